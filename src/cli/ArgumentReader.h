@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zorvex {
+
+// Reads "--name value" options and plain arguments of a sub-command.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(QStringList args) : args_(std::move(args)) {}
+
+    // Removes "--name value" and returns the value, or the fallback when absent.
+    // Sets error() when the option is present without a value.
+    QString take(const QString& name, const QString& fallback = QString());
+    // What is left once the options have been taken.
+    const QStringList& rest() const { return args_; }
+    const QString& error() const { return error_; }
+
+private:
+    QStringList args_;
+    QString error_;
+};
+
+} // namespace zorvex

@@ -1,0 +1,73 @@
+#include "cli/ArgumentReader.h"
+#include "cli/Commands.h"
+#include "data/DatabaseError.h"
+#include "data/LeagueDatabase.h"
+
+#include <cmath>
+
+namespace zorvex {
+
+namespace {
+
+QString plainText(const Value& v)
+{
+    if (v.isNull()) return {};
+    if (v.isReal()) {
+        QString s = QString::number(v.toDouble(), 'f', 6);
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+        return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+    }
+    QString s = v.toString();
+    s.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+} // namespace
+
+int runQueryCommand(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    ArgumentReader reader(args);
+    const QString dataRoot = reader.take(QStringLiteral("--data-dir"), LeagueDatabase::defaultDataRoot());
+    const QString league = reader.take(QStringLiteral("--league"), QStringLiteral("NBA"));
+    if (!reader.error().isEmpty() || reader.rest().size() != 1) {
+        err << (reader.error().isEmpty() ? QStringLiteral("query: give one query text, or - to read it") : reader.error())
+            << "\nusage: zorvex-league query --data-dir D --league NBA|WNBA \"TEXT\" | -\n";
+        return 2;
+    }
+    QString text = reader.rest().first();
+    if (text == QLatin1String("-")) {
+        QStringList lines;
+        while (!in.atEnd()) lines << in.readLine();
+        text = lines.join(QLatin1Char('\n')).trimmed();
+    }
+    try {
+        LeagueDatabase database(dataRoot, league);
+        if (database.read().kindOf(text) == JetTranslation::Kind::Select) {
+            const ResultSet rows = database.read().query(text);
+            out << rows.fieldNames().join(QLatin1Char('\t')) << '\n';
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                QStringList cells;
+                for (int f = 0; f < rows.fieldCount(); ++f) cells << plainText(rows.value(r, f));
+                out << cells.join(QLatin1Char('\t')) << '\n';
+            }
+        } else {
+            Connection& write = database.write();
+            write.beginTransaction();
+            try {
+                const int changed = write.execute(text);
+                write.commit();
+                out << changed << '\n';
+            } catch (...) {
+                write.rollback();
+                throw;
+            }
+        }
+    } catch (const DatabaseError& e) {
+        err << "query: " << e.databaseMessage() << '\n' << e.statementText() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace zorvex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/SchemaCatalog.h"
+#include "data/Value.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace zorvex {
+
+// One Jet-dialect statement turned into SQLite text.
+struct JetTranslation {
+    enum class Kind { Select, Insert, Update, Delete, CreateTable };
+    Kind kind = Kind::Select;
+    std::string sql;                       // SQLite text, UTF-8
+    std::vector<QString> columnNames;      // result column names as Jet names them (selects only)
+    std::vector<ColumnKind> columnKinds;   // kind of each result column where known, else Unknown
+    std::vector<std::string> createdTables; // tables a CREATE TABLE makes (lower case)
+};
+
+// Translates the query texts of the views (the dialect of the dBase driver) to SQLite.
+// Stateless apart from the catalog it reads; callers cache translations by text.
+class JetTranslator {
+public:
+    explicit JetTranslator(const SchemaCatalog& catalog) : catalog_(catalog) {}
+
+    // Throws DatabaseError (original text + reason) for text it cannot accept.
+    JetTranslation translate(const QString& jetText) const;
+
+    // Installs the functions the translated texts call (jet_round, jet_str, ...) on a connection.
+    static void registerFunctions(sqlite3* db);
+
+private:
+    const SchemaCatalog& catalog_;
+};
+
+} // namespace zorvex

@@ -1,0 +1,72 @@
+#include "data/LeagueDatabase.h"
+
+#include "data/DatabaseError.h"
+#include "data/Schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace zorvex {
+
+QString LeagueDatabase::defaultDataRoot()
+{
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir(base).filePath(QStringLiteral("zorvex"));
+}
+
+QString LeagueDatabase::folderPath(const QString& dataRoot, const QString& league)
+{
+    return QDir(dataRoot).filePath(QStringLiteral("Data [%1]").arg(league));
+}
+
+QString LeagueDatabase::filePath(const QString& dataRoot, const QString& league)
+{
+    return QDir(folderPath(dataRoot, league)).filePath(QStringLiteral("league.sqlite"));
+}
+
+bool LeagueDatabase::anyLeagueIn(const QString& dataRoot)
+{
+    const QDir root(dataRoot);
+    for (const QString& folder : root.entryList({QStringLiteral("Data [*]")}, QDir::Dirs))
+        if (QFileInfo::exists(root.filePath(folder + QStringLiteral("/league.sqlite")))) return true;
+    return false;
+}
+
+void LeagueDatabase::createFile(const QString& file)
+{
+    if (QFileInfo::exists(file)) throw DatabaseError(file, QStringLiteral("League database already exists: %1").arg(file));
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        throw DatabaseError(file, QStringLiteral("Cannot create the folder of %1").arg(file));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw DatabaseError(file, QStringLiteral("Cannot create %1: %2").arg(file, message));
+    }
+    try {
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        Schema::createLeagueTables(db);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+}
+
+LeagueDatabase::LeagueDatabase(const QString& dataRoot, const QString& league)
+    : league_(league), file_(filePath(dataRoot, league))
+{
+    const QString folder = folderPath(dataRoot, league);
+    if (!QFileInfo(folder).isDir())
+        throw DatabaseError(folder, QStringLiteral("League folder not found: %1").arg(folder));
+    write_ = std::make_unique<Connection>(file_, Connection::Mode::ReadWrite);
+    read_ = std::make_unique<Connection>(file_, Connection::Mode::ReadOnly);
+    SqliteCatalog catalog(read_->handle());
+    for (const QString& table : Schema::fixedTableNames())
+        if (!catalog.tableColumns(table.toStdString()))
+            throw DatabaseError(file_, QStringLiteral("Table %1 is missing in %2").arg(table, file_));
+}
+
+} // namespace zorvex
