@@ -1,14 +1,91 @@
+#include "app/AppOptions.h"
+#include "app/LeagueSession.h"
+#include "app/MainWindow.h"
+#include "app/Notifier.h"
+#include "cli/Commands.h"
+#include "data/LeagueDatabase.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+
+using namespace zorvex;
+
+namespace {
+
+void applyLook(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = app.style()->standardPalette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::ToolTipBase, Qt::white);
+    app.setPalette(palette);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    app.setFont(font);
+}
+
+// Builds the demo leagues when the data root holds none; true when it did.
+bool ensureLeagueData(const AppOptions& options, QTextStream& err)
+{
+    if (LeagueDatabase::anyLeagueIn(options.dataDir)) return false;
+    QString log;
+    QTextStream out(&log);
+    const int status = runDemoCommand({QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--today"),
+                                       options.today.toString(Qt::ISODate)},
+                                      out, err);
+    return status == 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    AppOptions options;
+    QString error;
+    QStringList rawArgs;
+    for (int i = 1; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
+    if (!AppOptions::parse(rawArgs, options, error)) {
+        std::fprintf(stderr, "zorvex: %s\n%s", qPrintable(error), qPrintable(AppOptions::usage()));
+        return 2;
+    }
+    if (options.offscreen() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("[NBA]Zorvex"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Vantrell"));
-    window.setWindowTitle(QStringLiteral("[NBA]Zorvex"));
-    window.resize(1032, 748);
+    applyLook(app);
+    QTextStream err(stderr);
+
+    const bool demo = ensureLeagueData(options, err);
+    LeagueSession session(options.dataDir);
+    // Scripted and screenshot runs never block on a box: what would be shown is recorded.
+    RecordingNotifier recorder;
+    MessageBoxNotifier boxes(nullptr);
+    Notifier& notifier = options.offscreen() ? static_cast<Notifier&>(recorder) : boxes;
+    MainWindow window(session, notifier);
+
+    const bool started = window.startUp(options.league, options.today);
+    if (demo) window.statusBar()->showMessage(QStringLiteral("Demo data is shown: generated leagues in %1").arg(options.dataDir));
+
+    if (!options.screenshotFile.isEmpty()) {
+        for (const QString& line : recorder.lines()) std::fprintf(stdout, "%s\n", qPrintable(line));
+        if (!started) {
+            std::fprintf(stderr, "zorvex: start-up failed\n");
+            return 1;
+        }
+        window.showTab(options.screenshotTab);
+        window.show();
+        QApplication::processEvents();
+        if (!window.grab().save(options.screenshotFile)) {
+            std::fprintf(stderr, "zorvex: cannot write %s\n", qPrintable(options.screenshotFile));
+            return 1;
+        }
+        return 0;
+    }
     window.show();
     return app.exec();
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace zorvex {
+
+// Command-line options of the program.
+struct AppOptions {
+    QString dataDir;          // --data-dir DIR (default: the user's data folder)
+    QString league;           // --league NBA|WNBA (default: the first league)
+    QDate today;              // --today YYYY-MM-DD (default: the system date)
+    QString screenshotFile;   // --screenshot FILE
+    int screenshotTab = 0;    // --tab N
+    QStringList actions;      // --do "A; B" or --do-file FILE, one action a line
+
+    bool offscreen() const { return !screenshotFile.isEmpty() || !actions.isEmpty(); }
+
+    // Parses the arguments after the program name; on a bad option returns false and sets error.
+    static bool parse(const QStringList& args, AppOptions& options, QString& error);
+    static QString usage();
+};
+
+} // namespace zorvex

@@ -1,0 +1,41 @@
+#include "app/BusyIndicator.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <cmath>
+
+namespace zorvex {
+
+BusyIndicator::BusyIndicator(QWidget* window) : QFrame(window)
+{
+    setObjectName(QStringLiteral("BusyIndicator"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    const int top = int(std::nearbyint(window->height() / 2.0 - 35 / 2.0));
+    const int left = int(std::nearbyint(window->width() / 2.0 - 100 / 2.0));
+    setGeometry(left, top, 100, 35);
+    caption_ = new QLabel(QStringLiteral("Loading..."), this);
+    caption_->move(1, 1);
+    gauge_ = new QProgressBar(this);
+    gauge_->setGeometry(0, 16, 99, 18);
+    gauge_->setRange(0, 100);
+    gauge_->setValue(0);
+    gauge_->setTextVisible(true);
+    raise();
+    show();
+    repaint();
+}
+
+void BusyIndicator::setPercent(int percent)
+{
+    gauge_->setValue(percent);
+    gauge_->repaint();
+}
+
+int BusyIndicator::percent() const { return gauge_->value(); }
+
+} // namespace zorvex

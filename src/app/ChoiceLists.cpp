@@ -1,0 +1,96 @@
+#include "app/ChoiceLists.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace zorvex {
+
+namespace {
+
+void fill(QComboBox* box, const QStringList& items, int selected)
+{
+    if (!box) return;
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(items.isEmpty() ? -1 : qBound(0, selected, int(items.size()) - 1));
+}
+
+} // namespace
+
+void ChoiceLists::addTeamList(QComboBox* box, QStringList leadingItems, bool restoreFavourite)
+{
+    teamLists_.append({box, std::move(leadingItems), restoreFavourite});
+}
+
+void ChoiceLists::addFantasyTeamList(QComboBox* box) { fantasyLists_.append(box); }
+
+void ChoiceLists::addFixedList(QComboBox* box) { fixedLists_.append(box); }
+
+void ChoiceLists::addSettingsList(QComboBox* box, int settingsRow) { settingsLists_.append({box, settingsRow}); }
+
+void ChoiceLists::fillTeamLists(const QStringList& teams, int favouriteIndex) const
+{
+    for (const TeamList& list : teamLists_) {
+        if (!list.box) continue;
+        const QStringList items = list.leading + teams;
+        if (!list.restoreFavourite) {
+            fill(list.box, items, 0);
+            continue;
+        }
+        // A saved index outside the list selects nothing rather than a wrong team.
+        fill(list.box, items, 0);
+        const QSignalBlocker blocker(list.box);
+        list.box->setCurrentIndex(favouriteIndex >= 0 && favouriteIndex < items.size() ? favouriteIndex : -1);
+    }
+}
+
+void ChoiceLists::fillFantasyTeamLists(const QStringList& fantasyTeams) const
+{
+    for (const auto& box : fantasyLists_) fill(box, fantasyTeams, 0);
+}
+
+void ChoiceLists::fillFixedLists() const
+{
+    for (const auto& box : fixedLists_) {
+        if (!box) continue;
+        const FixedList fixed = fixedItems(box->objectName());
+        fill(box, fixed.items, fixed.selected);
+    }
+}
+
+void ChoiceLists::fillSettingsLists(const QList<QStringList>& rows) const
+{
+    for (const SettingsList& list : settingsLists_) {
+        if (!list.box || list.row >= rows.size()) continue;
+        const QStringList& row = rows[list.row];
+        QStringList addresses;
+        for (int i = 1; i <= 20 && i < row.size(); ++i)
+            if (!row[i].isEmpty()) addresses << row[i];
+        const int selection = row.size() > 21 ? row[21].toInt() - 1 : 0;
+        fill(list.box, addresses, selection);
+    }
+}
+
+ChoiceLists::FixedList ChoiceLists::fixedItems(const QString& name)
+{
+    static const QStringList kWhere = {"Везде", "Дома", "На выезде"};
+    static const QStringList kRest = {"Все ситуации", "0 ДНЕЙ отдыха", "3 ДНЯ отдыха и больше"};
+    static const QStringList kLine = {"Фора", "Тотал"};
+    static const QStringList kPeriods = {"Четверть 1", "Четверть 2", "Четверть 3", "Четверть 4",
+                                         "Половина 1", "Половина 2", "Вся игра"};
+    static const QStringList kResult = {"Абсолютный результат", "Относительный (от линии)"};
+    if (name == QLatin1String("sComboBox10")) return {{"Русский", "English"}, 0};
+    if (QStringList{"ComboBoxEx11", "ComboBoxEx12", "ComboBoxEx5", "ComboBoxEx6", "ComboBoxEx7", "ComboBoxEx23",
+                    "sComboBox4"}.contains(name))
+        return {kWhere, 0};
+    if (name == QLatin1String("ComboBoxEx13") || name == QLatin1String("ComboBoxEx18")) return {kRest, 0};
+    if (name == QLatin1String("ComboBoxEx22") || name == QLatin1String("sComboBox5")) return {kLine, 0};
+    if (name == QLatin1String("sComboBox2") || name == QLatin1String("sComboBox8")) return {kPeriods, 6};
+    if (name == QLatin1String("sComboBox3") || name == QLatin1String("sComboBox7")) return {kResult, 1};
+    if (name == QLatin1String("sComboBox9")) return {kResult, 0};
+    if (name == QLatin1String("sComboBox6")) return {{"Четверти", "Половины"}, 0};
+    return {};
+}
+
+} // namespace zorvex

@@ -1,0 +1,104 @@
+#include "app/MainWindow.h"
+
+#include "app/PanelToggle.h"
+#include "app/Shell.h"
+#include "app/TopMenuPanel.h"
+#include "fantasy/FantasyTab.h"
+#include "games/GamesTab.h"
+#include "lines/AnalyticsTab.h"
+#include "players/PlayersTab.h"
+#include "settings/ToolsPanel.h"
+#include "teams/TeamsTab.h"
+#include "update/RefreshPanel.h"
+#include "web/BrowserTab.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace zorvex {
+
+MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Vantrell"));
+    setWindowTitle(QStringLiteral("[NBA]Zorvex"));
+    resize(1032, 748);
+    move(-4, -4);
+
+    mainPanel_ = new QWidget(this);
+    mainPanel_->setObjectName(QStringLiteral("MainPanel"));
+    setCentralWidget(mainPanel_);
+    mainPanel_->setMinimumSize(1024, 721);
+
+    pages_ = new QTabWidget(mainPanel_);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setGeometry(0, 0, 1024, 721);
+
+    topMenu_ = new TopMenuPanel(mainPanel_);
+    shell_ = std::make_unique<Shell>(session, notifier, this, topMenu_);
+
+    pages_->addTab(new PlayersTab(*shell_), QStringLiteral(" [Игроки]  "));
+    pages_->addTab(new TeamsTab(*shell_), QStringLiteral(" [Команды]  "));
+    pages_->addTab(new GamesTab(*shell_), QStringLiteral(" [Матчи и Таблица]  "));
+    pages_->addTab(new FantasyTab(*shell_), QStringLiteral(" [Fantasy NBA]  "));
+    pages_->addTab(new AnalyticsTab(*shell_), QStringLiteral(" [Аналитика]  "));
+    pages_->addTab(new BrowserTab(*shell_), QStringLiteral(" [Браузер]  "));
+
+    tools_ = new ToolsPanel(*shell_, mainPanel_);
+    refresh_ = new RefreshPanel(*shell_, mainPanel_);
+    topMenu_->raise();
+    tools_->raise();
+    refresh_->raise();
+
+    connect(topMenu_->leagues(), &QComboBox::currentIndexChanged, shell_.get(), [this] { shell_->dbConnect(); });
+    connect(topMenu_->seasons(), &QComboBox::currentIndexChanged, shell_.get(), [this] { shell_->seasonReload(); });
+    connect(topMenu_->toolsToggle(), &QPushButton::clicked, this, &MainWindow::toggleTools);
+    connect(topMenu_->refreshToggle(), &QPushButton::clicked, this, &MainWindow::toggleRefresh);
+
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+bool MainWindow::startUp(const QString& league, const QDate& today)
+{
+    const bool ok = shell_->startUp(league, today);
+    showTab(0);
+    return ok;
+}
+
+void MainWindow::showTab(int index)
+{
+    if (index >= 0 && index < pages_->count()) pages_->setCurrentIndex(index);
+}
+
+void MainWindow::toggleTools()
+{
+    const auto lefts = PanelToggle::press(tools_->x());
+    refresh_->move(lefts.other, refresh_->y());
+    tools_->move(lefts.pressed, tools_->y());
+}
+
+void MainWindow::toggleRefresh()
+{
+    const auto lefts = PanelToggle::press(refresh_->x());
+    tools_->move(lefts.other, tools_->y());
+    refresh_->move(lefts.pressed, refresh_->y());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            bool handled = false;
+            emit keyPreview(static_cast<QKeyEvent*>(event), handled);
+            if (handled) return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace zorvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace zorvex {
+
+// The views the season reload refreshes, in the order it refreshes them. Each view adds its
+// own step; the chain runs the steps of the views that exist in this order, whatever the
+// order in which they were added.
+enum class ReloadStage {
+    Calendar,          // season calendar
+    Players,           // league player table
+    PlayerChartButton, // enable the player chart button
+    AnalyticsButtons,  // enable the team and player statistics buttons
+    Results,           // results, moved to the last row
+    Standings,         // conference standings
+    CalendarPosition,  // calendar on the working date
+    FavouriteRoster,   // roster of the favourite team
+    FantasyLists,      // league-team player lists of the fantasy tab
+    ChartPlayers,      // player list of the player charts
+};
+
+class SeasonReloadChain {
+public:
+    using Progress = std::function<void(int percent)>;
+
+    void add(ReloadStage stage, QString name, std::function<void()> run);
+    // Runs every step in stage order, reporting the gauge steps of the season reload.
+    void run(const Progress& progress) const;
+    // Names of the steps in the order they run (for tests and diagnostics).
+    QStringList order() const;
+
+    // Gauge value shown before a stage runs.
+    static int gaugeBefore(ReloadStage stage);
+
+private:
+    struct Step {
+        ReloadStage stage;
+        QString name;
+        std::function<void()> run;
+    };
+    std::vector<Step> sortedSteps() const;
+    std::vector<Step> steps_;
+};
+
+} // namespace zorvex

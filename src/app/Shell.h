@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/ChoiceLists.h"
+#include "app/LeagueSession.h"
+#include "app/SeasonReloadChain.h"
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace zorvex {
+
+class Notifier;
+class TopMenuPanel;
+
+// The start-up logic as commands: DB connect, season reload, team lists, fixed lists.
+// A failing command shows one error (the database's message and the first line of the
+// statement) and the rest of that command is skipped; the window stays usable.
+class Shell : public QObject {
+    Q_OBJECT
+public:
+    Shell(LeagueSession& session, Notifier& notifier, QWidget* window, TopMenuPanel* topMenu);
+
+    ChoiceLists& lists() { return lists_; }
+    SeasonReloadChain& reloadChain() { return reloadChain_; }
+    LeagueSession& session() { return session_; }
+    Notifier& notifier() { return notifier_; }
+
+    // Steps that the start-up runs after the fixed lists (themes, detail-window slots...).
+    void addStartUpStep(std::function<void()> step) { startUpSteps_.push_back(std::move(step)); }
+
+    // The start-up: working date, league list, DB connect, fixed lists, the added steps.
+    bool startUp(const QString& league, const QDate& today);
+    bool dbConnect();      // connect to the selected league, load the seasons
+    bool seasonReload();   // load the selected season and refresh all views
+    bool teamLists();      // fill the team lists and the fantasy-team lists
+    bool fixedLists();     // fill the fixed choice lists and the address lists
+
+    // Runs one step as a command of its own: errors are shown, never thrown.
+    bool runCommand(const std::function<void()>& step);
+
+signals:
+    void leagueConnected(const QString& league);
+    void seasonReloaded();
+
+private:
+    void doDbConnect();
+    void doSeasonReload();
+    void doTeamLists();
+    void doFixedLists();
+
+    LeagueSession& session_;
+    Notifier& notifier_;
+    QWidget* window_;
+    TopMenuPanel* topMenu_;
+    ChoiceLists lists_;
+    SeasonReloadChain reloadChain_;
+    std::vector<std::function<void()>> startUpSteps_;
+    int depth_ = 0;
+};
+
+} // namespace zorvex

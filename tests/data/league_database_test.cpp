@@ -1,0 +1,126 @@
+#include "data/DatabaseError.h"
+#include "data/LeagueDatabase.h"
+#include "data/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace zorvex;
+
+namespace {
+
+// A league with two teams and one season, written through the read-write connection.
+class LeagueDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        LeagueDatabase::createFile(LeagueDatabase::filePath(dir.path(), "NBA"));
+        LeagueDatabase db(dir.path(), "NBA");
+        Schema::createSeasonTables(db.write().handle(), 1);
+        db.write().execute("Insert into db1 Values (1, 'Boston', 1, 6)");
+        db.write().execute("Insert into db1 Values (2, 'O''Brien City', 0, 1)");
+    }
+
+    QString message(const std::function<void()>& step)
+    {
+        try {
+            step();
+        } catch (const DatabaseError& e) {
+            return e.databaseMessage();
+        }
+        return {};
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(LeagueDatabaseTest, PathsFollowTheLeagueName)
+{
+    EXPECT_EQ(LeagueDatabase::folderPath("/x", "WNBA"), "/x/Data [WNBA]");
+    EXPECT_EQ(LeagueDatabase::filePath("/x", "NBA"), "/x/Data [NBA]/league.sqlite");
+    EXPECT_TRUE(LeagueDatabase::anyLeagueIn(dir.path()));
+    QTemporaryDir empty;
+    EXPECT_FALSE(LeagueDatabase::anyLeagueIn(empty.path()));
+}
+
+TEST_F(LeagueDatabaseTest, ReadsSeeWhatTheWriteConnectionWrote)
+{
+    LeagueDatabase db(dir.path(), "NBA");
+    EXPECT_EQ(db.write().execute("Update db1 Set CONFERENCE = -1 Where TNAME = 'O''Brien City'"), 1);
+    const ResultSet rs = db.read().query("Select TNAME, CONFERENCE from db1 Order by BTADR");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.value(1, "TNAME").toString(), "O'Brien City");
+    EXPECT_EQ(rs.value(1, "CONFERENCE").toInt(), -1);
+}
+
+TEST_F(LeagueDatabaseTest, TheReadConnectionChangesNothing)
+{
+    LeagueDatabase db(dir.path(), "NBA");
+    EXPECT_FALSE(message([&] { db.read().execute("Delete from db1"); }).isEmpty());
+    // Even a statement slipped past the check is refused by the read-only file handle.
+    EXPECT_NE(sqlite3_exec(db.read().handle(), "DELETE FROM db1", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
+}
+
+TEST_F(LeagueDatabaseTest, BadInputIsAClearError)
+{
+    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "WNBA"); }).contains("Data [WNBA]"));
+    QDir(dir.path()).mkdir("Data [ABA]");
+    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "ABA"); }).contains("league.sqlite"));
+    QFile junk(LeagueDatabase::filePath(dir.path(), "ABA"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "ABA"); }).contains("not a league database"));
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(LeagueDatabase::filePath(dir.path(), "NBA").toUtf8().constData(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "DROP TABLE plpos", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "NBA"); }).contains("plpos"));
+}
+
+TEST_F(LeagueDatabaseTest, QueryErrorsCarryTheTextAndTheDatabaseMessage)
+{
+    LeagueDatabase db(dir.path(), "NBA");
+    try {
+        db.read().query(QStringList{"Select Nothing", "from nowhere"});
+        FAIL() << "expected an error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.statementText(), "Select Nothing\nfrom nowhere");
+        EXPECT_EQ(e.firstLine(), "Select Nothing");
+        EXPECT_FALSE(e.databaseMessage().isEmpty());
+    }
+}
+
+TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
+{
+    LeagueDatabase db(dir.path(), "NBA");
+    Connection& w = db.write();
+    w.setOutsideStatements(true);
+    EXPECT_EQ(w.execute("Update db1 Set DIVISION = 2 Where BTADR = 1"), 1);
+    EXPECT_EQ(w.execute("Insert into ls01 Values (1, 1, -35, 2105)"), 1);
+    EXPECT_FALSE(message([&] { w.execute("Delete from sqlite_master"); }).isEmpty());
+    EXPECT_FALSE(message([&] { w.query("Select load_extension('libevil.so')"); }).isEmpty());
+    EXPECT_FALSE(message([&] { w.execute("Drop table db1"); }).isEmpty());
+    EXPECT_FALSE(message([&] { w.execute("Attach database 'x.db' as x"); }).isEmpty());
+    EXPECT_FALSE(message([&] { w.execute("Pragma writable_schema = 1"); }).isEmpty());
+    w.setOutsideStatements(false);
+    EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
+}
+
+TEST_F(LeagueDatabaseTest, TransactionsRollBackAsAWhole)
+{
+    LeagueDatabase db(dir.path(), "NBA");
+    Connection& w = db.write();
+    w.beginTransaction();
+    w.execute("Insert into db1 Values (3, 'Utah', 0, 2)");
+    w.rollback();
+    EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
+}
