@@ -1,0 +1,104 @@
+#include "grid/GridView.h"
+
+#include "data/ResultSet.h"
+#include "grid/ResultSetModel.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace zorvex {
+
+void GridView::attach(QTableView* grid, ResultSetModel* model)
+{
+    grid->setModel(model);
+    grid->setSortingEnabled(false);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
+                     [model](const QModelIndex& current) {
+                         if (current.isValid() && model->resultSet()) model->resultSet()->moveTo(current.row());
+                     });
+}
+
+void GridView::applyStyle(QTableView* grid, const GridStyle& style)
+{
+    QFont font(style.fontFamily);
+    font.setPixelSize(style.fontPixelSize);
+    font.setBold(style.boldFont);
+    grid->setFont(font);
+
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, style.background);
+    palette.setColor(QPalette::Text, style.textColor);
+    grid->setPalette(palette);
+
+    QHeaderView* rows = grid->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(style.rowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setVisible(style.indicatorWidth > 0);
+    if (style.indicatorWidth > 0) rows->setFixedWidth(style.indicatorWidth);
+
+    QHeaderView* titles = grid->horizontalHeader();
+    titles->setMinimumSectionSize(0);
+    titles->setVisible(style.titleRowHeight > 0);
+    if (style.titleRowHeight > 0) titles->setFixedHeight(style.titleRowHeight);
+
+    // The fixed colour fills the title row, the indicator column and the corner between them.
+    for (QWidget* fixed : {static_cast<QWidget*>(rows), static_cast<QWidget*>(titles)}) {
+        QPalette p = fixed->palette();
+        p.setColor(QPalette::Button, style.fixedColor);
+        p.setColor(QPalette::Window, style.fixedColor);
+        fixed->setPalette(p);
+    }
+    if (auto* corner = grid->findChild<QAbstractButton*>()) {
+        QPalette p = corner->palette();
+        p.setColor(QPalette::Button, style.fixedColor);
+        corner->setPalette(p);
+    }
+
+    grid->setSelectionBehavior(style.wholeRowSelection ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setHorizontalScrollBarPolicy(style.horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    grid->setFrameShape(style.flat ? QFrame::NoFrame : QFrame::StyledPanel);
+    grid->setShowGrid(style.showLines);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+}
+
+void GridView::setColumnWidth(QTableView* grid, int column, int width)
+{
+    QHeaderView* titles = grid->horizontalHeader();
+    titles->setMinimumSectionSize(0);
+    titles->resizeSection(column, qMax(0, width) + 1);
+}
+
+int GridView::columnWidth(const QTableView* grid, int column)
+{
+    const QHeaderView* titles = grid->horizontalHeader();
+    if (titles->isSectionHidden(column)) return 0;
+    return qMax(0, titles->sectionSize(column) - 1);
+}
+
+std::vector<int> GridView::columnWidths(const QTableView* grid)
+{
+    std::vector<int> widths;
+    const int count = grid->model() ? grid->model()->columnCount() : 0;
+    for (int c = 0; c < count; ++c) widths.push_back(columnWidth(grid, c));
+    return widths;
+}
+
+int GridView::titleRowHeight(const QTableView* grid)
+{
+    const QHeaderView* titles = grid->horizontalHeader();
+    if (titles->isHidden()) return 0;
+    if (titles->minimumHeight() == titles->maximumHeight()) return titles->maximumHeight();
+    return titles->sizeHint().height();
+}
+
+} // namespace zorvex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "grid/GridStyle.h"
+
+#include <vector>
+
+class QTableView;
+
+namespace zorvex {
+
+class ResultSetModel;
+
+// What a view does to its grid around the presenter: bind the model, apply the look, size the
+// columns. A column's width is its text area; the grid line after it takes one more pixel,
+// so a column of width w occupies w + 1 pixels, and a hidden column (width 0) only its line.
+// The title strip counts columns the same way.
+class GridView {
+public:
+    // Sets the model and lets the result set's cursor follow the grid's current row.
+    static void attach(QTableView* grid, ResultSetModel* model);
+    static void applyStyle(QTableView* grid, const GridStyle& style);
+
+    static void setColumnWidth(QTableView* grid, int column, int width);
+    static int columnWidth(const QTableView* grid, int column);
+    static std::vector<int> columnWidths(const QTableView* grid);
+    // Height of the grid's own title row; 0 when it is collapsed.
+    static int titleRowHeight(const QTableView* grid);
+};
+
+} // namespace zorvex
