@@ -12,7 +12,7 @@ namespace GridColors {
 
 // "$EBECF1" -> RGB(241, 236, 235). Anything that is not "$" and six hex digits gives nothing.
 std::optional<QColor> fromBgrText(const QString& text);
-// 14604248 (0xDED8D8) -> RGB(216, 216, 222).
+// 14604248 (0xDED7D8) -> RGB(216, 215, 222).
 QColor fromBgrValue(quint32 value);
 // The "$BBGGRR" text of a colour.
 QString toBgrText(const QColor& color);

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(model_->sortMark(2), SortMark::Descending); // untouched
 
         QTest::mouseClick(pts, Qt::LeftButton); // continues its own toggle: ascending
-        QCOMPARE(column(*model_, 0), QStringList({"A", "C", "D", "B"})); // ties keep the previous order
+        QCOMPARE(column(*model_, 0), QStringList({"A", "C", "B", "D"})); // ties in fetched order
         QCOMPARE(model_->sortMark(2), SortMark::Ascending);
         QCOMPARE(cellColor(*model_, 3), QColor(241, 236, 235)); // the marker's shade again
         QCOMPARE(cellColor(*model_, 2), GridColors::kCream);
