@@ -1,0 +1,150 @@
+// Every variant of every view query text runs on the hand-made league without an error.
+
+#include "support/HandFixtureTest.h"
+
+#include <QDate>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvex::testviews {
+namespace {
+
+class ViewQueryCoverageTest : public HandFixtureTest {};
+
+std::vector<std::pair<std::string, QStringList>> everyText(const SeasonContext& s)
+{
+    std::vector<std::pair<std::string, QStringList>> texts;
+    auto add = [&](std::string name, QStringList lines) { texts.emplace_back(std::move(name), std::move(lines)); };
+    const HomeAway arenas[] = {HomeAway::All, HomeAway::Home, HomeAway::Away};
+    const Segment segments[] = {Segment::Q1, Segment::Q2, Segment::Q3, Segment::Q4,
+                                Segment::Half1, Segment::Half2, Segment::Game};
+
+    add("season list", seasonList());
+    add("team tiles", teamTiles());
+    add("team list", teamList());
+    add("fantasy team names", fantasyTeamNames());
+    add("favourite team", favouriteTeam());
+    add("favourite team index", favouriteTeamIndex());
+    add("settings", allSettings());
+    add("player table", playerTable(s));
+    add("profile biography", profileBiography(101));
+    add("team key", teamKey("O'Brien City"));
+    add("profile season lines", profileSeasonLines(s, 101));
+    add("profile game log", profileGameLog(s, 101));
+    add("profile last games", profileLastGames(s, 101, 3, 8));
+    add("box score header", boxScoreHeader(3));
+    add("box score quarters", boxScoreQuarters("02", 3, "Boston", "O'Brien City"));
+    for (BoxSide side : {BoxSide::Home, BoxSide::Away}) {
+        const std::string tag = side == BoxSide::Home ? " home" : " away";
+        add("box score players" + tag, boxScorePlayers("02", 3, "Boston", side));
+        add("box score totals" + tag, boxScoreTotals("02", 3, "Boston", side));
+    }
+    add("roster current", roster(s, "O'Brien City", RosterKind::Current));
+    add("roster history", roster(s, "O'Brien City", RosterKind::History));
+    add("standings playoff table", standingsPlayoffTable(1));
+    add("standings east", standings(s.teamTable, 1));
+    add("standings west", standings(s.teamTable, 0));
+    add("calendar", calendar(s));
+    add("calendar all", calendarForTeam(s, ""));
+    add("calendar team", calendarForTeam(s, "O'Brien City"));
+    add("season results", seasonResults(s));
+    add("head-to-head", headToHead(s, "Boston", "O'Brien City"));
+    add("team games", teamGames(s, "O'Brien City"));
+    add("latest season", latestSeason());
+    add("day list open", dayList(QDate(2008, 1, 5), DayListStep::Open));
+    add("day list prev", dayList(QDate(2008, 1, 5), DayListStep::Prev));
+    add("day list next", dayList(QDate(2008, 1, 5), DayListStep::Next));
+
+    add("fantasy season bounds", fantasySeasonBounds(s));
+    const FantasyPlan plan = fantasyPlan(fantasyDefaultChecks());
+    add("fantasy league bounds", fantasyLeagueBounds(s, plan));
+    std::array<FantasyBound, FantasyCategoryCount> bounds{};
+    for (auto& b : bounds) b = {-2.5, 3.5};
+    const QDate first(2008, 1, 5), last(2008, 1, 10);
+    const std::pair<const char*, FantasyPeriod> periods[] = {
+        {"none", FantasyPeriod::None},          {"season", FantasyPeriod::FullSeason},
+        {"month", FantasyPeriod::LastMonth},    {"two weeks", FantasyPeriod::LastTwoWeeks},
+        {"week", FantasyPeriod::LastWeek},      {"week of", FantasyPeriod::WeekIncluding},
+        {"days", FantasyPeriod::LastDays},
+    };
+    for (FantasyBase base : {FantasyBase::PerMinute, FantasyBase::PerGame, FantasyBase::Summary}) {
+        for (HomeAway arena : arenas) {
+            for (const auto& [periodName, period] : periods) {
+                FantasyOptions options;
+                options.base = base;
+                options.arena = arena;
+                options.periodClause = fantasyPeriodClause(period, first, last, QDate(2008, 1, 9), 3);
+                add("fantasy main base " + std::to_string(int(base)) + " arena " + std::to_string(int(arena))
+                        + " period " + periodName,
+                    fantasyMainQuery(s, plan, options, bounds));
+            }
+        }
+    }
+    {
+        FantasyOptions options;
+        options.playerItems = QStringList{"A_!101!_", "[x]", "B_!201!_"};
+        options.team = QStringLiteral("O'Brien City");
+        options.minGames = 2;
+        std::vector<FantasyCondition> conditions = fantasyConditionRows();
+        conditions.pop_back();  // the performance condition is never enabled
+        options.conditions = conditions;
+        add("fantasy main all restrictions", fantasyMainQuery(s, plan, options, bounds));
+        add("fantasy main flat", fantasyMainQuery(s, plan, options, std::nullopt));
+    }
+
+    using K = StandingsFilter::Kind;
+    const std::pair<const char*, StandingsFilter> filters[] = {
+        {"all", {K::AllTeams, {}}}, {"east", {K::East, {}}}, {"west", {K::West, {}}},
+        {"team", {K::ConferenceOfTeam, "O'Brien City"}}};
+    for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total})
+        for (Segment segment : segments)
+            for (HomeAway arena : arenas)
+                for (const auto& [filterName, filter] : filters)
+                    add("line standings measure " + std::to_string(int(measure)) + " segment "
+                            + std::to_string(int(segment)) + " arena " + std::to_string(int(arena)) + " " + filterName,
+                        lineStandings(s, measure, segment, arena, filter));
+    for (Segment segment : segments) {
+        for (HomeAway arena : arenas) {
+            const std::string tag = " segment " + std::to_string(int(segment)) + " arena " + std::to_string(int(arena));
+            add("standings game list" + tag, standingsGameList(s, "O'Brien City", segment, arena));
+            add("team chart" + tag, teamChart(s, "O'Brien City", segment, arena));
+        }
+    }
+    add("all-season head-to-head", allSeasonHeadToHead(s.allTeamTables, "Boston", "O'Brien City"));
+    for (HomeAway arena : arenas) {
+        const std::string tag = " arena " + std::to_string(int(arena));
+        add("team averages" + tag, teamAverages(s, arena));
+        for (bool halves : {false, true})
+            for (bool relative : {false, true})
+                add("quarter analysis halves " + std::to_string(halves) + " relative " + std::to_string(relative) + tag,
+                    quarterAnalysis(s, halves, relative, arena));
+        add("player averages all" + tag, playerAverages(s, "", arena));
+        add("player averages team" + tag, playerAverages(s, "O'Brien City", arena));
+        add("player game log" + tag, playerGameLog(s, "D.O'Dell", "O'Brien City", arena));
+        add("player chart one season" + tag, playerChart(s.playerTable, s.teamTable, "D.O'Dell", "", arena));
+        add("player chart all seasons" + tag,
+            playerChart(s.allPlayerTables, s.allTeamTables, "A.Archer", "Denver", arena));
+    }
+    add("chart player list", chartPlayerList(s, "O'Brien City"));
+    return texts;
+}
+
+TEST_F(ViewQueryCoverageTest, EveryVariantRuns)
+{
+    const auto texts = everyText(current());
+    int failed = 0;
+    for (const auto& [name, lines] : texts) {
+        try {
+            read().query(lines);
+        } catch (const std::exception& e) {
+            ++failed;
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(failed, 0) << "of " << texts.size() << " texts";
+}
+
+} // namespace
+} // namespace zorvex::testviews
