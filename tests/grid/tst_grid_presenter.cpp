@@ -254,6 +254,43 @@ private slots:
         QCOMPARE(model_->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), GridColors::kWhite);
     }
 
+    void theNormalTitleColourComesFromTheFirstOrLastTitle()
+    {
+        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QString());
+        const QColor yellow(255, 255, 200), green(200, 255, 200);
+        // The last column's title decides unless it is the sky-blue one.
+        presenter_.button(100, 0)->setColor(yellow);
+        presenter_.GtClick(presenter_.button(100, 2));
+        for (int k : {0, 1, 3, 4}) QCOMPARE(presenter_.button(100, k)->color(), GridColors::kWhite);
+
+        // With the last column sorted, the first title's colour is the normal one.
+        presenter_.GtClick(presenter_.button(100, 4));
+        presenter_.button(100, 0)->setColor(yellow);
+        presenter_.GtClick(presenter_.button(100, 2));
+        for (int k : {0, 1, 3, 4}) QCOMPARE(presenter_.button(100, k)->color(), yellow);
+        QCOMPARE(presenter_.button(100, 2)->color(), GridColors::kSkyBlue);
+
+        presenter_.button(100, 4)->setColor(green);
+        presenter_.GtClick(presenter_.button(100, 3));
+        for (int k : {0, 1, 2, 4}) QCOMPARE(presenter_.button(100, k)->color(), green);
+    }
+
+    void gridStyleOfTheLeaguePlayerTable()
+    {
+        QCOMPARE(grid_->verticalHeader()->defaultSectionSize(), 24);
+        QCOMPARE(grid_->verticalHeader()->width(), 12);
+        QCOMPARE(grid_->horizontalHeader()->height(), 25);
+        QCOMPARE(grid_->font().pixelSize(), 16);
+        QCOMPARE(grid_->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(grid_->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid_->verticalHeader()->palette().color(QPalette::Button), QColor(216, 215, 222));
+        QCOMPARE(GridView::titleRowHeight(grid_.get()), 25);
+        QCOMPARE(grid_->columnWidth(0), 138); // 137 and its line
+        QCOMPARE(grid_->columnWidth(4), 1);   // a hidden column keeps only its line
+        QCOMPARE(GridView::columnWidths(grid_.get()), (std::vector<int>{137, 127, 42, 42, 0}));
+        QVERIFY(model_->headerData(0, Qt::Horizontal).toString().isEmpty());
+    }
+
     void theCursorFollowsTheCurrentRow()
     {
         grid_->setCurrentIndex(model_->index(2, 0));
