@@ -29,8 +29,10 @@ QString LeagueDatabase::filePath(const QString& dataRoot, const QString& league)
 bool LeagueDatabase::anyLeagueIn(const QString& dataRoot)
 {
     const QDir root(dataRoot);
-    for (const QString& folder : root.entryList({QStringLiteral("Data [*]")}, QDir::Dirs))
-        if (QFileInfo::exists(root.filePath(folder + QStringLiteral("/league.sqlite")))) return true;
+    // Brackets are wildcards in name filters: match the folder names by hand.
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (folder.startsWith(QLatin1String("Data [")) && folder.endsWith(QLatin1Char(']'))
+            && QFileInfo::exists(root.filePath(folder + QStringLiteral("/league.sqlite")))) return true;
     return false;
 }
 

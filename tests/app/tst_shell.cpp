@@ -1,0 +1,149 @@
+// The window started on a small league: league and season choice, the lists, the panels
+// and the error path of a failing command.
+#include "app/LeagueSession.h"
+#include "app/MainWindow.h"
+#include "app/Notifier.h"
+#include "app/Shell.h"
+#include "app/TopMenuPanel.h"
+#include "data/LeagueDatabase.h"
+#include "support/HandFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <sqlite3.h>
+
+using namespace zorvex;
+
+namespace {
+
+int settingsChanges(const QString& root)
+{
+    // A hash of every settings field, so that any write shows.
+    LeagueDatabase db(root, "NBA");
+    const ResultSet rs = db.read().query("Select Name, A1, A2, A3 from settings");
+    int hash = 0;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        for (int f = 0; f < rs.fieldCount(); ++f) hash = hash * 31 + int(qHash(rs.value(r, f).toString()));
+    return hash;
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<testviews::HandFixture>();
+        QVERIFY(fixture->isValid());
+        // The second league is a copy of the first.
+        QDir(fixture->root()).mkpath("Data [WNBA]");
+        QVERIFY(QFile::copy(fixture->file(), LeagueDatabase::filePath(fixture->root(), "WNBA")));
+        session = std::make_unique<LeagueSession>(fixture->root());
+        notifier = std::make_unique<RecordingNotifier>();
+        window = std::make_unique<MainWindow>(*session, *notifier);
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        session.reset();
+        fixture.reset();
+    }
+
+    void startUpSelectsTheNewestSeason()
+    {
+        const int before = settingsChanges(fixture->root());
+        QVERIFY(window->startUp("", QDate(2008, 1, 9)));
+        QCOMPARE(window->windowTitle(), QString("[NBA]Zorvex"));
+        QComboBox* seasons = window->topMenu()->seasons();
+        QCOMPARE(seasons->count(), 2);
+        QCOMPARE(seasons->itemText(0), QString("Season 2006-07"));
+        QCOMPARE(seasons->currentIndex(), 1);
+        const SeasonContext& c = session->context();
+        QCOMPARE(c.LeagueName, QString("NBA"));
+        QCOMPARE(c.SeasonIndex, QString("2"));
+        QCOMPARE(c.SeasonPlayerTable, QString("ps02"));
+        QCOMPARE(c.SeasonLineTable, QString("ls02"));
+        QCOMPARE(c.AllSeasonPlayerTables, QString("ps01,ps02"));
+        QCOMPARE(c.AllSeasonTeamTables, QString("ts01,ts02"));
+        QCOMPARE(c.GamesDay, QDate(2008, 1, 9));
+        QCOMPARE(window->pages()->currentIndex(), 0);
+        QCOMPARE(window->pages()->tabText(2), QString(" [Матчи и Таблица]  "));
+        // The favourite team's saved index is selected, and nothing is written back.
+        auto* favourite = window->findChild<QComboBox*>("sComboBox11");
+        QCOMPARE(favourite->currentText(), QString("O'Brien City"));
+        QCOMPARE(settingsChanges(fixture->root()), before);
+        QVERIFY(notifier->lines().isEmpty());
+        // Fixed lists are filled by their names.
+        QCOMPARE(window->findChild<QComboBox*>("sComboBox10")->currentText(), QString("Русский"));
+    }
+
+    void choosingASeasonLoadsItsTables()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        window->topMenu()->seasons()->setCurrentIndex(0);
+        QCOMPARE(session->context().SeasonIndex, QString("1"));
+        QCOMPARE(session->context().SeasonTeamTable, QString("ts01"));
+        QCOMPARE(session->context().SeasonName, QString("Season 2006-07"));
+    }
+
+    void switchingLeagueReconnects()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        window->topMenu()->leagues()->setCurrentIndex(1);
+        QCOMPARE(session->context().LeagueName, QString("WNBA"));
+        QCOMPARE(session->database().file(), LeagueDatabase::filePath(fixture->root(), "WNBA"));
+        QCOMPARE(window->windowTitle(), QString("[WNBA]Zorvex"));
+        QCOMPARE(window->findChild<QPushButton*>("sButton16")->text(), QString("Refresh [WNBA]"));
+        QCOMPARE(window->findChild<QLabel*>("sLabel3")->text().trimmed(), QString("League"));
+    }
+
+    void panelsSlideInAndOut()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        auto* tools = window->findChild<QWidget*>("ToolsPanel");
+        auto* refresh = window->findChild<QWidget*>("RefreshPanel");
+        QCOMPARE(tools->x(), -772);
+        window->topMenu()->toolsToggle()->click();
+        QCOMPARE(tools->x(), 772);
+        window->topMenu()->toolsToggle()->click();
+        QCOMPARE(tools->x(), -772);
+        window->topMenu()->toolsToggle()->click();
+        window->topMenu()->refreshToggle()->click();
+        QCOMPARE(tools->x(), -772);
+        QCOMPARE(refresh->x(), 772);
+    }
+
+    void aFailingCommandShowsOneErrorAndKeepsTheWindow()
+    {
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(LeagueDatabase::filePath(fixture->root(), "WNBA").toUtf8().constData(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "DROP TABLE fan", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        window->topMenu()->leagues()->setCurrentIndex(1);
+        QCOMPARE(notifier->lines().size(), 1);
+        QVERIFY(notifier->lines().first().contains("fan"));
+        // The league that worked stays open and usable.
+        QCOMPARE(session->context().LeagueName, QString("NBA"));
+        QCOMPARE(window->topMenu()->leagues()->currentText(), QString("NBA"));
+        window->topMenu()->seasons()->setCurrentIndex(0);
+        QCOMPARE(session->context().SeasonIndex, QString("1"));
+        QCOMPARE(notifier->lines().size(), 1);
+    }
+
+private:
+    std::unique_ptr<testviews::HandFixture> fixture;
+    std::unique_ptr<LeagueSession> session;
+    std::unique_ptr<RecordingNotifier> notifier;
+    std::unique_ptr<MainWindow> window;
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
