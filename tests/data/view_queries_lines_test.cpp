@@ -110,6 +110,24 @@ TEST_F(LineQueriesTest, LineStandingsColumnsPerMeasure)
     }
 }
 
+TEST_F(LineQueriesTest, OnlyTiedSegmentsLeaveThePercentageEmpty)
+{
+    // O'Brien City's one home game (5) is tied 25-25 in the first quarter: W+L is 0, and the
+    // percentage divides by zero; the row still stands, with an empty percentage.
+    ZV_RUN(rs, lineStandings(current(), LineMeasure::WinLoss, Segment::Q1, HomeAway::Home, {}));
+    EXPECT_EQ(rs.rowCount(), 4);
+    const int r = rowOf(rs, "Team", "O'Brien City");
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(rs.value(r, "___G").toInt(), 1);
+    EXPECT_EQ(rs.value(r, "___W").toInt(), 0);
+    EXPECT_EQ(rs.value(r, "___L").toInt(), 0);
+    EXPECT_TRUE(rs.value(r, "__Pct").isNull());
+    EXPECT_NEAR(rs.value(r, "__Scr").toDouble(), 25, Eps);
+    const int boston = rowOf(rs, "Team", "Boston");
+    EXPECT_EQ(rs.value(boston, "___W").toInt(), 2);
+    EXPECT_NEAR(rs.value(boston, "__Pct").toDouble(), 100, Eps);
+}
+
 // ---- Game lists ----------------------------------------------------------------------------
 
 TEST_F(LineQueriesTest, StandingsGameListsWithSegmentLines)
