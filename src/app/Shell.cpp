@@ -81,6 +81,8 @@ void Shell::doDbConnect()
         for (const SeasonRow& s : session_.seasons()) seasons->addItem(s.name);
         seasons->setCurrentIndex(seasons->count() - 1);
     }
+    logos_.setTeams(league, LogoLists::teamsOf(session_.database().read().query(
+                                QStringLiteral("Select BTADR, TNAME from db1"))));
     if (window_) window_->setWindowTitle(QStringLiteral("[%1]Zorvex").arg(league));
     emit leagueConnected(league);
     doTeamLists();

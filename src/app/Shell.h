@@ -3,6 +3,8 @@
 #include "app/ChoiceLists.h"
 #include "app/LeagueSession.h"
 #include "app/SeasonReloadChain.h"
+#include "grid/GridPresenter.h"
+#include "grid/LogoLists.h"
 
 #include <QObject>
 #include <functional>
@@ -25,7 +27,12 @@ public:
     ChoiceLists& lists() { return lists_; }
     SeasonReloadChain& reloadChain() { return reloadChain_; }
     LeagueSession& session() { return session_; }
+    SeasonContext& context() { return session_.context(); }
     Notifier& notifier() { return notifier_; }
+    // The title strips of every grid of the window, and the team logos of the open league.
+    GridPresenter& grids() { return grids_; }
+    LogoLists& logos() { return logos_; }
+    QWidget* window() const { return window_; }
 
     // Steps that the start-up runs after the fixed lists (themes, detail-window slots...).
     void addStartUpStep(std::function<void()> step) { startUpSteps_.push_back(std::move(step)); }
@@ -55,6 +62,8 @@ private:
     QWidget* window_;
     TopMenuPanel* topMenu_;
     ChoiceLists lists_;
+    GridPresenter grids_;
+    LogoLists logos_;
     SeasonReloadChain reloadChain_;
     std::vector<std::function<void()>> startUpSteps_;
     int depth_ = 0;
