@@ -92,11 +92,12 @@ void LeagueBuilder::regularSeason(int year, bool firstSeason)
     writer_->season(seasonIndex_, rules_.seasonName(year), rules_.seasonShortName(year));
     summary_.newestSeason = rules_.seasonName(year);
 
-    // Trades on two days of the season, two each; in the season in progress only those already
-    // loaded, plus one on the first waiting day that reaches the league through a refresh page.
+    // Two trades on each of two days of the season (a fifth of the way in, and at the deadline);
+    // in the season in progress only those already loaded, plus one on the first waiting day
+    // that reaches the league through a refresh page.
     const qint64 span = opening.daysTo(lastDay);
-    std::vector<QDate> tradeDays = {opening.addDays(span * 3 / 10), opening.addDays(span * 3 / 10),
-                                    opening.addDays(span * 6 / 10), opening.addDays(span * 6 / 10)};
+    std::vector<QDate> tradeDays = {opening.addDays(span / 5), opening.addDays(span / 5),
+                                    opening.addDays(span * 11 / 20), opening.addDays(span * 11 / 20)};
     const QDate waitingFrom = today_.addDays(-kWaitingDays);
     QDate pendingTradeDay;
     if (newest) {
