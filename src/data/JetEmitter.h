@@ -53,7 +53,7 @@ private:
     Sql emitExpr(const JetExpr& e, const JetScope& scope, Context context);
     Sql emitColumn(const JetExpr& e, const JetScope& scope);
     Sql emitBinary(const JetExpr& e, const JetScope& scope, Context context);
-    Sql emitArithmetic(const std::string& op, const Sql& a, const Sql& b);
+    Sql emitArithmetic(const std::string& op, const Sql& a, const Sql& b, const JetExpr& e);
     Sql emitUnary(const JetExpr& e, const JetScope& scope, Context context);
     Sql emitFunction(const JetExpr& e, const JetScope& scope);
     Sql asContext(Sql predicate, Context context) const;

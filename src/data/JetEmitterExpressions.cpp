@@ -252,10 +252,10 @@ JetEmitter::Sql JetEmitter::emitBinary(const JetExpr& e, const JetScope& scope, 
     const Sql b = emitExpr(right, scope, Context::Value);
     if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=")
         return asContext({"(" + a.sql + " " + op + " " + b.sql + ")"}, context);
-    return emitArithmetic(op, a, b);
+    return emitArithmetic(op, a, b, e);
 }
 
-JetEmitter::Sql JetEmitter::emitArithmetic(const std::string& op, const Sql& a, const Sql& b)
+JetEmitter::Sql JetEmitter::emitArithmetic(const std::string& op, const Sql& a, const Sql& b, const JetExpr& e)
 {
     const bool dates = a.type == JetType::Date || b.type == JetType::Date;
     if (op == "+") {
@@ -277,6 +277,12 @@ JetEmitter::Sql JetEmitter::emitArithmetic(const std::string& op, const Sql& a, 
     if (op == "/") {
         // Always a floating-point division: 1/1000 is 0.001.
         if (a.type == JetType::Real || b.type == JetType::Real) return {"(" + a.sql + " / " + b.sql + ")", JetType::Real};
+        // A whole-number literal on either side is written as a real one: GFora/10 -> GFora / 10.0.
+        auto literal = [](const JetExpr& x) {
+            return x.kind == JetExpr::Kind::Number && numberLiteralType(x.text) == JetType::Integer;
+        };
+        if (literal(*e.args[1])) return {"(" + a.sql + " / " + b.sql + ".0)", JetType::Real};
+        if (literal(*e.args[0])) return {"(" + a.sql + ".0 / " + b.sql + ")", JetType::Real};
         return {"(CAST(" + a.sql + " AS REAL) / " + b.sql + ")", JetType::Real};
     }
     if (op == "\\") {
@@ -330,6 +336,8 @@ JetEmitter::Sql JetEmitter::emitFunction(const JetExpr& e, const JetScope& scope
     }
     if (name == "abs") {
         arity(1, 1);
+        // Abs of a comparison is SQLite's own 1/0 (Null stays Null).
+        if (jetIsPredicate(*e.args[0])) return {arg(0, Context::Condition).sql, JetType::Integer};
         const Sql v = arg(0);
         JetType type = isWhole(v.type) ? JetType::Integer : v.type == JetType::Unknown ? JetType::Unknown : JetType::Real;
         if (v.type == JetType::Null) type = JetType::Null;
@@ -351,6 +359,14 @@ JetEmitter::Sql JetEmitter::emitFunction(const JetExpr& e, const JetScope& scope
     }
     if (name == "right") {
         arity(2, 2);
+        // Right(x, Len(x) - k), the text without its first k characters, is substr(x, k + 1).
+        const JetExpr& count = *e.args[1];
+        if (count.kind == JetExpr::Kind::Binary && count.text == "-" && count.args[0]->kind == JetExpr::Kind::Function
+            && jetSameName(count.args[0]->text, "Len") && count.args[0]->args.size() == 1
+            && jetSameExpr(*count.args[0]->args[0], *e.args[0]) && count.args[1]->kind == JetExpr::Kind::Number
+            && numberLiteralType(count.args[1]->text) == JetType::Integer && count.args[1]->text.size() < 10) {
+            return {"substr(" + arg(0).sql + ", " + std::to_string(std::stoll(count.args[1]->text) + 1) + ")", JetType::Text};
+        }
         return {"jet_right(" + arg(0).sql + ", " + arg(1).sql + ")", JetType::Text};
     }
     if (name == "len") {

@@ -142,6 +142,17 @@ void jetRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_double(ctx, JetFunctions::round(n.d, int(std::min<std::int64_t>(decimals, 308))));
 }
 
+// Byte offset where the last count characters of a UTF-8 text begin.
+size_t rightStart(const unsigned char* text, size_t bytes, std::int64_t count)
+{
+    size_t start = bytes;
+    for (std::int64_t taken = 0; start > 0 && taken < count; ++taken) {
+        --start;
+        while (start > 0 && (text[start] & 0xC0) == 0x80) --start;
+    }
+    return start;
+}
+
 void jetRight(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
@@ -149,8 +160,14 @@ void jetRight(sqlite3_context* ctx, int, sqlite3_value** argv)
     std::int64_t count = 0;
     if (!toCount(argv[1], count)) return mismatch(ctx, "Right");
     if (count < 0) return sqlite3_result_error(ctx, "invalid argument: Right with a negative length", -1);
-    const std::string s = JetFunctions::right(valueText(argv[0]), count);
-    sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
+    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+        const std::string s = JetFunctions::right(valueText(argv[0]), count);
+        return sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
+    }
+    const unsigned char* text = sqlite3_value_text(argv[0]);
+    const size_t bytes = size_t(sqlite3_value_bytes(argv[0]));
+    const size_t start = rightStart(text, bytes, count);
+    sqlite3_result_text(ctx, reinterpret_cast<const char*>(text) + start, int(bytes - start), SQLITE_TRANSIENT);
 }
 
 // "+" where the types are only known per row: texts join, numbers and numeric texts add.
@@ -239,15 +256,7 @@ double JetFunctions::round(double value, int decimals)
 
 std::string JetFunctions::right(const std::string& utf8, std::int64_t count)
 {
-    if (count <= 0) return {};
-    size_t start = utf8.size();
-    std::int64_t taken = 0;
-    while (start > 0 && taken < count) {
-        --start;
-        while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
-        ++taken;
-    }
-    return utf8.substr(start);
+    return utf8.substr(rightStart(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), count));
 }
 
 std::optional<double> JetFunctions::parseNumber(const std::string& text)
