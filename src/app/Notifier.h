@@ -33,7 +33,7 @@ private:
 class RecordingNotifier : public Notifier {
 public:
     void message(const QString& text) override { lines_ << QStringLiteral("MESSAGE: ") + text; }
-    void error(const QString& text) override { lines_ << QStringLiteral("ERROR: ") + text; }
+    void error(const QString& text) override { lines_ << QStringLiteral("MESSAGE: ") + text; }
     bool question(const QString& caption, const QString& text) override;
     void queueAnswer(bool yes) { answers_ << yes; }
     const QStringList& lines() const { return lines_; }

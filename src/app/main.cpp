@@ -2,6 +2,7 @@
 #include "app/LeagueSession.h"
 #include "app/MainWindow.h"
 #include "app/Notifier.h"
+#include "automation/ScriptRunner.h"
 #include "cli/Commands.h"
 #include "data/LeagueDatabase.h"
 
@@ -85,6 +86,20 @@ int main(int argc, char* argv[])
             return 1;
         }
         return 0;
+    }
+    if (!options.actions.isEmpty()) {
+        QTextStream out(stdout);
+        for (const QString& line : recorder.takeLines()) out << line << '\n';
+        if (!started) {
+            err << "zorvex: start-up failed\n";
+            return 1;
+        }
+        ScriptRunner runner(window, recorder, out, err);
+        if (!runner.prepare(options.actions)) return 1;
+        window.show();
+        runner.start();
+        app.exec();
+        return runner.exitCode();
     }
     window.show();
     return app.exec();

@@ -1,6 +1,7 @@
 #include "grid/GridView.h"
 
 #include "data/ResultSet.h"
+#include "grid/GridContextMenu.h"
 #include "grid/ResultSetModel.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@ void GridView::attach(QTableView* grid, ResultSetModel* model)
     grid->horizontalHeader()->setMinimumSectionSize(0);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setSectionsClickable(false);
+    GridContextMenu::install(grid);
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
                      [model](const QModelIndex& current) {
                          if (current.isValid() && model->resultSet()) model->resultSet()->moveTo(current.row());
