@@ -38,6 +38,7 @@ struct JetExpr {
     std::vector<std::unique_ptr<JetExpr>> args;
     std::shared_ptr<JetQuery> query;
     int offset = 0;
+    int depth = 1;  // levels of the tree below and including this node
 };
 using JetExprPtr = std::unique_ptr<JetExpr>;
 

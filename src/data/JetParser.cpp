@@ -54,6 +54,23 @@ const char* const kRefused[] = {"DROP", "ALTER", "ATTACH", "DETACH", "PRAGMA", "
 
 JetParser::JetParser(const std::string& text) : text_(text), tokens_(JetLexer::tokenize(text)) {}
 
+JetParser::DepthGuard::DepthGuard(JetParser& p) : parser(p)
+{
+    if (++parser.depth_ > kMaxDepth) {
+        --parser.depth_;
+        parser.fail("the text is nested too deeply");
+    }
+}
+
+JetExprPtr JetParser::sealed(JetExprPtr e) const
+{
+    int below = 0;
+    for (const auto& arg : e->args) below = std::max(below, arg->depth);
+    e->depth = below + 1;
+    if (e->depth > kMaxDepth) failAt(peek(), "the expression is nested too deeply");
+    return e;
+}
+
 const JetToken& JetParser::peek(int ahead) const { return tokens_[std::min(pos_ + size_t(ahead), tokens_.size() - 1)]; }
 
 const JetToken& JetParser::advance()
@@ -150,6 +167,7 @@ JetStatement JetParser::parseStatement()
 
 std::shared_ptr<JetQuery> JetParser::parseQuery()
 {
+    const DepthGuard guard(*this);
     auto query = std::make_shared<JetQuery>();
     query->parts.push_back(parseCore());
     while (acceptWord("UNION")) {
@@ -275,6 +293,7 @@ std::unique_ptr<JetSource> JetParser::parseJoined()
 
 std::unique_ptr<JetSource> JetParser::parseSourcePrimary()
 {
+    const DepthGuard guard(*this);
     auto source = std::make_unique<JetSource>();
     source->offset = peek().offset;
     if (acceptSymbol("(")) {
@@ -299,14 +318,18 @@ std::unique_ptr<JetSource> JetParser::parseSourcePrimary()
 
 // ---- Expressions ---------------------------------------------------------------------
 
-JetExprPtr JetParser::parseExpr() { return parseOr(); }
+JetExprPtr JetParser::parseExpr()
+{
+    const DepthGuard guard(*this);
+    return parseOr();
+}
 
 JetExprPtr JetParser::parseOr()
 {
     auto left = parseAnd();
     while (peek().isWord("OR")) {
         const int offset = advance().offset;
-        left = makeBinary("OR", std::move(left), parseAnd(), offset);
+        left = sealed(makeBinary("OR", std::move(left), parseAnd(), offset));
     }
     return left;
 }
@@ -316,7 +339,7 @@ JetExprPtr JetParser::parseAnd()
     auto left = parseNot();
     while (peek().isWord("AND")) {
         const int offset = advance().offset;
-        left = makeBinary("AND", std::move(left), parseNot(), offset);
+        left = sealed(makeBinary("AND", std::move(left), parseNot(), offset));
     }
     return left;
 }
@@ -324,12 +347,13 @@ JetExprPtr JetParser::parseAnd()
 JetExprPtr JetParser::parseNot()
 {
     if (peek().isWord("NOT")) {
+        const DepthGuard guard(*this);
         auto e = std::make_unique<JetExpr>();
         e->kind = JetExpr::Kind::Unary;
         e->text = "NOT";
         e->offset = advance().offset;
         e->args.push_back(parseNot());
-        return e;
+        return sealed(std::move(e));
     }
     return parseComparison();
 }
@@ -345,7 +369,7 @@ JetExprPtr JetParser::parseComparison()
                 || t.text == ">=")) {
             const std::string op = t.text == "!=" ? "<>" : t.text;
             advance();
-            left = makeBinary(op, std::move(left), parseConcat(), offset);
+            left = sealed(makeBinary(op, std::move(left), parseConcat(), offset));
             continue;
         }
         bool negated = false;
@@ -387,7 +411,7 @@ JetExprPtr JetParser::parseComparison()
         } else {
             return left;
         }
-        left = std::move(e);
+        left = sealed(std::move(e));
     }
 }
 
@@ -396,7 +420,7 @@ JetExprPtr JetParser::parseConcat()
     auto left = parseAdditive();
     while (peek().isSymbol("&")) {
         const int offset = advance().offset;
-        left = makeBinary("&", std::move(left), parseAdditive(), offset);
+        left = sealed(makeBinary("&", std::move(left), parseAdditive(), offset));
     }
     return left;
 }
@@ -407,7 +431,7 @@ JetExprPtr JetParser::parseAdditive()
     while (peek().isSymbol("+") || peek().isSymbol("-")) {
         const JetToken& t = advance();
         const std::string op = t.text;
-        left = makeBinary(op, std::move(left), parseMod(), t.offset);
+        left = sealed(makeBinary(op, std::move(left), parseMod(), t.offset));
     }
     return left;
 }
@@ -417,7 +441,7 @@ JetExprPtr JetParser::parseMod()
     auto left = parseIntDiv();
     while (peek().isWord("MOD")) {
         const int offset = advance().offset;
-        left = makeBinary("MOD", std::move(left), parseIntDiv(), offset);
+        left = sealed(makeBinary("MOD", std::move(left), parseIntDiv(), offset));
     }
     return left;
 }
@@ -427,7 +451,7 @@ JetExprPtr JetParser::parseIntDiv()
     auto left = parseMultiplicative();
     while (peek().isSymbol("\\")) {
         const int offset = advance().offset;
-        left = makeBinary("\\", std::move(left), parseMultiplicative(), offset);
+        left = sealed(makeBinary("\\", std::move(left), parseMultiplicative(), offset));
     }
     return left;
 }
@@ -438,7 +462,7 @@ JetExprPtr JetParser::parseMultiplicative()
     while (peek().isSymbol("*") || peek().isSymbol("/")) {
         const JetToken& t = advance();
         const std::string op = t.text;
-        left = makeBinary(op, std::move(left), parseUnary(), t.offset);
+        left = sealed(makeBinary(op, std::move(left), parseUnary(), t.offset));
     }
     return left;
 }
@@ -446,13 +470,14 @@ JetExprPtr JetParser::parseMultiplicative()
 JetExprPtr JetParser::parseUnary()
 {
     if (peek().isSymbol("-") || peek().isSymbol("+")) {
+        const DepthGuard guard(*this);
         auto e = std::make_unique<JetExpr>();
         e->kind = JetExpr::Kind::Unary;
         const JetToken& t = advance();
         e->text = t.text;
         e->offset = t.offset;
         e->args.push_back(parseUnary());
-        return e;
+        return sealed(std::move(e));
     }
     return parsePower();
 }
@@ -465,7 +490,7 @@ JetExprPtr JetParser::parsePower()
         JetExprPtr right;
         if (peek().isSymbol("-") || peek().isSymbol("+")) right = parseUnary();
         else right = parsePrimary();
-        left = makeBinary("^", std::move(left), std::move(right), offset);
+        left = sealed(makeBinary("^", std::move(left), std::move(right), offset));
     }
     return left;
 }
@@ -499,7 +524,7 @@ JetExprPtr JetParser::parsePrimary()
                 e->args.push_back(parseExpr());
             }
             expectSymbol(")");
-            return e;
+            return sealed(std::move(e));
         }
         fail("syntax error: expected a value");
     case JetToken::Type::End:
@@ -569,7 +594,7 @@ JetExprPtr JetParser::parseFunction(const JetToken& name)
         e->args.push_back(parseExpr());
     } while (acceptSymbol(","));
     expectSymbol(")");
-    return e;
+    return sealed(std::move(e));
 }
 
 // ---- Other statements ----------------------------------------------------------------

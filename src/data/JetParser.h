@@ -57,9 +57,19 @@ private:
     JetStatement parseCreateTable();
     std::vector<std::string> parseNameList();
 
+    // Texts nested deeper than SQLite accepts are refused before they can exhaust the stack.
+    static constexpr int kMaxDepth = 500;
+    struct DepthGuard {
+        explicit DepthGuard(JetParser& parser);
+        ~DepthGuard() { --parser.depth_; }
+        JetParser& parser;
+    };
+    JetExprPtr sealed(JetExprPtr e) const;
+
     const std::string& text_;
     std::vector<JetToken> tokens_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 } // namespace zorvex

@@ -146,7 +146,7 @@ const std::vector<QueryCase>& queryCases()
         {"a true comparison turns a zero divisor into -1",
          "Select GKey, (STD=0)*1+STD as d from sched Order by GKey", {"GKey", "d"}, {{"1", "1"}, {"2", "1"}, {"3", "-1"}}},
         {"sums of Abs of comparisons count wins and losses",
-         "Select Sum(Abs(i.sFnl>j.sFnl)) as w, Sum(Abs(i.sFnl<j.sFnl)) as l from ts01 i, ts01 j\n"
+         "Select Sum(Abs(i.sFnl>j.sFnl)) as w, Sum(Abs(i.sFnl<j.sFnl)) as l from ts01 as i, ts01 j\n"
          "Where i.TGKEY = j.TGKEY And i.STEAMADR = j.VTEAMADR And i.STEAMADR = 1",
          {"w", "l"}, {{"2", "0"}}},
         {"And, Or and Not of comparisons as values",
@@ -451,6 +451,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"Create Table fan (x Text)", "already exists"},
                       ErrorCase{"Create Table t9 (x Blob)", "unknown data type"},
                       ErrorCase{"Select Left(TNAME) from db1", "wrong number of arguments"}));
+
+TEST(JetTranslator, RefusesTextsNestedTooDeeplyWithoutCrashing)
+{
+    JetLeague league;
+    const std::string parens = "Select " + std::string(100000, '(') + "1" + std::string(100000, ')') + " from db1";
+    std::string chain = "Select 1";
+    for (int i = 0; i < 100000; ++i) chain += "+1";
+    chain += " from db1";
+    std::string minus = "Select " + std::string(100000, '-') + "1 from db1";
+    std::string nested = "Select 1 from db1 Where BTADR In (";
+    for (int i = 0; i < 5000; ++i) nested += "Select BTADR from db1 Where BTADR In (";
+    for (const std::string& text : {parens, chain, minus, nested}) {
+        try {
+            league.translate(text);
+            ADD_FAILURE() << "accepted a text of " << text.size() << " characters";
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(e.databaseMessage().toStdString().find("nested too deeply"), std::string::npos)
+                << e.databaseMessage().toStdString().substr(0, 200);
+        }
+    }
+    // A long but flat text is fine: the fantasy rating adds eighteen terms.
+    std::string terms = "Select (0";
+    for (int i = 0; i < 18; ++i) terms += "+(Avg(Pts)--1.5)/(30--1.5)";
+    EXPECT_NO_THROW(league.translate(terms + ")*100/18 as PFM from ps01"));
+}
 
 } // namespace
 } // namespace zorvex
