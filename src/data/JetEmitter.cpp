@@ -86,6 +86,8 @@ const char* declaredType(const std::string& jetType)
 
 std::vector<JetColumnInfo> JetEmitter::tableColumns(const std::string& table, int offset) const
 {
+    // SQLite's own tables are no league tables.
+    if (lower(table).rfind("sqlite_", 0) == 0) fail(offset, "unknown table " + table);
     const auto columns = catalog_.tableColumns(table);
     if (!columns) fail(offset, "unknown table " + table);
     std::vector<JetColumnInfo> out;
@@ -395,6 +397,7 @@ JetTranslation JetEmitter::emitDelete(const JetStatement& s)
 
 JetTranslation JetEmitter::emitCreateTable(const JetStatement& s)
 {
+    if (lower(s.table).rfind("sqlite_", 0) == 0) fail(-1, "a table name may not begin with sqlite_");
     if (catalog_.tableColumns(s.table)) fail(-1, "table " + s.table + " already exists");
     std::set<std::string> names;
     std::string sql = "CREATE TABLE " + jetQuoteName(s.table) + " (";
