@@ -10,13 +10,17 @@ namespace zorvex {
 
 namespace {
 
-// Words that end or structure a clause; they are never read as names without brackets.
 const char* const kReserved[] = {
     "SELECT", "FROM", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "AS", "ON", "JOIN", "INNER", "OUTER",
     "AND", "OR", "NOT", "IN", "IS", "NULL", "LIKE", "BETWEEN", "DISTINCT", "DISTINCTROW", "INTO", "VALUES",
     "SET", "EXISTS", "ALL", "TOP", "MOD", "XOR", "EQV", "IMP", "BY", "ASC", "DESC", "TRUE", "FALSE"};
 // Additionally never a table alias.
 const char* const kJoinWords[] = {"LEFT", "RIGHT", "FULL", "CROSS", "NATURAL"};
+// Statements of other kinds, named when a second statement follows the first.
+const char* const kRefused[] = {"DROP", "ALTER", "ATTACH", "DETACH", "PRAGMA", "VACUUM", "REINDEX", "ANALYZE",
+                                "BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE", "EXPLAIN", "WITH",
+                                "REPLACE", "TRANSFORM", "PARAMETERS", "PROCEDURE", "EXEC", "EXECUTE", "GRANT",
+                                "REVOKE", "TRUNCATE", "CALL", "UPSERT"};
 
 bool oneOf(const JetToken& t, const char* const* words, size_t count)
 {
@@ -24,16 +28,19 @@ bool oneOf(const JetToken& t, const char* const* words, size_t count)
     return std::any_of(words, words + count, [&](const char* w) { return strcasecmp(t.text.c_str(), w) == 0; });
 }
 
-bool isReserved(const JetToken& t) { return oneOf(t, kReserved, std::size(kReserved)); }
-bool isJoinWord(const JetToken& t) { return oneOf(t, kJoinWords, std::size(kJoinWords)); }
+} // namespace
 
-std::string upper(std::string s)
+bool JetParser::isReserved(const JetToken& t) { return oneOf(t, kReserved, std::size(kReserved)); }
+bool JetParser::isJoinWord(const JetToken& t) { return oneOf(t, kJoinWords, std::size(kJoinWords)); }
+bool JetParser::isRefusedStatement(const JetToken& t) { return oneOf(t, kRefused, std::size(kRefused)); }
+
+std::string JetParser::upper(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return s;
 }
 
-JetExprPtr makeBinary(const std::string& op, JetExprPtr left, JetExprPtr right, int offset)
+JetExprPtr JetParser::makeBinary(const std::string& op, JetExprPtr left, JetExprPtr right, int offset)
 {
     auto e = std::make_unique<JetExpr>();
     e->kind = JetExpr::Kind::Binary;
@@ -43,14 +50,6 @@ JetExprPtr makeBinary(const std::string& op, JetExprPtr left, JetExprPtr right, 
     e->args.push_back(std::move(right));
     return e;
 }
-
-// Statements of other kinds, named in the refusal.
-const char* const kRefused[] = {"DROP", "ALTER", "ATTACH", "DETACH", "PRAGMA", "VACUUM", "REINDEX", "ANALYZE",
-                                "BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE", "EXPLAIN", "WITH",
-                                "REPLACE", "TRANSFORM", "PARAMETERS", "PROCEDURE", "EXEC", "EXECUTE", "GRANT",
-                                "REVOKE", "TRUNCATE", "CALL", "UPSERT"};
-
-} // namespace
 
 JetParser::JetParser(const std::string& text) : text_(text), tokens_(JetLexer::tokenize(text)) {}
 
@@ -156,7 +155,7 @@ JetStatement JetParser::parseStatement()
         }
     }
     if (peek().type != JetToken::Type::End) {
-        if (oneOf(peek(), kRefused, std::size(kRefused)))
+        if (isRefusedStatement(peek()))
             fail("more than one statement in one text: only one statement is accepted");
         fail("syntax error: unexpected text after the end of the statement");
     }
@@ -314,429 +313,6 @@ std::unique_ptr<JetSource> JetParser::parseSourcePrimary()
     if (peek().isSymbol(".")) fail("tables of other databases are not accepted");
     source->alias = parseOptionalAlias(true);
     return source;
-}
-
-// ---- Expressions ---------------------------------------------------------------------
-
-JetExprPtr JetParser::parseExpr()
-{
-    const DepthGuard guard(*this);
-    return parseOr();
-}
-
-JetExprPtr JetParser::parseOr()
-{
-    auto left = parseAnd();
-    while (peek().isWord("OR")) {
-        const int offset = advance().offset;
-        left = sealed(makeBinary("OR", std::move(left), parseAnd(), offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parseAnd()
-{
-    auto left = parseNot();
-    while (peek().isWord("AND")) {
-        const int offset = advance().offset;
-        left = sealed(makeBinary("AND", std::move(left), parseNot(), offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parseNot()
-{
-    if (peek().isWord("NOT")) {
-        const DepthGuard guard(*this);
-        auto e = std::make_unique<JetExpr>();
-        e->kind = JetExpr::Kind::Unary;
-        e->text = "NOT";
-        e->offset = advance().offset;
-        e->args.push_back(parseNot());
-        return sealed(std::move(e));
-    }
-    return parseComparison();
-}
-
-JetExprPtr JetParser::parseComparison()
-{
-    auto left = parseConcat();
-    while (true) {
-        const JetToken& t = peek();
-        const int offset = t.offset;
-        if (t.type == JetToken::Type::Symbol
-            && (t.text == "=" || t.text == "<>" || t.text == "!=" || t.text == "<" || t.text == ">" || t.text == "<="
-                || t.text == ">=")) {
-            const std::string op = t.text == "!=" ? "<>" : t.text;
-            advance();
-            left = sealed(makeBinary(op, std::move(left), parseConcat(), offset));
-            continue;
-        }
-        bool negated = false;
-        if (t.isWord("NOT") && (peek(1).isWord("LIKE") || peek(1).isWord("BETWEEN") || peek(1).isWord("IN"))) {
-            advance();
-            negated = true;
-        }
-        auto e = std::make_unique<JetExpr>();
-        e->offset = offset;
-        e->negated = negated;
-        if (acceptWord("LIKE")) {
-            e->kind = JetExpr::Kind::Like;
-            e->args.push_back(std::move(left));
-            e->args.push_back(parseConcat());
-        } else if (acceptWord("BETWEEN")) {
-            e->kind = JetExpr::Kind::Between;
-            e->args.push_back(std::move(left));
-            e->args.push_back(parseConcat());
-            expectWord("AND");
-            e->args.push_back(parseConcat());
-        } else if (acceptWord("IN")) {
-            expectSymbol("(");
-            e->args.push_back(std::move(left));
-            if (peek().isWord("SELECT")) {
-                e->kind = JetExpr::Kind::InQuery;
-                e->query = parseQuery();
-            } else {
-                e->kind = JetExpr::Kind::InList;
-                do {
-                    e->args.push_back(parseExpr());
-                } while (acceptSymbol(","));
-            }
-            expectSymbol(")");
-        } else if (!negated && acceptWord("IS")) {
-            e->kind = JetExpr::Kind::IsNull;
-            e->negated = acceptWord("NOT");
-            expectWord("NULL");
-            e->args.push_back(std::move(left));
-        } else {
-            return left;
-        }
-        left = sealed(std::move(e));
-    }
-}
-
-JetExprPtr JetParser::parseConcat()
-{
-    auto left = parseAdditive();
-    while (peek().isSymbol("&")) {
-        const int offset = advance().offset;
-        left = sealed(makeBinary("&", std::move(left), parseAdditive(), offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parseAdditive()
-{
-    auto left = parseMod();
-    while (peek().isSymbol("+") || peek().isSymbol("-")) {
-        const JetToken& t = advance();
-        const std::string op = t.text;
-        left = sealed(makeBinary(op, std::move(left), parseMod(), t.offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parseMod()
-{
-    auto left = parseIntDiv();
-    while (peek().isWord("MOD")) {
-        const int offset = advance().offset;
-        left = sealed(makeBinary("MOD", std::move(left), parseIntDiv(), offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parseIntDiv()
-{
-    auto left = parseMultiplicative();
-    while (peek().isSymbol("\\")) {
-        const int offset = advance().offset;
-        left = sealed(makeBinary("\\", std::move(left), parseMultiplicative(), offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parseMultiplicative()
-{
-    auto left = parseUnary();
-    while (peek().isSymbol("*") || peek().isSymbol("/")) {
-        const JetToken& t = advance();
-        const std::string op = t.text;
-        left = sealed(makeBinary(op, std::move(left), parseUnary(), t.offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parseUnary()
-{
-    if (peek().isSymbol("-") || peek().isSymbol("+")) {
-        const DepthGuard guard(*this);
-        auto e = std::make_unique<JetExpr>();
-        e->kind = JetExpr::Kind::Unary;
-        const JetToken& t = advance();
-        e->text = t.text;
-        e->offset = t.offset;
-        e->args.push_back(parseUnary());
-        return sealed(std::move(e));
-    }
-    return parsePower();
-}
-
-JetExprPtr JetParser::parsePower()
-{
-    auto left = parsePrimary();
-    while (peek().isSymbol("^")) {
-        const int offset = advance().offset;
-        JetExprPtr right;
-        if (peek().isSymbol("-") || peek().isSymbol("+")) right = parseUnary();
-        else right = parsePrimary();
-        left = sealed(makeBinary("^", std::move(left), std::move(right), offset));
-    }
-    return left;
-}
-
-JetExprPtr JetParser::parsePrimary()
-{
-    const JetToken& t = peek();
-    auto e = std::make_unique<JetExpr>();
-    e->offset = t.offset;
-    switch (t.type) {
-    case JetToken::Type::Number:
-        e->kind = JetExpr::Kind::Number;
-        e->text = advance().text;
-        return e;
-    case JetToken::Type::String:
-        e->kind = JetExpr::Kind::String;
-        e->text = advance().text;
-        return e;
-    case JetToken::Type::Date:
-        e->kind = JetExpr::Kind::Date;
-        e->text = advance().text;
-        return e;
-    case JetToken::Type::Symbol:
-        if (t.isSymbol("(")) {
-            advance();
-            if (peek().isWord("SELECT")) {
-                e->kind = JetExpr::Kind::Subquery;
-                e->query = parseQuery();
-            } else {
-                e->kind = JetExpr::Kind::Paren;
-                e->args.push_back(parseExpr());
-            }
-            expectSymbol(")");
-            return sealed(std::move(e));
-        }
-        fail("syntax error: expected a value");
-    case JetToken::Type::End:
-        fail("syntax error: the text ends where a value is expected");
-    case JetToken::Type::Word:
-    case JetToken::Type::QuotedName:
-        break;
-    }
-    if (t.type == JetToken::Type::Word) {
-        if (t.isWord("NULL")) {
-            advance();
-            e->kind = JetExpr::Kind::Null;
-            return e;
-        }
-        if (t.isWord("TRUE") || t.isWord("FALSE")) {
-            e->kind = JetExpr::Kind::Boolean;
-            e->text = t.isWord("TRUE") ? "true" : "false";
-            advance();
-            return e;
-        }
-        if (t.isWord("EXISTS")) {
-            advance();
-            expectSymbol("(");
-            if (!peek().isWord("SELECT")) fail("syntax error: expected SELECT after EXISTS (");
-            e->kind = JetExpr::Kind::Exists;
-            e->query = parseQuery();
-            expectSymbol(")");
-            return e;
-        }
-        if (peek(1).isSymbol("(")) {
-            if (isReserved(t)) fail("syntax error: " + upper(t.text) + " cannot stand here");
-            return parseFunction(advance());
-        }
-        if (isReserved(t)) fail("syntax error: unexpected " + upper(t.text));
-    }
-    e->kind = JetExpr::Kind::Column;
-    e->text = advance().text;
-    if (peek().isSymbol(".")) {
-        advance();
-        const JetToken& name = peek();
-        if (name.type != JetToken::Type::Word && name.type != JetToken::Type::QuotedName)
-            fail("syntax error: expected a field name after \".\"");
-        e->qualifier = e->text;
-        e->text = advance().text;
-    }
-    return e;
-}
-
-JetExprPtr JetParser::parseFunction(const JetToken& name)
-{
-    auto e = std::make_unique<JetExpr>();
-    e->kind = JetExpr::Kind::Function;
-    e->text = name.text;
-    e->offset = name.offset;
-    expectSymbol("(");
-    if (acceptSymbol(")")) return e;
-    if (peek().isSymbol("*") && peek(1).isSymbol(")")) {
-        auto star = std::make_unique<JetExpr>();
-        star->kind = JetExpr::Kind::Star;
-        star->offset = advance().offset;
-        e->args.push_back(std::move(star));
-        expectSymbol(")");
-        return e;
-    }
-    if (acceptWord("DISTINCT")) e->distinct = true;
-    do {
-        e->args.push_back(parseExpr());
-    } while (acceptSymbol(","));
-    expectSymbol(")");
-    return sealed(std::move(e));
-}
-
-// ---- Other statements ----------------------------------------------------------------
-
-std::vector<std::string> JetParser::parseNameList()
-{
-    std::vector<std::string> names;
-    expectSymbol("(");
-    do {
-        names.push_back(expectName("a field name"));
-    } while (acceptSymbol(","));
-    expectSymbol(")");
-    return names;
-}
-
-JetStatement JetParser::parseInsert()
-{
-    JetStatement s;
-    s.kind = JetStatement::Kind::Insert;
-    expectWord("INSERT");
-    expectWord("INTO");
-    s.table = expectName("a table name after INSERT INTO");
-    if (peek().isSymbol("(")) s.columns = parseNameList();
-    if (acceptWord("VALUES")) {
-        do {
-            expectSymbol("(");
-            std::vector<JetExprPtr> row;
-            do {
-                row.push_back(parseExpr());
-            } while (acceptSymbol(","));
-            expectSymbol(")");
-            s.values.push_back(std::move(row));
-        } while (acceptSymbol(","));
-    } else if (peek().isWord("SELECT")) {
-        s.query = parseQuery();
-    } else {
-        fail("syntax error: expected VALUES or SELECT");
-    }
-    return s;
-}
-
-JetStatement JetParser::parseUpdate()
-{
-    JetStatement s;
-    s.kind = JetStatement::Kind::Update;
-    expectWord("UPDATE");
-    s.table = expectName("a table name after UPDATE");
-    if (peek().isSymbol(",") || peek().isWord("INNER") || peek().isWord("LEFT") || peek().isWord("RIGHT"))
-        fail("UPDATE of more than one table is not supported");
-    expectWord("SET");
-    do {
-        std::string column = expectName("a field name");
-        if (acceptSymbol(".")) {
-            if (strcasecmp(column.c_str(), s.table.c_str()) != 0) fail("UPDATE may set fields of its own table only");
-            column = expectName("a field name");
-        }
-        expectSymbol("=");
-        s.assignments.emplace_back(column, parseExpr());
-    } while (acceptSymbol(","));
-    if (acceptWord("WHERE")) s.where = parseExpr();
-    return s;
-}
-
-JetStatement JetParser::parseDelete()
-{
-    JetStatement s;
-    s.kind = JetStatement::Kind::Delete;
-    expectWord("DELETE");
-    if (acceptSymbol("*")) {
-        // DELETE * FROM t
-    } else if (atName() && peek(1).isSymbol(".") && peek(2).isSymbol("*")) {
-        advance();
-        advance();
-        advance();
-    }
-    expectWord("FROM");
-    s.table = expectName("a table name after DELETE FROM");
-    if (peek().isSymbol(",") || peek().isWord("INNER") || peek().isWord("LEFT") || peek().isWord("RIGHT"))
-        fail("DELETE from more than one table is not supported");
-    if (acceptWord("WHERE")) s.where = parseExpr();
-    return s;
-}
-
-JetStatement JetParser::parseCreateTable()
-{
-    JetStatement s;
-    s.kind = JetStatement::Kind::CreateTable;
-    expectWord("CREATE");
-    expectWord("TABLE");
-    s.table = expectName("a table name after CREATE TABLE");
-    expectSymbol("(");
-    do {
-        if (acceptWord("CONSTRAINT")) {
-            expectName("a constraint name");
-            if (acceptWord("PRIMARY")) {
-                expectWord("KEY");
-                s.primaryKeys.push_back(parseNameList());
-            } else {
-                expectWord("UNIQUE");
-                s.uniqueKeys.push_back(parseNameList());
-            }
-            continue;
-        }
-        if (peek().isWord("PRIMARY") && peek(1).isWord("KEY") && peek(2).isSymbol("(")) {
-            advance();
-            advance();
-            s.primaryKeys.push_back(parseNameList());
-            continue;
-        }
-        JetColumnDef def;
-        def.name = expectName("a field name");
-        if (peek().type != JetToken::Type::Word) fail("syntax error: expected a data type");
-        def.type = advance().text;
-        if (acceptSymbol("(")) {
-            if (peek().type != JetToken::Type::Number) fail("syntax error: expected a size");
-            advance();
-            if (acceptSymbol(",")) {
-                if (peek().type != JetToken::Type::Number) fail("syntax error: expected a scale");
-                advance();
-            }
-            expectSymbol(")");
-        }
-        while (true) {
-            if (acceptWord("NOT")) {
-                expectWord("NULL");
-                def.notNull = true;
-            } else if (acceptWord("NULL")) {
-            } else if (acceptWord("PRIMARY")) {
-                expectWord("KEY");
-                def.primaryKey = true;
-            } else if (acceptWord("UNIQUE")) {
-                def.unique = true;
-            } else if (acceptWord("CONSTRAINT")) {
-                expectName("a constraint name");
-            } else {
-                break;
-            }
-        }
-        s.columnDefs.push_back(std::move(def));
-    } while (acceptSymbol(","));
-    expectSymbol(")");
-    return s;
 }
 
 } // namespace zorvex

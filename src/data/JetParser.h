@@ -10,7 +10,8 @@ namespace zorvex {
 
 // Recursive-descent parser of one Jet-dialect statement: SELECT (with UNION), INSERT,
 // UPDATE, DELETE or CREATE TABLE. Throws JetError naming the place of a syntax error, or
-// naming the statement when it is of a kind that is not accepted.
+// naming the statement when it is of a kind that is not accepted. Expressions are parsed in
+// JetParserExpressions.cpp, the statements that change data in JetParserStatements.cpp.
 class JetParser {
 public:
     explicit JetParser(const std::string& text);
@@ -26,6 +27,12 @@ private:
     std::string expectName(const char* what);
     bool atName() const;
     [[noreturn]] void fail(const std::string& what) const;
+    // Words that end or structure a clause are never read as names without brackets.
+    static bool isReserved(const JetToken& t);
+    static bool isJoinWord(const JetToken& t);
+    static bool isRefusedStatement(const JetToken& t);
+    static std::string upper(std::string s);
+    static JetExprPtr makeBinary(const std::string& op, JetExprPtr left, JetExprPtr right, int offset);
     [[noreturn]] void failAt(const JetToken& token, const std::string& what) const;
 
     std::shared_ptr<JetQuery> parseQuery();
