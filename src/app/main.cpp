@@ -1,3 +1,4 @@
+#include "app/AppLook.h"
 #include "app/AppOptions.h"
 #include "app/LeagueSession.h"
 #include "app/MainWindow.h"
@@ -8,8 +9,6 @@
 
 #include <QApplication>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -17,18 +16,6 @@
 using namespace zorvex;
 
 namespace {
-
-void applyLook(QApplication& app)
-{
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette palette = app.style()->standardPalette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::ToolTipBase, Qt::white);
-    app.setPalette(palette);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    app.setFont(font);
-}
 
 // Builds the demo leagues when the data root holds none; true when it did.
 bool ensureLeagueData(const AppOptions& options, QTextStream& err)
@@ -58,7 +45,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("[NBA]Zorvex"));
-    applyLook(app);
+    AppLook::apply(app);
     QTextStream err(stderr);
 
     const bool demo = ensureLeagueData(options, err);
