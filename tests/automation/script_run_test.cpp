@@ -1,0 +1,112 @@
+// The real program started as a person starts it, driven by --do on a generated league.
+#include "demo/DemoGenerator.h"
+#include "support/DemoLeagues.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zorvex;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        DemoGenerator::buildAll(dir->path(), QDate(2026, 12, 12), 7, 1);
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+
+    static Run run(const QStringList& extra)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ZORVEX_BINARY_DIR "/zorvex"),
+                      QStringList{"--data-dir", dir->path(), "--today", "2026-12-12"} + extra);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        Run r;
+        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    static QByteArray leagueContents()
+    {
+        testdemo::SqliteFile db(dir->path() + "/Data [NBA]/league.sqlite");
+        QByteArray all;
+        for (const char* table : {"settings", "sched", "fan", "db1", "plb"})
+            for (const QStringList& row : db.rows(QString("SELECT * FROM %1").arg(table))) all += row.join('|').toUtf8();
+        return QCryptographicHash::hash(all, QCryptographicHash::Sha256);
+    }
+
+    static QTemporaryDir* dir;
+};
+
+QTemporaryDir* ScriptRunTest::dir = nullptr;
+
+} // namespace
+
+TEST_F(ScriptRunTest, ChangesLeagueAndSeasonAndPrintsWhatItShows)
+{
+    const Run r = run({"--do", "dump ComboBases; select ComboBases #0; dump ComboBases; geometry ToolsPanel; "
+                               "click sButton22; geometry ToolsPanel; select ComboDatas WNBA; dump sButton16"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 6) << r.out.toStdString();
+    // The newest season is selected first, then the first.
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("Сезон"))) << r.out.toStdString();
+    EXPECT_TRUE(lines.contains("ToolsPanel\t-772\t27\t245\t318"));
+    EXPECT_TRUE(lines.contains("ToolsPanel\t772\t27\t245\t318"));
+    EXPECT_EQ(lines.last(), "Refresh [WNBA]");
+    EXPECT_EQ(r.out.count('*'), 2); // one selected season in each dump
+}
+
+TEST_F(ScriptRunTest, ABadActionOrAMissingControlEndsWithExitOneAndWritesNothing)
+{
+    const QByteArray before = leagueContents();
+    const struct {
+        const char* actions;
+        const char* named;
+    } cases[] = {
+        {"select ComboBases #0; frobnicate DBGrid1", "frobnicate"},
+        {"click sButton22; click NoSuchButton", "NoSuchButton"},
+        {"select ComboBases #99", "#99"},
+        {"dblclick ComboBases 0", "not a grid"},
+    };
+    for (const auto& c : cases) {
+        const Run r = run({"--do", c.actions});
+        EXPECT_EQ(r.exitCode, 1) << c.actions;
+        EXPECT_TRUE(r.err.contains(c.named)) << c.actions << " -> " << r.err.toStdString();
+    }
+    EXPECT_EQ(leagueContents(), before);
+}
+
+TEST_F(ScriptRunTest, ActionsComeFromAFileOneALine)
+{
+    QTemporaryDir scratch;
+    QFile script(scratch.filePath("actions.txt"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("select ComboDatas WNBA\n\n  dump sButton16  \nshot " + scratch.filePath("w.png").toUtf8() + "\n");
+    script.close();
+    const Run r = run({"--do-file", script.fileName()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), "Refresh [WNBA]");
+    EXPECT_TRUE(QFile::exists(scratch.filePath("w.png")));
+}
