@@ -12,7 +12,7 @@ using namespace zorvex;
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QString out;
     QString err;
@@ -31,7 +31,7 @@ protected:
         dir = nullptr;
     }
 
-    static Run run(const QStringList& extra)
+    static ProgramRun run(const QStringList& extra)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -40,7 +40,7 @@ protected:
         process.start(QStringLiteral(ZORVEX_BINARY_DIR "/zorvex"),
                       QStringList{"--data-dir", dir->path(), "--today", "2026-12-12"} + extra);
         EXPECT_TRUE(process.waitForFinished(60000));
-        Run r;
+        ProgramRun r;
         r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         r.out = QString::fromUtf8(process.readAllStandardOutput());
         r.err = QString::fromUtf8(process.readAllStandardError());
@@ -65,7 +65,7 @@ QTemporaryDir* ScriptRunTest::dir = nullptr;
 
 TEST_F(ScriptRunTest, ChangesLeagueAndSeasonAndPrintsWhatItShows)
 {
-    const Run r = run({"--do", "dump ComboBases; select ComboBases #0; dump ComboBases; geometry ToolsPanel; "
+    const ProgramRun r = run({"--do", "dump ComboBases; select ComboBases #0; dump ComboBases; geometry ToolsPanel; "
                                "click sButton22; geometry ToolsPanel; select ComboDatas WNBA; dump sButton16"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
@@ -91,7 +91,7 @@ TEST_F(ScriptRunTest, ABadActionOrAMissingControlEndsWithExitOneAndWritesNothing
         {"dblclick ComboBases 0", "not a grid"},
     };
     for (const auto& c : cases) {
-        const Run r = run({"--do", c.actions});
+        const ProgramRun r = run({"--do", c.actions});
         EXPECT_EQ(r.exitCode, 1) << c.actions;
         EXPECT_TRUE(r.err.contains(c.named)) << c.actions << " -> " << r.err.toStdString();
     }
@@ -105,7 +105,7 @@ TEST_F(ScriptRunTest, ActionsComeFromAFileOneALine)
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("select ComboDatas WNBA\n\n  dump sButton16  \nshot " + scratch.filePath("w.png").toUtf8() + "\n");
     script.close();
-    const Run r = run({"--do-file", script.fileName()});
+    const ProgramRun r = run({"--do-file", script.fileName()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), "Refresh [WNBA]");
     EXPECT_TRUE(QFile::exists(scratch.filePath("w.png")));
