@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
     QStringList args = app.arguments().mid(1);
     const QString usage = QStringLiteral(
         "usage: zorvex-league demo --data-dir D [--today YYYY-MM-DD] [--seed N] [--seasons N]\n"
-        "       zorvex-league query --data-dir D --league NBA|WNBA \"TEXT\" | -\n");
+        "       zorvex-league query --data-dir D --league NBA|WNBA \"TEXT\" | -\n"
+        "       zorvex-league refresh --data-dir D --league NBA|WNBA [--server URL] [--today YYYY-MM-DD]\n");
     if (args.isEmpty()) {
         err << usage;
         return 2;
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     int status = 2;
     if (command == QLatin1String("query")) status = zorvex::runQueryCommand(args, in, out, err);
     else if (command == QLatin1String("demo")) status = zorvex::runDemoCommand(args, out, err);
+    else if (command == QLatin1String("refresh")) status = zorvex::runRefreshCommand(args, out, err);
     else err << "unknown command: " << command << "\n" << usage;
     out.flush();
     err.flush();

@@ -9,5 +9,8 @@ namespace zorvex {
 // exit status; results go to out, progress and errors to err.
 int runQueryCommand(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);
 int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+// The refresh loader without a window: 0 when the run ended normally, 1 on a rejected record
+// or a database error. Needs the application object (its network requests wait in events).
+int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace zorvex

@@ -1,11 +1,20 @@
 #include "update/RefreshPanel.h"
 
+#include "app/Notifier.h"
 #include "app/PanelToggle.h"
 #include "app/Shell.h"
+#include "data/DatabaseError.h"
+#include "data/LeagueDatabase.h"
+#include "update/RefreshLoader.h"
+#include "update/RefreshPageFetcher.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <memory>
 
 namespace zorvex {
 
@@ -38,8 +47,77 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
     progress_->setObjectName(QStringLiteral("sLabel170"));
     progress_->setGeometry(12, 84, 221, 16);
 
-    connect(&shell_, &Shell::leagueConnected, this,
-            [this](const QString& league) { button_->setText(QStringLiteral("Refresh [%1]").arg(league)); });
+    fetcher_ = new RefreshPageFetcher(this);
+    loader_ = new RefreshLoader(*fetcher_, this);
+    connect(loader_, &RefreshLoader::progress, this, &RefreshPanel::showProgress);
+    connect(loader_, &RefreshLoader::message, this, [this](const QString& text) { shell_.notifier().message(text); });
+    connect(loader_, &RefreshLoader::failed, this, [this](const QString& text) { shell_.notifier().error(text); });
+    connect(loader_, &RefreshLoader::reloadRequested, this, [this] { shell_.seasonReload(); });
+    connect(button_, &QPushButton::clicked, this, &RefreshPanel::sButton16Click);
+
+    connect(&shell_, &Shell::leagueConnected, this, [this](const QString& league) {
+        button_->setText(QStringLiteral("Refresh [%1]").arg(league));
+        // The start-up sets the working date just before it connects the first league.
+        if (!startDate_.isValid()) {
+            startDate_ = shell_.context().GamesDay;
+            startDateFollowsClock_ = startDate_ == QDate::currentDate();
+        }
+    });
+}
+
+bool RefreshPanel::isRunning() const { return loader_->isRunning(); }
+
+QDate RefreshPanel::today() const
+{
+    if (!startDate_.isValid() || startDateFollowsClock_) return QDate::currentDate();
+    return startDate_;
+}
+
+QComboBox* RefreshPanel::seasonList() const
+{
+    return shell_.window() ? shell_.window()->findChild<QComboBox*>(QStringLiteral("ComboBases")) : nullptr;
+}
+
+void RefreshPanel::showProgress(int done, int total)
+{
+    progress_->setText(RefreshLoader::progressText(done, total));
+    // The gauge keeps the last run's value until the first game of this one is in.
+    if (done > 0) gauge_->setValue(RefreshLoader::gaugePercent(done, total));
+    progress_->repaint();
+    gauge_->repaint();
+}
+
+void RefreshPanel::sButton16Click()
+{
+    if (loader_->isRunning()) return;
+    button_->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { button_->setEnabled(true); });
+
+    SeasonContext& context = shell_.context();
+    context.GamesDay = today();
+    // The rows always go into the newest season's tables: select it first when another is shown.
+    if (QComboBox* seasons = seasonList(); seasons && seasons->count() > 0 && seasons->currentIndex() != seasons->count() - 1) {
+        {
+            const QSignalBlocker blocker(seasons);
+            seasons->setCurrentIndex(seasons->count() - 1);
+        }
+        if (!shell_.seasonReload()) return;
+    }
+
+    RefreshTarget target;
+    std::unique_ptr<LeagueDatabase> database;
+    const bool ready = shell_.runCommand([&] {
+        target.league = context.LeagueName;
+        target.serverBase = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A1"));
+        target.playerTable = context.SeasonPlayerTable;
+        target.teamTable = context.SeasonTeamTable;
+        target.lineTable = context.SeasonLineTable;
+        target.today = context.GamesDay;
+        // A connection of the run's own: the window may switch league while a page loads.
+        database = std::make_unique<LeagueDatabase>(shell_.session().dataRoot(), target.league);
+    });
+    if (!ready) return;
+    loader_->run(*database, target);
 }
 
 } // namespace zorvex

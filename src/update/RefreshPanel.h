@@ -1,29 +1,52 @@
 #pragma once
 
+#include <QDate>
 #include <QFrame>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace zorvex {
 
+class RefreshLoader;
+class RefreshPageFetcher;
 class Shell;
 
 // The refresh panel that slides in at the right edge: loads played games from the data server.
+// A run waits for each page in a local event loop, so the window stays usable; the button is
+// disabled until the run ends, so runs never overlap.
 class RefreshPanel : public QFrame {
     Q_OBJECT
 public:
     RefreshPanel(Shell& shell, QWidget* parent);
 
     QPushButton* refreshButton() const { return button_; }
+    RefreshLoader& loader() const { return *loader_; }
+    RefreshPageFetcher& fetcher() const { return *fetcher_; }
+    bool isRunning() const;
+
+    // The date a run takes as today: the working date the program started with when it was
+    // fixed (--today), else the system date at the time of the run.
+    QDate today() const;
+
+    // One refresh run.
+    void sButton16Click();
 
 private:
+    QComboBox* seasonList() const;
+    void showProgress(int done, int total);
+
     Shell& shell_;
     QLabel* title_;
     QPushButton* button_;
     QProgressBar* gauge_;
     QLabel* progress_;
+    RefreshPageFetcher* fetcher_;
+    RefreshLoader* loader_;
+    QDate startDate_;
+    bool startDateFollowsClock_ = true;
 };
 
 } // namespace zorvex

@@ -1,0 +1,99 @@
+// zorvex-league refresh: the refresh loader without a window, for cron.
+#include "app/LeagueSession.h"
+#include "cli/ArgumentReader.h"
+#include "cli/Commands.h"
+#include "data/DatabaseError.h"
+#include "data/LeagueDatabase.h"
+#include "update/RefreshLoader.h"
+#include "update/RefreshPageFetcher.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+namespace zorvex {
+
+namespace {
+
+const char* const kUsage =
+    "usage: zorvex-league refresh --data-dir D --league NBA|WNBA [--server URL] [--today YYYY-MM-DD]\n";
+
+} // namespace
+
+int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    ArgumentReader reader(args);
+    const QString dataRoot = reader.take(QStringLiteral("--data-dir"), LeagueDatabase::defaultDataRoot());
+    const QString league = reader.take(QStringLiteral("--league"), QStringLiteral("NBA"));
+    const QString server = reader.take(QStringLiteral("--server"));
+    const QString todayText = reader.take(QStringLiteral("--today"));
+    if (!reader.error().isEmpty() || !reader.rest().isEmpty()) {
+        err << "refresh: "
+            << (reader.error().isEmpty() ? QStringLiteral("unexpected argument %1").arg(reader.rest().first()) : reader.error())
+            << '\n' << kUsage;
+        return 2;
+    }
+    QDate today = QDate::currentDate();
+    if (!todayText.isEmpty()) {
+        today = QDate::fromString(todayText, Qt::ISODate);
+        if (!today.isValid()) {
+            err << "refresh: --today needs a date YYYY-MM-DD, not " << todayText << '\n' << kUsage;
+            return 2;
+        }
+    }
+    if (!QCoreApplication::instance()) {
+        err << "refresh: needs the application object for its network requests\n";
+        return 2;
+    }
+
+    LeagueSession session(dataRoot);
+    RefreshTarget target;
+    try {
+        session.connect(league);
+        // The rows of a run always go into the newest season's tables.
+        const QList<SeasonRow>& seasons = session.seasons();
+        if (seasons.isEmpty() || !session.selectSeason(int(seasons.size()) - 1, seasons.last().name)) {
+            err << "refresh: the league " << league << " has no newest season to load into\n";
+            return 1;
+        }
+        const SeasonContext& context = session.context();
+        target.league = league;
+        target.serverBase = server.isEmpty() ? session.setting(QStringLiteral("srv"), QStringLiteral("A1")) : server;
+        target.playerTable = context.SeasonPlayerTable;
+        target.teamTable = context.SeasonTeamTable;
+        target.lineTable = context.SeasonLineTable;
+        target.today = today;
+    } catch (const DatabaseError& e) {
+        err << "refresh: " << e.databaseMessage() << '\n';
+        return 1;
+    }
+    if (target.serverBase.trimmed().isEmpty()) {
+        err << "refresh: no refresh server: give --server or set A1 of the 'srv' settings row\n";
+        return 1;
+    }
+
+    RefreshPageFetcher fetcher;
+    RefreshLoader loader(fetcher);
+    QObject::connect(&loader, &RefreshLoader::progress, &loader, [&err](int done, int total) {
+        err << RefreshLoader::progressText(done, total);
+        if (done > 0) err << "  " << RefreshLoader::gaugePercent(done, total) << '%';
+        err << Qt::endl;
+    });
+    QObject::connect(&loader, &RefreshLoader::message, &loader, [&out](const QString& text) { out << text << Qt::endl; });
+    QObject::connect(&loader, &RefreshLoader::failed, &loader, [&err](const QString& text) { err << text << Qt::endl; });
+
+    const RefreshLoader::Result result = loader.run(session.database(), target);
+    switch (result.outcome) {
+    case RefreshLoader::Outcome::NothingToLoad:
+    case RefreshLoader::Outcome::Finished:
+        return 0;
+    case RefreshLoader::Outcome::Cancelled:
+        err << "refresh: stopped while waiting for a page\n";
+        return 1;
+    case RefreshLoader::Outcome::Failed:
+    case RefreshLoader::Outcome::Busy:
+        return 1;
+    }
+    return 1;
+}
+
+} // namespace zorvex
