@@ -23,7 +23,7 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new QTemporaryDir;
-        DemoGenerator::buildAll(dir->path(), QDate(2026, 12, 12), 7, 1);
+        DemoGenerator::buildAll(dir->path(), QDate(2026, 12, 12), 7, 2);
     }
     static void TearDownTestSuite()
     {
@@ -69,9 +69,11 @@ TEST_F(ScriptRunTest, ChangesLeagueAndSeasonAndPrintsWhatItShows)
                                "click sButton22; geometry ToolsPanel; select ComboDatas WNBA; dump sButton16"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 6) << r.out.toStdString();
-    // The newest season is selected first, then the first.
-    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("Сезон"))) << r.out.toStdString();
+    // Two regular seasons and the playoffs between them: the newest is selected, then the first.
+    ASSERT_EQ(lines.size(), 9) << r.out.toStdString();
+    EXPECT_EQ(lines[0], QString::fromUtf8("Сезон 2025-2026"));
+    EXPECT_EQ(lines[2], QString::fromUtf8("*Сезон 2026-2027"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("*Сезон 2025-2026"));
     EXPECT_TRUE(lines.contains("ToolsPanel\t-772\t27\t245\t318"));
     EXPECT_TRUE(lines.contains("ToolsPanel\t772\t27\t245\t318"));
     EXPECT_EQ(lines.last(), "Refresh [WNBA]");
