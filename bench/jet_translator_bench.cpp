@@ -1,7 +1,11 @@
 // Translated view queries against the same queries written for SQLite by hand, on a
 // generated season of 30 teams (1230 games). Prints the ratio jet/hand of each pair (best CPU
-// time of interleaved rounds); the goal is at most 1.05. Run by hand:
+// time of interleaved rounds) and of SQLite's virtual machine steps; the goal is at most 1.05.
+// Run by hand:
 //   build-*/bench/jet_translator_bench
+// On a machine shared with other work the times scatter by several per cent either way; the
+// step counts do not. For exact instruction counts of one statement, run it under
+// valgrind --tool=callgrind with collection toggled on a function that steps it.
 #include "data/JetTranslator.h"
 #include "data/Schema.h"
 
