@@ -2,6 +2,8 @@
 
 #include "data/QueryHelpers.h"
 #include "data/SqlText.h"
+#include "players/BoxScoreQueries.h"
+#include "players/PlayerQueries.h"
 
 #include <cmath>
 
@@ -39,145 +41,57 @@ QStringList favouriteTeamIndex() { return {"Select A2 from settings", "Where Nam
 QStringList allSettings() { return {"Select * from settings"}; }
 
 // ---- League player table ---------------------------------------------------------------
+// The players area builds these texts itself; the tests read them from its builders.
 
-QStringList playerTable(const SeasonContext& season)
-{
-    return {
-        "Select BPlayer +' ['+BPS+'] 'as c1, '       '+TNAME as c2,",
-        "Count(*) as c3, Avg(Mins) as c4,",
-        "(Abs(Sum(FGA)>30))*Avg(FGM)/Avg(FGA+0.001)*100 as c5,",
-        "Avg(TGM) as c6,",
-        "(Abs(Sum(FTA)>30))*Avg(FTM)/Avg(FTA+0.001)*100 as c7,",
-        "Avg(TReb) as c8,",
-        "Avg(Ast) as c9,",
-        "Avg(To) as c10,",
-        "Avg(Stl) as c11, Avg(BLk) as c12,",
-        "Avg(Pts) as c13,",
-        "(Abs(Count(*)>2))*(Avg(Pts)+Avg(TReb)+Avg(Ast)+Avg(Stl)+Avg(BLK)-(Avg(FGA)-Avg(FGM))-(Avg(FTA)-Avg(FTM))-Avg(To)) as c14,",
-        "BH, BW, BDof, Padr, BTADR",
-        "from plb,db1, " + season.playerTable,
-        "Where BADR = PADR",
-        "And PTADR = BTADR",
-        "Group by PADR, BPlayer, TNAME, BDOF, BH, BW, BNumber, BPS, BTADR",
-    };
-}
+QStringList playerTable(const SeasonContext& season) { return PlayerQueries::playerTable(season.playerTable); }
 
 // ---- Player profile --------------------------------------------------------------------
 
-QStringList profileBiography(qint64 playerId)
-{
-    return {
-        "Select BPlayer, TNAME, BPS, BH, BW, BNumber, BDOF from plb,db1",
-        "Where BAdr =" + number(playerId),
-        "And PTADR = BTADR",
-    };
-}
+QStringList profileBiography(qint64 playerId) { return PlayerQueries::biography(playerId); }
 
-QStringList teamKey(const QString& team) { return {"Select BTADR from db1", "Where TNAME = " + quote(team)}; }
+QStringList teamKey(const QString& team) { return PlayerQueries::teamKey(team); }
 
 QStringList profileSeasonLines(const SeasonContext& season, qint64 playerId)
 {
-    return {
-        "Select SName_s,'all',Count(*),Avg(Mins),STR(Round(Avg(FGM)*10)/10)+' -'+STR(Round(Avg(FGA)*10)/10),"
-        "100*Avg(FGM)/(Avg(FGA)+0.001),STR(Round(Avg(TGM)*10)/10)+' -'+STR(Round(Avg(TGA)*10)/10),"
-        "100*Avg(TGM)/(Avg(TGA)+0.001),STR(Round(Avg(FTM)*10)/10)+' -'+STR(Round(Avg(FTA)*10)/10),"
-        "100*Avg(FTM)/(Avg(FTA)+0.001),Avg(TReb), Avg(Ast), Avg(To), Avg(Stl), Avg(Blk), Avg(Pf), Avg(Pts) "
-        "from sched,db2,"
-            + season.playerTable,
-        "Where PAdr = " + number(playerId),
-        "And Gkey = PGkey",
-        "And Season = SIndex",
-        "Group by Padr, SName_s",
-    };
+    return PlayerQueries::seasonLines(season.playerTable, playerId);
 }
 
 QStringList profileGameLog(const SeasonContext& season, qint64 playerId)
 {
-    return {
-        "Select GDate,TName,Mins,STR(FGM)+' -'+STR(FGA),100*FGM/(FGA+1/1000),STR(TGM)+' -'+STR(TGA),"
-        "100*TGM/(TGA+1/1000),STR(FTM)+' -'+STR(FTA),100*FTM/(FTA+1/1000),TReb, Ast, To, Stl, Blk, Pf, Pts, GKey "
-        "from sched,db1, "
-            + season.playerTable,
-        "Where Gkey = PGkey",
-        "And BTADR = WTEAMADR",
-        "And PAdr = " + number(playerId),
-        "Order by GKey",
-    };
+    return PlayerQueries::gameLog(season.playerTable, playerId);
 }
 
 QStringList profileLastGames(const SeasonContext& season, qint64 playerId, qint64 lowerKey, qint64 upperKey)
 {
-    return {
-        "Select ' ',' ',Avg(Mins),STR(Round(Avg(FGM)*10)/10)+' -'+STR(Round(Avg(FGA)*10)/10),"
-        "100*Avg(FGM)/(Avg(FGA)+0.001),STR(Round(Avg(TGM)*10)/10)+' -'+STR(Round(Avg(TGA)*10)/10),"
-        "100*Avg(TGM)/(Avg(TGA)+0.001),STR(Round(Avg(FTM)*10)/10)+' -'+STR(Round(Avg(FTA)*10)/10),"
-        "100*Avg(FTM)/(Avg(FTA)+0.001),Avg(TReb), Avg(Ast), Avg(To), Avg(Stl), Avg(Blk), Avg(Pf), Avg(Pts) from "
-            + season.playerTable,
-        "Where PAdr = " + number(playerId),
-        "And PGkey between " + number(lowerKey) + " and " + number(upperKey),
-        "Group by Padr",
-    };
+    return PlayerQueries::lastGames(season.playerTable, playerId, lowerKey, upperKey);
 }
 
 // ---- Box score -------------------------------------------------------------------------
 
-QStringList boxScoreHeader(qint64 gameKey)
+namespace {
+BoxScoreQueries::Side sideOf(BoxSide side)
 {
-    return {
-        "Select Season, Gkey, GDate, a.TNAME, b.TNAME from db1 a, db1 b,sched",
-        "Where Gkey =" + number(gameKey),
-        "And a.BTADR = HTEAMADR",
-        "And b.BTADR = ATEAMADR",
-    };
+    return side == BoxSide::Home ? BoxScoreQueries::Side::Home : BoxScoreQueries::Side::Away;
 }
+} // namespace
 
-QString boxScoreSeasonDigits(const QString& seasonIndex)
-{
-    return seasonIndex.size() == 1 ? QStringLiteral("0") + seasonIndex : seasonIndex;
-}
+QStringList boxScoreHeader(qint64 gameKey) { return BoxScoreQueries::header(gameKey); }
+
+QString boxScoreSeasonDigits(const QString& seasonIndex) { return BoxScoreQueries::seasonDigits(seasonIndex); }
 
 QStringList boxScoreQuarters(const QString& digits, qint64 gameKey, const QString& home, const QString& away)
 {
-    return {
-        "Select TNAME, sQ1, sQ2, sQ3, sQ4, sOT, sFnl, 1 as nbr, BTADR from sched,db1, ts" + digits,
-        "Where TGKEY =" + number(gameKey),
-        "And TNAME = " + quote(home),
-        "And BTADR = STEAMADR",
-        "Union",
-        "Select TNAME, sQ1, sQ2, sQ3, sQ4, sOT, sFnl, 2 as nbr, BTADR from sched,db1, ts" + digits,
-        "Where TGKEY =" + number(gameKey),
-        "And TNAME = " + quote(away),
-        "And BTADR = STEAMADR",
-        "Order by nbr",
-    };
+    return BoxScoreQueries::quarters(digits, gameKey, home, away);
 }
 
 QStringList boxScorePlayers(const QString& digits, qint64 gameKey, const QString& team, BoxSide side)
 {
-    const QString from = side == BoxSide::Home ? QStringLiteral("from db1,ps") : QStringLiteral("from db1, ps");
-    return {
-        "Select Player, Mins, STR(FGM)+' -'+STR(FGA),STR(TGM)+' -'+STR(TGA), STR(FTM)+' -'+STR(FTA), TReb, Ast, To, "
-        "Stl, Blk, Pf, Pts, PAdr, PSB "
-            + from + digits,
-        "Where PGKey =" + number(gameKey),
-        "And TNAME =" + quote(team),
-        "And PTEAMADR = BTADR",
-        "Order by PSB",
-    };
+    return BoxScoreQueries::players(digits, gameKey, team, sideOf(side));
 }
 
 QStringList boxScoreTotals(const QString& digits, qint64 gameKey, const QString& team, BoxSide side)
 {
-    const QString from = side == BoxSide::Home ? QStringLiteral("from db1,ps") : QStringLiteral("from db1, ps");
-    return {
-        "Select Sum(Mins), STR(Sum(FGM))+' -'+STR(Sum(FGA)),STR(Sum(TGM))+' -'+STR(Sum(TGA)), "
-        "STR(Sum(FTM))+' -'+STR(Sum(FTA)), Sum(TReb), Sum(Ast), Sum(To), Sum(Stl), Sum(Blk), Sum(Pf), Sum(Pts),"
-        "100*Sum(FGM)/(Sum(FGA)+0.001), 100*Sum(TGM)/(Sum(TGA)+0.001), 100*Sum(FTM)/(Sum(FTA)+0.001) "
-            + from + digits,
-        "Where PGKey =" + number(gameKey),
-        "And TNAME =" + quote(team),
-        "And PTEAMADR = BTADR",
-    };
+    return BoxScoreQueries::totals(digits, gameKey, team, sideOf(side));
 }
 
 // ---- Team roster -----------------------------------------------------------------------
