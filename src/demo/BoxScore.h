@@ -48,7 +48,7 @@ struct GameRecord {
     bool hasLine = false;
     LineRow lines[2];                 // home, away
 
-    int winner() const { return teams[0].final() > teams[1].final() ? home : away; }
+    int winner() const { return teams[0].final() > teams[1].final() ? teams[0].team : teams[1].team; }
 };
 
 } // namespace zorvex

@@ -205,8 +205,9 @@ int LeagueBuilder::take(const ScheduledGame& game, bool newestEntry, bool mustPl
             // playoffs a corrected weight.
             if (pendingStatements_.isEmpty()) {
                 const int player = record.players.front().player;
+                const int weight = population_->player(player).weight;
                 pendingStatements_ << QStringLiteral("Update plb Set BW = %1 Where BADR = %2")
-                                          .arg(SqlText::number(population_->player(player).weight + 1),
+                                          .arg(SqlText::number(weight < 130 ? weight + 1 : weight - 1),
                                                SqlText::number(player));
             }
             w.statements = pendingStatements_;

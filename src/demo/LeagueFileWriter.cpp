@@ -1,11 +1,13 @@
 #include "demo/LeagueFileWriter.h"
 
 #include "data/DatabaseError.h"
-#include "data/LeagueDatabase.h"
 #include "data/Schema.h"
 #include "demo/PlayerFactory.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace zorvex {
 
@@ -24,8 +26,8 @@ QString isoDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")
 
 LeagueFileWriter::LeagueFileWriter(const QString& file) : file_(file)
 {
-    LeagueDatabase::createFile(file);
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (QFileInfo::exists(file)) throw DatabaseError(file, QStringLiteral("League database already exists: %1").arg(file));
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         close();
         throw DatabaseError(file, message);
@@ -35,6 +37,7 @@ LeagueFileWriter::LeagueFileWriter(const QString& file) : file_(file)
         exec(QStringLiteral("PRAGMA journal_mode=OFF"));
         exec(QStringLiteral("PRAGMA synchronous=OFF"));
         exec(QStringLiteral("BEGIN"));
+        Schema::createLeagueTables(db_);
         teamRow_ = prepare(QStringLiteral("INSERT INTO db1 VALUES (?,?,?,?)"));
         seasonRow_ = prepare(QStringLiteral("INSERT INTO db2 VALUES (?,?,?,?,?,?)"));
         scheduleRow_ = prepare(QStringLiteral("INSERT INTO sched VALUES (?,?,?,?,?,?,?,?)"));
@@ -182,6 +185,10 @@ void LeagueFileWriter::finish()
     exec(QStringLiteral("COMMIT"));
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     close();
+    // Written without syncing for speed: one sync of the finished file before it is used.
+    QFile written(file_);
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+        throw DatabaseError(file_, QStringLiteral("Cannot sync %1").arg(file_));
 }
 
 } // namespace zorvex

@@ -15,7 +15,8 @@ struct sqlite3_stmt;
 
 namespace zorvex {
 
-// Writes a new league file through prepared statements, everything in one transaction.
+// Writes a new league file through prepared statements, everything (the fixed tables too) in
+// one transaction without a journal: the file is new and is thrown away when building fails.
 // The file must not exist; it is left in WAL journal mode when finished.
 class LeagueFileWriter {
 public:

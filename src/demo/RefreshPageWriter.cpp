@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace zorvex {
@@ -41,8 +40,9 @@ QString RefreshPageWriter::page(const GameRecord& game, const QStringList& state
 void RefreshPageWriter::save(const QString& folder, int key, const QString& html)
 {
     if (!QDir().mkpath(folder)) throw std::runtime_error(QStringLiteral("Cannot create %1").arg(folder).toStdString());
-    QSaveFile file(QDir(folder).filePath(QString::number(key) + QStringLiteral(".html")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0 || !file.commit())
+    QFile file(QDir(folder).filePath(QString::number(key) + QStringLiteral(".html")));
+    const QByteArray bytes = html.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
         throw std::runtime_error(
             QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()).toStdString());
 }

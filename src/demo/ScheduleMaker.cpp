@@ -132,7 +132,7 @@ std::vector<ScheduledGame> ScheduleMaker::spread(std::vector<std::pair<int, int>
         priority.resize(pending.size());
         for (size_t i = 0; i < pending.size(); ++i) {
             const int h = pending[i].first, a = pending[i].second;
-            if (!late && (tired(h) || tired(a))) continue;
+            if (tired(h) || tired(a)) continue;
             double p = remaining[size_t(h)] + remaining[size_t(a)];
             if (lastDay[size_t(h)] == d - 1) p -= 6.0;
             if (lastDay[size_t(a)] == d - 1) p -= 6.0;
