@@ -4,6 +4,7 @@
 #include "app/Notifier.h"
 #include "app/TopMenuPanel.h"
 #include "data/DatabaseError.h"
+#include "players/DetailWindows.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -14,6 +15,12 @@ namespace zorvex {
 Shell::Shell(LeagueSession& session, Notifier& notifier, QWidget* window, TopMenuPanel* topMenu)
     : session_(session), notifier_(notifier), window_(window), topMenu_(topMenu)
 {
+}
+
+DetailWindows& Shell::details()
+{
+    if (!details_) details_ = new DetailWindows(*this, this);
+    return *details_;
 }
 
 bool Shell::runCommand(const std::function<void()>& step)

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace zorvex {
 
+class DetailWindows;
 class Notifier;
 class TopMenuPanel;
 
@@ -33,6 +34,8 @@ public:
     GridPresenter& grids() { return grids_; }
     LogoLists& logos() { return logos_; }
     QWidget* window() const { return window_; }
+    // The floating detail windows (profiles, box scores) and their manager; made on first use.
+    DetailWindows& details();
 
     // Steps that the start-up runs after the fixed lists (themes, detail-window slots...).
     void addStartUpStep(std::function<void()> step) { startUpSteps_.push_back(std::move(step)); }
@@ -66,6 +69,7 @@ private:
     LogoLists logos_;
     SeasonReloadChain reloadChain_;
     std::vector<std::function<void()>> startUpSteps_;
+    DetailWindows* details_ = nullptr;  // a child object of the shell
     int depth_ = 0;
 };
 

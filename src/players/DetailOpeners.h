@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QTableView;
+
+namespace zorvex {
+
+class Shell;
+
+// The shared double clicks that open detail windows from any grid over a ResultSetModel:
+// a player list opens the profile of its row's PAdr, a game list the box score of its row's
+// Gkey (field names in any case). A grid without the field, or without rows, opens nothing.
+class DetailOpeners {
+public:
+    // The integer in the field of the grid's current row.
+    static std::optional<qint64> currentValue(const QTableView* grid, const QString& field);
+
+    static void DBGrid1DblClick(Shell& shell, const QTableView* grid);
+    static void DBGridEh20DblClick(Shell& shell, const QTableView* grid);
+
+    // Connects a grid's double click to one of the handlers above.
+    static void openProfiles(Shell& shell, QTableView* grid);
+    static void openBoxScores(Shell& shell, QTableView* grid);
+};
+
+} // namespace zorvex
