@@ -1,0 +1,44 @@
+#pragma once
+
+#include "players/BoxScoreQueries.h"
+
+#include <QDate>
+#include <QString>
+
+class QLabel;
+class QTableView;
+class QWidget;
+
+namespace zorvex {
+
+class Shell;
+
+// The contents of a box score window: date, points by quarter, and for each team its players
+// (title slot 50 + window slot for the home team, 70 + window slot for the away team) with the
+// team totals and shooting percentages. The tables are those of the game's own season.
+class BoxScoreWindow {
+public:
+    explicit BoxScoreWindow(Shell& shell) : shell_(shell) {}
+
+    // Builds the box score of the game into the panel of the slot and returns the window's title.
+    QString build(QWidget* panel, int slot, qint64 gameKey);
+
+private:
+    struct Game {
+        bool found = false;
+        QString digits;
+        QDate date;
+        QString home, away;
+    };
+    using Side = BoxScoreQueries::Side;
+
+    Game readGame(qint64 gameKey);
+    void buildQuarters(QWidget* panel, const Game& game, qint64 gameKey);
+    QTableView* buildPlayers(QWidget* panel, const Game& game, qint64 gameKey, Side side);
+    QTableView* buildTotals(QWidget* panel, const Game& game, qint64 gameKey, Side side, QTableView* players,
+                            QLabel* percentages);
+
+    Shell& shell_;
+};
+
+} // namespace zorvex

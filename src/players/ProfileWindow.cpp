@@ -1,0 +1,232 @@
+#include "players/ProfileWindow.h"
+
+#include "app/Shell.h"
+#include "data/DisplayFormat.h"
+#include "data/ResultSet.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+#include "players/DetailGrid.h"
+#include "players/DetailOpeners.h"
+#include "players/DetailWindows.h"
+#include "players/FloatingPanel.h"
+#include "players/LogoPanel.h"
+#include "players/PhotoFrame.h"
+#include "players/PlayerQueries.h"
+#include "players/ProfileRules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace zorvex {
+
+namespace {
+
+int photoTimeoutMs = 10000;
+
+// Point sizes of the window's fonts as pixels on the screen they were laid out for.
+int pixels(int pointSize) { return (pointSize * 4 + 1) / 3; }
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, const QString& family = {},
+              int pixelSize = 0, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont font = l->font();
+    if (!family.isEmpty()) font.setFamily(family);
+    if (pixelSize > 0) font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    l->setFont(font);
+    l->move(left, top);
+    l->adjustSize();
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+void line(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* rule = new QWidget(parent);
+    rule->setObjectName(QStringLiteral("ProfileFrameLine"));
+    rule->setAutoFillBackground(true);
+    QPalette p = rule->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    rule->setPalette(p);
+    rule->setGeometry(left, top, width, height);
+    rule->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// A value read as text, as the biography shows it: dates in the short form of the grids.
+QString text(const ResultSet& rows, int field)
+{
+    if (rows.isEmpty()) return {};
+    const Value& v = rows.value(0, field);
+    if (v.isDate()) return DisplayFormat::date(v.toDate());
+    return v.toString();
+}
+
+void setWidths(QTableView* grid, const std::vector<std::pair<int, int>>& widths)
+{
+    for (const auto& [column, width] : widths) GridView::setColumnWidth(grid, column, width);
+}
+
+} // namespace
+
+void ProfileWindow::setPhotoTimeout(int milliseconds) { photoTimeoutMs = milliseconds; }
+
+QString ProfileWindow::build(QWidget* panel, int slot, qint64 playerId)
+{
+    const Biography bio = readBiography(playerId);
+    buildBiography(panel, bio);
+
+    auto* photo = new PhotoFrame(panel);
+    photo->setObjectName(QStringLiteral("ProfilePhoto"));
+    photo->setGeometry(260, 11, 60, 66);
+
+    auto* logo = new LogoPanel(shell_.logos(), [this] { return shell_.context().LeagueName; }, panel);
+    logo->setObjectName(QStringLiteral("ProfileLogo"));
+    logo->setGeometry(597, 8, 84, 68);
+    logo->setTeamKey(teamKey(bio.team));
+
+    buildSeasonLines(panel, slot, playerId);
+    const std::vector<qint64> logKeys = buildGameLog(panel, slot, playerId);
+    buildLastGames(panel, playerId, logKeys);
+
+    panel->setGeometry(kLeft, kTop, kWidth, kHeight);
+    if (auto* floating = qobject_cast<FloatingPanel*>(panel)) floating->setSavedHeight(kHeight);
+    label(panel, QStringLiteral("ProfileHint"), QStringLiteral("*Double click to get BoxScore!"), 572, kHeight - 16, {},
+          0, true);
+
+    const QString address = ProfileRules::photoAddress(shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A2")),
+                                                       shell_.context().LeagueName, playerId);
+    photo->load(windows_.network(), address, photoTimeoutMs);
+    return ProfileRules::title(bio.team, bio.name);
+}
+
+ProfileWindow::Biography ProfileWindow::readBiography(qint64 playerId)
+{
+    const ResultSet rows = shell_.session().database().read().query(PlayerQueries::biography(playerId));
+    return {text(rows, 0), text(rows, 1), text(rows, 2), text(rows, 3), text(rows, 4), text(rows, 5), text(rows, 6)};
+}
+
+int ProfileWindow::teamKey(const QString& team)
+{
+    const ResultSet rows = shell_.session().database().read().query(PlayerQueries::teamKey(team));
+    return rows.isEmpty() || rows.value(0, 0).isNull() ? -1 : int(rows.value(0, 0).toInt());
+}
+
+void ProfileWindow::buildBiography(QWidget* panel, const Biography& bio)
+{
+    const QString courier = QStringLiteral("Courier New");
+    label(panel, QStringLiteral("ProfileCaption"), QStringLiteral("[Profile]"), 100, 35, {}, pixels(12), true);
+    label(panel, QStringLiteral("ProfilePlayer"), QStringLiteral("Player : ") + bio.name, 325, 12, courier, pixels(12), true);
+    label(panel, QStringLiteral("ProfileTeam"), QStringLiteral("Team : ") + bio.team, 325, 31, courier, pixels(12), true);
+    label(panel, QStringLiteral("ProfilePosition"), QStringLiteral("[") + bio.position + QStringLiteral("]"), 549, 57,
+          courier, pixels(12), true);
+    label(panel, QStringLiteral("ProfileHeight"), QStringLiteral("Height : ") + bio.height + QStringLiteral("cm"), 325, 51);
+    label(panel, QStringLiteral("ProfileWeight"), ProfileRules::weightLabel(bio.weight), 410, 51);
+    label(panel, QStringLiteral("ProfileNumber"), QStringLiteral("#") + bio.number, 543, 16, courier, pixels(22), true);
+    label(panel, QStringLiteral("ProfileBirthday"), QStringLiteral("Birthday  : ") + bio.born, 325, 64);
+
+    line(panel, 259, 10, 419, 1);
+    line(panel, 259, 77, 419, 1);
+    line(panel, 320, 50, 275, 1);
+    for (const int left : {259, 320, 541, 594, 678}) line(panel, left, 10, 1, 68);
+}
+
+void ProfileWindow::buildSeasonLines(QWidget* panel, int slot, qint64 playerId)
+{
+    QTableView* grid = DetailGrid::create(panel, QStringLiteral("ProfileSeasons"), QRect(10, 87, 742, 44),
+                                          DetailGrid::style(shell_.context().GridColor));
+    const QString table = shell_.context().SeasonPlayerTable;
+    ResultSet rows;
+    if (!table.isEmpty()) rows = shell_.session().database().read().query(PlayerQueries::seasonLines(table, playerId));
+    auto shown = DetailGrid::show(grid, std::move(rows));
+    if (shown->fieldCount() == 0) return;
+    std::vector<std::pair<int, int>> widths{{0, 81}, {1, 46}};
+    for (int c = 2; c <= 16; ++c) widths.emplace_back(c, 33);
+    for (const int c : {4, 6, 8}) widths.emplace_back(c, 63);
+    setWidths(grid, widths);
+    for (const int f : {3, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
+    DetailGrid::model(grid)->refresh();
+    shell_.grids().Magic(grid, 50 + slot, true, false, 25, 12, 12,
+                         QStringLiteral("Season!Team:40!G!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!"
+                                        "Stl:25!Blk:25!PF:25!Pts:25!"),
+                         QStringLiteral("sort_off"));
+}
+
+std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64 playerId)
+{
+    QTableView* grid = DetailGrid::create(panel, QStringLiteral("ProfileGameLog"), QRect(10, kLogTop, 742, 121),
+                                          DetailGrid::style(shell_.context().GridColor));
+    DetailOpeners::openBoxScores(shell_, grid);
+    const QString table = shell_.context().SeasonPlayerTable;
+    ResultSet rows;
+    if (!table.isEmpty()) rows = shell_.session().database().read().query(PlayerQueries::gameLog(table, playerId));
+    auto shown = DetailGrid::show(grid, std::move(rows));
+    std::vector<qint64> keys;
+    if (shown->fieldCount() == 0) return keys;
+    std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
+    for (int c = 2; c <= 15; ++c) widths.emplace_back(c, 33);
+    for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);
+    widths.emplace_back(16, 0);
+    setWidths(grid, widths);
+    shown->setDisplayFormat(2, QStringLiteral("#0"));
+    for (const int f : {4, 6, 8}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
+    for (int f = 9; f <= 15; ++f) shown->setDisplayFormat(f, QStringLiteral("#0"));
+    DetailGrid::model(grid)->refresh();
+    shell_.grids().Magic(grid, 70 + slot, true, false, 25, 12, 12,
+                         QStringLiteral("Date!WTeam!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!"
+                                        "Stl:25!Blk:25!PF:25!Pts:25!xxx!"),
+                         QStringLiteral("sort_off"));
+
+    const int gameKey = shown->fieldCount() - 1;
+    for (int r = 0; r < shown->rowCount(); ++r) keys.push_back(shown->value(r, gameKey).toInt());
+    // The log opens on the latest game.
+    if (!keys.empty()) {
+        const int last = shown->rowCount() - 1;
+        grid->setCurrentIndex(grid->model()->index(last, 0));
+        grid->scrollToBottom();
+        shown->moveTo(last);
+    }
+    return keys;
+}
+
+void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::vector<qint64>& logKeys)
+{
+    const int top = kLogTop - 19;
+    auto* frame = new QWidget(panel);
+    frame->setObjectName(QStringLiteral("ProfileLastGamesPanel"));
+    frame->setAutoFillBackground(true);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(p);
+    frame->setGeometry(185, top, 568, 20);
+
+    GridStyle style = DetailGrid::style(shell_.context().GridColor);
+    style.titleRowHeight = 24;  // above the panel: only the row shows
+    QTableView* grid = DetailGrid::create(frame, QStringLiteral("ProfileLastGames"), QRect(-175, -24, 742, 44), style);
+
+    label(panel, QStringLiteral("ProfileLastGamesLabel"), QStringLiteral("Last        games :"), 82, top, {}, pixels(11));
+    auto* count = new QLineEdit(QStringLiteral("5"), panel);
+    count->setObjectName(QStringLiteral("ProfileLastGamesCount"));
+    count->setGeometry(111, top - 1, 18, 18);
+    count->setFrame(false);
+    count->setEnabled(false);
+
+    // A player without games in the table has no last games: the row stays empty.
+    const auto range = ProfileRules::lastGamesRange(logKeys);
+    const QString table = shell_.context().SeasonPlayerTable;
+    if (!range || table.isEmpty()) return;
+    auto shown = DetailGrid::show(grid, shell_.session().database().read().query(
+                                            PlayerQueries::lastGames(table, playerId, range->lower, range->upper)));
+    std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
+    for (int c = 2; c <= 15; ++c) widths.emplace_back(c, 33);
+    for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);
+    setWidths(grid, widths);
+    for (const int f : {2, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
+    ResultSetModel* model = DetailGrid::model(grid);
+    model->refresh();
+    for (int c = 2; c <= 15; ++c) model->setColumnAlignment(c, Qt::AlignHCenter);
+}
+
+} // namespace zorvex
