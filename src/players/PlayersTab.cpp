@@ -1,10 +1,155 @@
 #include "players/PlayersTab.h"
 
+#include "app/Notifier.h"
+#include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "grid/GridColors.h"
+#include "grid/GridView.h"
+#include "grid/LogoDelegate.h"
+#include "grid/ResultSetModel.h"
+#include "players/DetailOpeners.h"
+#include "players/DetailWindows.h"
+#include "players/PlayerQueries.h"
+#include "players/PlayerSearch.h"
+#include "players/PlayerTableLegend.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
 namespace zorvex {
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont font = l->font();
+    font.setBold(bold);
+    l->setFont(font);
+    l->setGeometry(geometry);
+    return l;
+}
+
+GridStyle tableStyle()
+{
+    GridStyle style;
+    style.rowHeight = 24;
+    style.fontPixelSize = 16;
+    style.textColor = Qt::black;
+    style.titleRowHeight = 25;
+    style.fixedColor = GridColors::fromBgrValue(14604248);
+    style.indicatorWidth = 12;
+    style.horizontalScrollBar = false;
+    style.verticalScrollBar = true;
+    return style;
+}
+
+} // namespace
 
 PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("TabSheet1"));
+
+    label(this, QStringLiteral("sLabel84"), QStringLiteral("Статистика игроков лиги:"), QRect(6, 4, 300, 18));
+    label(this, QStringLiteral("sLabel24"), QStringLiteral("*Double click to get Profile!"), QRect(820, 4, 190, 18),
+          true)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    model_ = new ResultSetModel(grid_);
+    model_->setObjectName(QStringLiteral("DataSource1"));
+    model_->setResultSet(std::make_shared<ResultSet>());
+    GridView::attach(grid_, model_);
+    GridView::applyStyle(grid_, tableStyle());
+    grid_->setGeometry(4, 24, 1010, 477);
+    grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
+    DetailOpeners::openProfiles(shell_, grid_);
+
+    const int controlsTop = 507;
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("Sestr"));
+    search_->setGeometry(4, controlsTop, 136, 22);
+    searchButton_ = new QPushButton(QStringLiteral("Search"), this);
+    searchButton_->setObjectName(QStringLiteral("Search"));
+    searchButton_->setGeometry(144, controlsTop - 1, 75, 24);
+    connect(searchButton_, &QPushButton::clicked, this, &PlayersTab::SearchClick);
+    connect(search_, &QLineEdit::returnPressed, this, &PlayersTab::SearchClick);
+
+    displayed_ = new QLabel(QStringLiteral("Displayed : "), this);
+    displayed_->setObjectName(QStringLiteral("sPanel61"));
+    displayed_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    displayed_->setAlignment(Qt::AlignCenter);
+    displayed_->setGeometry(660, controlsTop - 1, 250, 24);
+    refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
+    refreshButton_->setObjectName(QStringLiteral("sBitBtn1"));
+    refreshButton_->setGeometry(914, controlsTop - 1, 100, 24);
+    connect(refreshButton_, &QPushButton::clicked, this, &PlayersTab::sBitBtn1Click);
+
+    label(this, QStringLiteral("sLabel64"), PlayerTableLegend::title(), QRect(6, 540, 400, 18), true);
+    QLabel* legend = label(this, QStringLiteral("sLabel63"), PlayerTableLegend::lines().join(QLatin1Char('\n')),
+                           QRect(6, 560, 1010, 130));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setPixelSize(12);
+    legend->setFont(courier);
+    legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    shell_.reloadChain().add(ReloadStage::Players, QStringLiteral("players"), [this] { refresh(); });
+    // The detail windows and their manager exist from the start-up on.
+    shell_.addStartUpStep([this] { shell_.details(); });
+}
+
+void PlayersTab::sBitBtn1Click()
+{
+    shell_.runCommand([this] { refresh(); });
+}
+
+void PlayersTab::refresh()
+{
+    const SeasonContext& context = shell_.context();
+    displayed_->setText(QStringLiteral("Displayed : ") + context.SeasonName);
+    // Until the query succeeds the grid stays empty.
+    model_->setResultSet(std::make_shared<ResultSet>());
+    if (context.SeasonPlayerTable.isEmpty()) return;
+
+    auto rows = std::make_shared<ResultSet>(
+        shell_.session().database().read().query(PlayerQueries::playerTable(context.SeasonPlayerTable)));
+    for (int f = 2; f <= 15; ++f) rows->setDisplayFormat(f, QStringLiteral("0.0"));
+    rows->setDisplayFormat(2, QStringLiteral("0"));
+    model_->setResultSet(rows);
+
+    GridView::setColumnWidth(grid_, 0, 137);
+    GridView::setColumnWidth(grid_, 1, 127);
+    for (int c = 2; c <= 15; ++c) GridView::setColumnWidth(grid_, c, 42);
+    for (const int c : {14, 15}) GridView::setColumnWidth(grid_, c, 55);
+    GridView::setColumnWidth(grid_, 16, 86);
+    for (const int c : {17, 18}) GridView::setColumnWidth(grid_, c, 0);
+
+    shell_.grids().Magic(grid_, kSlot, false, true, 25, 12, 12, kColumnSpec, QStringLiteral("PTS"));
+}
+
+void PlayersTab::SearchClick()
+{
+    const auto& rows = model_->resultSet();
+    if (!rows) return;
+    const int nameField = rows->fieldIndex(QStringLiteral("c1"));
+    if (nameField < 0) return;
+    QStringList names;
+    for (int r = 0; r < rows->rowCount(); ++r) names << rows->value(r, nameField).toString();
+
+    auto select = [this](int row) {
+        grid_->setCurrentIndex(model_->index(row, 0));
+        grid_->scrollTo(model_->index(row, 0));
+    };
+    const auto end = PlayerSearch::run(names, search_->text(), [&](int row) {
+        select(row);
+        return shell_.notifier().question(QStringLiteral("SEARCH"), QStringLiteral("Искать дальше?"));
+    });
+    if (end && *end >= 0) select(*end);
 }
 
 } // namespace zorvex
