@@ -172,7 +172,19 @@ JetEmitter::Sql JetEmitter::emitExpr(const JetExpr& e, const JetScope& scope, Co
     }
     case K::Like: {
         const Sql v = emitExpr(*e.args[0], scope, Context::Value);
-        const Sql p = emitExpr(*e.args[1], scope, Context::Value);
+        const JetExpr& pattern = *e.args[1];
+        if (pattern.kind == JetExpr::Kind::String) {
+            // Texts compare case-sensitively, LIKE included: a written pattern becomes a GLOB.
+            std::string glob;
+            for (char c : pattern.text) {
+                if (c == '%') glob += '*';
+                else if (c == '_') glob += '?';
+                else if (c == '*' || c == '?' || c == '[') glob += std::string("[") + c + "]";
+                else glob += c;
+            }
+            return asContext({"(" + v.sql + (e.negated ? " NOT GLOB " : " GLOB ") + jetQuoteText(glob) + ")"}, context);
+        }
+        const Sql p = emitExpr(pattern, scope, Context::Value);
         return asContext({"(" + v.sql + (e.negated ? " NOT LIKE " : " LIKE ") + p.sql + ")"}, context);
     }
     case K::Exists: {

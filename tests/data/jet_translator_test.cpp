@@ -168,6 +168,11 @@ const std::vector<QueryCase>& queryCases()
          "Select BADR from plb\nWhere BADR In (11, 21) And BDOF Is Null Or BPS Not In (Select PPS from plpos Where P1 = 1)"
          " And BPlayer Like 'Bo%'",
          {"BADR"}, {{"12"}, {"21"}}, false},
+        {"LIKE with % and _ compares case-sensitively",
+         "Select TNAME, (TNAME Like 'bos%') as lower, (TNAME Like 'B_st%') as upper, (TNAME Not Like '%[*]%') as star\n"
+         "from db1 Where TNAME Like '%n%' Order by TNAME",
+         {"TNAME", "lower", "upper", "star"},
+         {{"Boston", "0", "-1", "-1"}, {"Denver", "0", "0", "-1"}, {"O'Brien City", "0", "0", "-1"}}},
         {"a comparison result as a value of IN and BETWEEN",
          "Select GKey, (GKey In (1, 3)) as i, (GKey Between 2 And 3) as b, (BDOF Is Null) as n from sched, plb\n"
          "Where BADR = 21 Order by GKey",
