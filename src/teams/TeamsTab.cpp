@@ -1,10 +1,57 @@
 #include "teams/TeamsTab.h"
 
 #include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "grid/GridColors.h"
+#include "grid/GridView.h"
+#include "grid/LogoDelegate.h"
+#include "grid/ResultSetModel.h"
+#include "players/DetailOpeners.h"
+#include "players/PlayerQueries.h"
+#include "teams/CourtView.h"
+#include "teams/RosterQueries.h"
+#include "teams/RosterRows.h"
+#include "teams/TeamTiles.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 
 namespace zorvex {
+
+namespace {
+
+QLabel* hintLabel(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setGeometry(geometry);
+    return label;
+}
+
+GridStyle rosterStyle()
+{
+    GridStyle style;
+    style.rowHeight = 20;
+    style.fontPixelSize = 13;
+    style.textColor = Qt::black;
+    style.titleRowHeight = 25;
+    style.fixedColor = GridColors::fromBgrValue(14604248);
+    style.indicatorWidth = 12;
+    style.horizontalScrollBar = false;
+    style.verticalScrollBar = true;
+    return style;
+}
+
+constexpr int kLogoWidth = 80;
+constexpr int kLogoHeight = 64;
+
+} // namespace
 
 TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
@@ -15,7 +62,74 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     QFont bold = divisions_->font();
     bold.setBold(true);
     divisions_->setFont(bold);
+
+    tiles_ = new TeamTiles(this);
+    tiles_->setGeometry(4, 24, 6 * TeamTiles::kTileWidth + 6, TeamTiles::kRows * TeamTiles::kTileHeight + 6);
+    connect(tiles_, &TeamTiles::teamClicked, this, &TeamsTab::DBText1Click);
+    hintLabel(this, QStringLiteral("*Click to get Roster!"), QRect(580, 6, 200, 16));
+
+    // The shown team and the choice of roster.
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("TeamName"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(580, 24, 436, TeamTiles::kRows * TeamTiles::kTileHeight + 6);
+    teamName_ = new QLabel(panel);
+    teamName_->setObjectName(QStringLiteral("StaticText2"));
+    QFont big(QStringLiteral("MS Sans Serif"));
+    big.setPixelSize(22);
+    big.setBold(true);
+    teamName_->setFont(big);
+    teamName_->setGeometry(10, 8, 416, 30);
+    currentRoster_ = new QRadioButton(QStringLiteral("Current roster"), panel);
+    currentRoster_->setObjectName(QStringLiteral("sRNR"));
+    currentRoster_->setToolTip(QStringLiteral("*статистика сезона для игроков, играющих за клуб сейчас"));
+    currentRoster_->setGeometry(10, 50, 300, 20);
+    currentRoster_->setChecked(true);
+    historyRoster_ = new QRadioButton(QStringLiteral("History roster"), panel);
+    historyRoster_->setObjectName(QStringLiteral("sRHR"));
+    historyRoster_->setToolTip(QStringLiteral(
+        "*статистика игр только за указанный клуб для игроков, игравших за него в установленном сезоне"));
+    historyRoster_->setGeometry(10, 74, 300, 20);
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl2"));
+    pages_->setGeometry(0, 138, 1016, 556);
+    auto* analysis = new QWidget;
+    analysis->setObjectName(QStringLiteral("TabSheetRoster"));
+    buildAnalysisPage(analysis);
+    pages_->addTab(analysis, QStringLiteral("  [Анализ состава]  "));
+    auto* logoPage = new QWidget;
+    logoPage->setObjectName(QStringLiteral("TabSheetLogo"));
+    logo_ = new QLabel(logoPage);
+    logo_->setObjectName(QStringLiteral("Timage"));
+    logo_->setGeometry(10, 10, kLogoWidth, kLogoHeight);
+    pages_->addTab(logoPage, QStringLiteral("  Эмблема  "));
+
     connect(&shell_, &Shell::leagueConnected, this, &TeamsTab::showLeagueHeader);
+    connect(&shell_, &Shell::leagueConnected, this, &TeamsTab::fillTiles);
+    shell_.reloadChain().add(ReloadStage::FavouriteRoster, QStringLiteral("favourite roster"), [this] {
+        showTeam(shell_.session().setting(QStringLiteral("fteam"), QStringLiteral("A1")));
+    });
+}
+
+void TeamsTab::buildAnalysisPage(QWidget* page)
+{
+    hintLabel(page, QStringLiteral("*Double click to get Profile!"), QRect(6, 2, 300, 16));
+    grid_ = new QTableView(page);
+    grid_->setObjectName(QStringLiteral("DBGT1"));
+    model_ = new ResultSetModel(grid_);
+    model_->setObjectName(QStringLiteral("DataSourceT1"));
+    model_->setResultSet(std::make_shared<ResultSet>());
+    GridView::attach(grid_, model_);
+    GridView::applyStyle(grid_, rosterStyle());
+    grid_->setGeometry(2, 20, 1008, 274);
+    grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
+    DetailOpeners::openProfiles(shell_, grid_);
+
+    first_ = new CourtView(1, page);
+    first_->move(50, 300);
+    second_ = new CourtView(2, page);
+    second_->move(1008 - 50 - CourtView::kWidth, 300);
 }
 
 QString TeamsTab::divisionHeader(const QString& league)
@@ -32,6 +146,69 @@ void TeamsTab::showLeagueHeader(const QString& league)
     if (header.isEmpty()) return; // any other league leaves the header as it is
     divisions_->setText(header);
     divisions_->update();
+}
+
+void TeamsTab::fillTiles()
+{
+    tiles_->setTeams(shell_.session().teamsByDivision());
+}
+
+TeamsTab* TeamsTab::of(QWidget* window)
+{
+    return window ? window->findChild<TeamsTab*>(QStringLiteral("TabSheet2")) : nullptr;
+}
+
+void TeamsTab::TeamRShow(const QString& team)
+{
+    shell_.runCommand([this, team] { showTeam(team); });
+}
+
+void TeamsTab::showTeam(const QString& team)
+{
+    team_ = team;
+    teamName_->setText(team);
+    // Until the queries succeed the roster and the courts stay empty.
+    model_->setResultSet(std::make_shared<ResultSet>());
+    first_->clear();
+    second_->clear();
+    places_ = {};
+    showLogo(team);
+
+    const SeasonContext& context = shell_.context();
+    if (context.SeasonPlayerTable.isEmpty()) return;
+    const auto kind = historyRoster_->isChecked() ? RosterQueries::Kind::History : RosterQueries::Kind::Current;
+    auto rows = std::make_shared<ResultSet>(
+        shell_.session().database().read().query(RosterQueries::roster(context.SeasonPlayerTable, team, kind)));
+    for (int f = 2; f <= 15; ++f) rows->setDisplayFormat(f, QStringLiteral("0.0"));
+    rows->setDisplayFormat(2, QStringLiteral("0"));
+    model_->setResultSet(rows);
+
+    GridView::setColumnWidth(grid_, 0, 134);
+    GridView::setColumnWidth(grid_, 1, 124);
+    for (int c = 2; c <= 15; ++c) GridView::setColumnWidth(grid_, c, 42);
+    for (const int c : {14, 15}) GridView::setColumnWidth(grid_, c, 55);
+    GridView::setColumnWidth(grid_, 16, 85);
+    for (int c = 17; c <= 23; ++c) GridView::setColumnWidth(grid_, c, 0);
+    // The initial sort by EFF gives the roster order the courts read.
+    shell_.grids().Magic(grid_, kSlot, false, true, 25, 12, 12, kColumnSpec, QStringLiteral("EFF"));
+
+    places_ = CourtPlacement::place(RosterRows::courtPlayers(*rows), context.GamesDay);
+    first_->showPlaces(places_.data());
+    second_->showPlaces(places_.data() + 5);
+}
+
+void TeamsTab::showLogo(const QString& team)
+{
+    QPixmap picture(kLogoWidth, kLogoHeight);
+    picture.fill(palette().color(QPalette::Window));
+    const ResultSet key = shell_.session().database().read().query(PlayerQueries::teamKey(team));
+    if (!key.isEmpty() && !key.value(0, 0).isNull()) {
+        const QPixmap logo = shell_.logos().large(shell_.context().LeagueName).image(int(key.value(0, 0).toInt()));
+        QPainter painter(&picture);
+        if (!logo.isNull()) painter.drawPixmap(0, 0, logo);
+    }
+    logo_->setPixmap(picture);
+    logo_->update();
 }
 
 } // namespace zorvex

@@ -1,0 +1,175 @@
+#include "teams/ConferenceStandings.h"
+
+#include "app/MainWindow.h"
+#include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+#include "teams/RosterQueries.h"
+#include "teams/StandingsLogoDelegate.h"
+#include "teams/TeamsTab.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace zorvex {
+
+namespace {
+
+constexpr int kPanelWidth = 326;
+constexpr int kPanelHeight = 8 + 25 + 15 * 21 + 4;
+constexpr int kPanelTop = 20;
+constexpr int kGridTop = 8;
+
+GridStyle standingsStyle()
+{
+    GridStyle style;
+    style.rowHeight = 21;
+    style.fontPixelSize = 13;
+    style.textColor = Qt::black;
+    style.titleRowHeight = 25;
+    style.indicatorWidth = 12;
+    style.horizontalScrollBar = false;
+    style.verticalScrollBar = false;
+    style.flat = true;
+    return style;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("ConferenceStandings"));
+    setGeometry(0, 0, 1016, kHeight);
+    east_ = conferenceGrid(QStringLiteral("sPanelEast"), QStringLiteral("DBGridEh4"), QStringLiteral("Panel23"),
+                           QStringLiteral("Eastern Conference"), 4, eastModel_, eastLine_);
+    west_ = conferenceGrid(QStringLiteral("sPanelWest"), QStringLiteral("DBGridEh22"), QStringLiteral("Panel33"),
+                           QStringLiteral("Western Conference"), 4 + kPanelWidth + 12, westModel_, westLine_);
+
+    const int left = 4 + 2 * (kPanelWidth + 12);
+    caption(this, QStringLiteral("Playoff's Grid"), QRect(left, 2, 200, 16), true);
+    auto* playoffs = new QFrame(this);
+    playoffs->setObjectName(QStringLiteral("sPanelPlayoffs"));
+    playoffs->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    playoffs->setGeometry(left, kPanelTop, 1016 - left - 4, kPanelHeight);
+    auto* construction = new QLabel(QStringLiteral("Under construction..."), playoffs);
+    construction->setAlignment(Qt::AlignCenter);
+    construction->setGeometry(0, 0, playoffs->width(), playoffs->height());
+
+    connect(&shell_, &Shell::leagueConnected, this, &ConferenceStandings::placeSeparators);
+    shell_.reloadChain().add(ReloadStage::Standings, QStringLiteral("standings"), [this] { reload(); });
+}
+
+QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const QString& gridName,
+                                                const QString& lineName, const QString& title, int left,
+                                                ResultSetModel*& model, QFrame*& line)
+{
+    caption(this, title, QRect(left, 2, 160, 16), true);
+    caption(this, QStringLiteral("*Double click to get Roster!"), QRect(left + 150, 2, kPanelWidth - 150, 16), false)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(panelName);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(left, kPanelTop, kPanelWidth, kPanelHeight);
+
+    auto* grid = new QTableView(panel);
+    grid->setObjectName(gridName);
+    model = new ResultSetModel(grid);
+    model->setResultSet(std::make_shared<ResultSet>());
+    GridView::attach(grid, model);
+    GridView::applyStyle(grid, standingsStyle());
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The indicator column lies outside the panel, 12 pixels to the left.
+    grid->setGeometry(-12, kGridTop, kPanelWidth + 12, kPanelHeight - kGridTop);
+    grid->setItemDelegate(
+        new StandingsLogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid));
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this, grid] { DBGridEh4DblClick(grid); });
+
+    line = new QFrame(panel);
+    line->setObjectName(lineName);
+    line->setStyleSheet(QStringLiteral("background:black;"));
+    line->setGeometry(0, separatorTop(QStringLiteral("NBA")), kPanelWidth, 1);
+    line->raise();
+    return grid;
+}
+
+int ConferenceStandings::separatorTop(const QString& league)
+{
+    if (league == QLatin1String("NBA")) return 201;
+    if (league == QLatin1String("WNBA")) return 113;
+    return -1;
+}
+
+void ConferenceStandings::placeSeparators(const QString& league)
+{
+    const int top = separatorTop(league);
+    if (top < 0) return; // any other league leaves the lines where they are
+    for (QFrame* line : {eastLine_, westLine_}) {
+        line->move(line->x(), top);
+        line->raise();
+        line->update();
+    }
+}
+
+void ConferenceStandings::sButton15Click()
+{
+    shell_.runCommand([this] { reload(); });
+}
+
+QString ConferenceStandings::teamTable()
+{
+    const SeasonContext& context = shell_.context();
+    if (!context.SeasonName.contains(QLatin1String("Playoffs"))) return context.SeasonTeamTable;
+    // A playoffs entry shows the standings of the entry listed before it.
+    const int selectedEntry = context.SeasonIndex.toInt() - 1;
+    const ResultSet rows = shell_.session().database().read().query(RosterQueries::playoffTable(selectedEntry));
+    return rows.isEmpty() ? QString() : rows.value(0, 0).toString();
+}
+
+void ConferenceStandings::reload()
+{
+    eastModel_->setResultSet(std::make_shared<ResultSet>());
+    westModel_->setResultSet(std::make_shared<ResultSet>());
+    const QString table = teamTable();
+    if (table.isEmpty()) return;
+    showConference(east_, eastModel_, kEastSlot, table, 1);
+    showConference(west_, westModel_, kWestSlot, table, 0);
+}
+
+void ConferenceStandings::showConference(QTableView* grid, ResultSetModel* model, int slot, const QString& table,
+                                         int conference)
+{
+    auto rows = std::make_shared<ResultSet>(
+        shell_.session().database().read().query(RosterQueries::standings(table, conference)));
+    for (const int f : {4, 5, 6}) rows->setDisplayFormat(f, QStringLiteral("#.0"));
+    model->setResultSet(rows);
+    const int widths[] = {114, 30, 31, 31, 37, 37, 37, 0};
+    for (int c = 0; c < 8; ++c) GridView::setColumnWidth(grid, c, widths[c]);
+    shell_.grids().Magic(grid, slot, false, false, 25, 12, 12, kColumnSpec, QStringLiteral("%"));
+}
+
+void ConferenceStandings::DBGridEh4DblClick(const QTableView* grid)
+{
+    const auto* model = grid ? qobject_cast<const ResultSetModel*>(grid->model()) : nullptr;
+    if (!model || !model->resultSet() || model->resultSet()->isEmpty()) return;
+    const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+    const QString team = model->resultSet()->value(row, QStringLiteral("Team")).toString().mid(10);
+    TeamsTab* teams = TeamsTab::of(shell_.window());
+    if (!teams) return;
+    teams->TeamRShow(team);
+    if (auto* main = qobject_cast<MainWindow*>(shell_.window())) main->showTab(1);
+}
+
+} // namespace zorvex

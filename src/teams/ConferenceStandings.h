@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QTableView;
+
+namespace zorvex {
+
+class ResultSetModel;
+class Shell;
+
+// The conference standings at the top of the games tab: the East and the West of the selected
+// season, best winning percentage first, and the (empty) playoff grid. A double click on a
+// team shows its roster on the teams tab.
+class ConferenceStandings : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kEastSlot = 4;
+    static constexpr int kWestSlot = 22;
+    static constexpr int kHeight = 372;  // what the standings take of the tab's top
+    static inline const QString kColumnSpec = QStringLiteral("Team<<<!G!W!L!%!S!A!xxx!");
+
+    ConferenceStandings(Shell& shell, QWidget* parent = nullptr);
+
+    // "tables Reload": rebuilds both tables (also run by the season reload).
+    void sButton15Click();
+    // A double click on either table: the roster of the row's team on the teams tab.
+    void DBGridEh4DblClick(const QTableView* grid);
+
+    // The separator lines go under the playoff places: 201 for the NBA, 113 for the WNBA.
+    void placeSeparators(const QString& league);
+    static int separatorTop(const QString& league);
+
+    QTableView* east() const { return east_; }
+    QTableView* west() const { return west_; }
+    ResultSetModel* eastModel() const { return eastModel_; }
+    ResultSetModel* westModel() const { return westModel_; }
+
+private:
+    QTableView* conferenceGrid(const QString& panelName, const QString& gridName, const QString& lineName,
+                               const QString& caption, int left, ResultSetModel*& model, QFrame*& line);
+    void reload();
+    // The team box-score table the standings read: the season's own, or for a playoffs entry
+    // the one of the entry above it; empty when there is none.
+    QString teamTable();
+    void showConference(QTableView* grid, ResultSetModel* model, int slot, const QString& table, int conference);
+
+    Shell& shell_;
+    QTableView* east_;
+    QTableView* west_;
+    ResultSetModel* eastModel_ = nullptr;
+    ResultSetModel* westModel_ = nullptr;
+    QFrame* eastLine_ = nullptr;
+    QFrame* westLine_ = nullptr;
+};
+
+} // namespace zorvex
