@@ -82,7 +82,8 @@ QString ProfileWindow::build(QWidget* panel, int slot, qint64 playerId)
     photo->setObjectName(QStringLiteral("ProfilePhoto"));
     photo->setGeometry(260, 11, 60, 66);
 
-    auto* logo = new LogoPanel(shell_.logos(), [this] { return shell_.context().LeagueName; }, panel);
+    Shell& shell = shell_;  // the builder is gone when the panel paints
+    auto* logo = new LogoPanel(shell.logos(), [&shell] { return shell.context().LeagueName; }, panel);
     logo->setObjectName(QStringLiteral("ProfileLogo"));
     logo->setGeometry(597, 8, 84, 68);
     logo->setTeamKey(teamKey(bio.team));

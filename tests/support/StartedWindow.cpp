@@ -1,0 +1,35 @@
+#include "support/StartedWindow.h"
+
+#include "data/Connection.h"
+
+namespace zorvex::testviews {
+
+StartedWindow::StartedWindow()
+    : fixture_(std::make_unique<HandFixture>()),
+      session_(std::make_unique<LeagueSession>(fixture_->root())),
+      notifier_(std::make_unique<RecordingNotifier>()),
+      window_(std::make_unique<MainWindow>(*session_, *notifier_))
+{
+}
+
+StartedWindow::~StartedWindow()
+{
+    window_.reset();
+    session_.reset();
+    fixture_.reset();
+}
+
+void StartedWindow::execute(const QString& jetText)
+{
+    Connection write(fixture_->file(), Connection::Mode::ReadWrite);
+    write.execute(jetText);
+}
+
+bool StartedWindow::start()
+{
+    const bool ok = window_->startUp(QString(), QDate(2008, 1, 9));
+    window_->show();
+    return ok;
+}
+
+} // namespace zorvex::testviews

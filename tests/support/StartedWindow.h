@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/LeagueSession.h"
+#include "app/MainWindow.h"
+#include "app/Notifier.h"
+#include "support/HandFixture.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+namespace zorvex::testviews {
+
+// The main window started offscreen on the hand-made league (season 2007-08 selected, working
+// date 2008-01-09), with a notifier that records its messages and answers questions as queued.
+class StartedWindow {
+public:
+    StartedWindow();
+    ~StartedWindow();
+
+    // Changes the league file before the start (a settings field, for instance).
+    void execute(const QString& jetText);
+    // Runs the start-up and shows the window; false when it failed.
+    bool start();
+
+    HandFixture& fixture() { return *fixture_; }
+    MainWindow& window() { return *window_; }
+    Shell& shell() { return window_->shell(); }
+    LeagueSession& session() { return *session_; }
+    RecordingNotifier& notifier() { return *notifier_; }
+
+private:
+    std::unique_ptr<HandFixture> fixture_;
+    std::unique_ptr<LeagueSession> session_;
+    std::unique_ptr<RecordingNotifier> notifier_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+} // namespace zorvex::testviews
