@@ -44,8 +44,10 @@ DemoLeagueSummary DemoGenerator::buildLeague(const QString& dataRoot, const QStr
     const QString folder = LeagueDatabase::folderPath(dataRoot, league);
     if (!QDir().mkpath(folder)) throw std::runtime_error(QStringLiteral("Cannot create %1").arg(folder).toStdString());
 
-    // Pages of an earlier demo would name games that the new league does not have.
+    // The folder is there even when no game waits, so that a refresh server can serve it;
+    // pages of an earlier demo would name games that the new league does not have.
     const QString pages = pagesFolder(dataRoot, league);
+    if (!QDir().mkpath(pages)) throw std::runtime_error(QStringLiteral("Cannot create %1").arg(pages).toStdString());
     QDir pageDir(pages);
     for (const QString& old : pageDir.entryList({QStringLiteral("*.html")}, QDir::Files))
         if (!pageDir.remove(old))

@@ -1,5 +1,6 @@
 // Checks the demo leagues with SQL on generated files: teams, seasons, schedule, box scores
 // that add up, lines, trades, players, the rows for the views, and determinism.
+#include "cli/Commands.h"
 #include "data/Schema.h"
 #include "demo/DemoGenerator.h"
 #include "demo/TeamCatalog.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 using namespace zorvex;
@@ -512,4 +514,35 @@ TEST(DemoGenerator, RefusesBadValues)
     EXPECT_THROW(DemoGenerator::buildAll(root.path(), kDecember, 1, 0), std::invalid_argument);
     EXPECT_THROW(DemoGenerator::buildAll(root.path(), kDecember, 1, 50), std::invalid_argument);
     EXPECT_THROW(DemoGenerator::buildLeague(root.path(), "ABA", kDecember, 1, 1), std::invalid_argument);
+}
+
+TEST(DemoCommand, BuildsBothLeaguesOrExplainsWhatIsWrong)
+{
+    QTemporaryDir root;
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    EXPECT_EQ(runDemoCommand({"--data-dir", root.path(), "--today", "2026-12-12", "--seed", "5", "--seasons", "1"}, out, err), 0)
+        << errText.toStdString();
+    out.flush();
+    EXPECT_TRUE(outText.contains(QStringLiteral("NBA:"))) << outText.toStdString();
+    EXPECT_TRUE(outText.contains(QStringLiteral("WNBA:")));
+    EXPECT_TRUE(QFile::exists(QDir(root.path()).filePath("Data [NBA]/league.sqlite")));
+    EXPECT_TRUE(QFile::exists(QDir(root.path()).filePath("Data [WNBA]/league.sqlite")));
+    EXPECT_FALSE(QDir(DemoGenerator::pagesFolder(root.path(), "NBA")).entryList({"*.html"}, QDir::Files).isEmpty());
+
+    for (const QStringList& args : {QStringList{"--today", "2026-12-12"}, QStringList{"--data-dir", root.path(), "--seasons", "x"},
+                                    QStringList{"--data-dir", root.path(), "--today", "tomorrow"}}) {
+        errText.clear();
+        EXPECT_EQ(runDemoCommand(args, out, err), 1) << args.join(' ').toStdString();
+        err.flush();
+        EXPECT_TRUE(errText.contains(QStringLiteral("usage:"))) << errText.toStdString();
+    }
+    // A data root that cannot be written to: a file stands where the folder should be.
+    QFile blocker(QDir(root.path()).filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    errText.clear();
+    EXPECT_EQ(runDemoCommand({"--data-dir", blocker.fileName(), "--seasons", "1"}, out, err), 1);
+    err.flush();
+    EXPECT_TRUE(errText.startsWith(QStringLiteral("demo: "))) << errText.toStdString();
 }
