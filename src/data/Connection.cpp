@@ -1,6 +1,9 @@
 #include "data/Connection.h"
 
 #include "data/DatabaseError.h"
+#include "data/Schema.h"
+
+#include <QRegularExpression>
 
 #include <QDir>
 #include <QFileInfo>
@@ -190,8 +193,25 @@ int Connection::execute(const QString& jetText)
     sqlite3_reset(stmt);
     if (outside_) sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) throw DatabaseError(jetText, message);
-    if (t.kind == JetTranslation::Kind::CreateTable) clearCaches();
+    if (t.kind == JetTranslation::Kind::CreateTable) {
+        indexSeasonTables(t.createdTables);
+        clearCaches();
+    }
     return changed;
+}
+
+void Connection::indexSeasonTables(const std::vector<std::string>& tables)
+{
+    // A season table made by a refresh page gets the join-key indexes of the schema.
+    static const QRegularExpression seasonTable(QStringLiteral("^(ps|ts|ls)(\\d\\d)$"));
+    for (const std::string& name : tables) {
+        const auto match = seasonTable.match(QString::fromStdString(name).toLower());
+        if (!match.hasMatch()) continue;
+        const QString quoted = QLatin1Char('"') + match.captured(0) + QLatin1Char('"');
+        for (const QString& statement : Schema::seasonTableStatements(match.captured(2).toInt()))
+            if (statement.startsWith(QLatin1String("CREATE INDEX")) && statement.contains(QStringLiteral("ON ") + quoted))
+                exec(statement.toUtf8().constData());
+    }
 }
 
 void Connection::setOutsideStatements(bool on) { outside_ = on; }

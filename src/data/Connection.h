@@ -55,6 +55,7 @@ private:
     const JetTranslation& translation(const QString& jetText);
     sqlite3_stmt* statement(const QString& jetText, const JetTranslation& translation);
     void exec(const char* sql);
+    void indexSeasonTables(const std::vector<std::string>& tables);
 
     QString file_;
     Mode mode_;

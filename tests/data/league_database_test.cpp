@@ -124,3 +124,22 @@ TEST_F(LeagueDatabaseTest, TransactionsRollBackAsAWhole)
     w.rollback();
     EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
 }
+
+TEST_F(LeagueDatabaseTest, ASeasonTableMadeFromOutsideGetsItsIndexes)
+{
+    LeagueDatabase db(dir.path(), "NBA");
+    Connection& w = db.write();
+    w.setOutsideStatements(true);
+    w.execute("CREATE TABLE ls02 (LGkey INTEGER, LSTEAMADR INTEGER, GFora INTEGER, GTotal INTEGER)");
+    w.execute("Insert into ls02 Values (7, 1, -35, 2105)");
+    w.setOutsideStatements(false);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.read().handle(),
+                                 "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'ls02' AND type = 'index'", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
+    sqlite3_finalize(stmt);
+    EXPECT_EQ(db.read().query("Select GTotal from ls02 Where LGkey = 7").value(0, 0).toInt(), 2105);
+}
