@@ -1,6 +1,7 @@
 #include "players/DetailWindows.h"
 
 #include "app/Shell.h"
+#include "automation/ScriptRunner.h"
 #include "grid/GridColors.h"
 #include "players/BoxScoreWindow.h"
 #include "players/FloatingPanel.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace zorvex {
 
@@ -30,6 +33,13 @@ QPushButton* smallButton(QWidget* parent, const QString& name, const QString& ca
 
 DetailWindows::DetailWindows(Shell& shell, QObject* parent) : QObject(parent), shell_(shell)
 {
+    // Scripts may name the controls of windows that do not exist yet.
+    static const bool named = [] {
+        for (const char* pattern : {"^x[1-5]x\\d+$", "^DetailWindow\\d+$", "^Profile[A-Za-z]+$", "^BoxScore[A-Za-z]+$"})
+            ScriptRunner::addRuntimeName(QRegularExpression(QString::fromLatin1(pattern)));
+        return true;
+    }();
+    Q_UNUSED(named);
     buildManager(shell_.window());
 }
 
@@ -137,6 +147,7 @@ int DetailWindows::pbsCreate(int kind, qint64 key)
     Slot& row = rows_[size_t(slot)];
     row.window = panel;
     row.kind = kind;
+    row.key = key;
     slots_.open(slot);
     placeRow(slot, title);
     panel->show();
@@ -182,6 +193,33 @@ void DetailWindows::growManager(int delta)
 {
     manager_->setHeight(manager_->height() + delta);
     manager_->setSavedHeight(manager_->height());
+}
+
+QStringList DetailWindows::listing() const
+{
+    std::vector<int> open;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (slots_.inUse(slot)) open.push_back(slot);
+    std::sort(open.begin(), open.end(), [this](int a, int b) { return rows_[size_t(a)].title->y() < rows_[size_t(b)].title->y(); });
+    QStringList lines;
+    for (const int slot : open) {
+        const Slot& row = rows_[size_t(slot)];
+        const QRect g = row.window ? row.window->geometry() : QRect();
+        lines << QStringLiteral("%1 %2 %3 \"%4\" %5 %6,%7 %8x%9")
+                     .arg(slot)
+                     .arg(row.kind == kProfile ? QStringLiteral("profile") : QStringLiteral("boxscore"))
+                     .arg(row.key)
+                     .arg(row.title->text())
+                     .arg(row.hide->text() == QLatin1String("H") ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height());
+    }
+    const QRect m = manager_->geometry();
+    lines << QStringLiteral("manager %1,%2 %3x%4 %5").arg(m.x()).arg(m.y()).arg(m.width()).arg(m.height())
+                 .arg(collapsed() ? QStringLiteral("collapsed") : QStringLiteral("expanded"));
+    return lines;
 }
 
 void DetailWindows::bsMnPanFoc(int slot)

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QNetworkAccessManager;
@@ -58,6 +59,10 @@ public:
     QPushButton* closeButton(int slot) const;
     QPushButton* hideButton(int slot) const;
 
+    // One line per open window in the order of the manager's rows: slot, kind, key, title,
+    // shown or hidden, place and size (the "windows" action of scripted runs).
+    QStringList listing() const;
+
     // Photos of the profiles are fetched through this one network access.
     QNetworkAccessManager& network();
 
@@ -70,6 +75,7 @@ private:
         QPointer<FloatingPanel> window;
         QPointer<QPushButton> title, close, hide;
         int kind = 0;
+        qint64 key = 0;
     };
     void buildManager(QWidget* mainWindow);
     QString buildContents(FloatingPanel* panel, int slot, int kind, qint64 key);

@@ -263,6 +263,24 @@ private slots:
         QCOMPARE(w->window().children().last(), win);
     }
 
+    void listingFollowsTheManagerRows()
+    {
+        open(DetailWindows::kProfile, 101);
+        open(DetailWindows::kBoxScore, 3);
+        open(DetailWindows::kProfile, 201);
+        button("x2x0")->click();
+        open(DetailWindows::kProfile, 402);  // slot 0 again, its row at the bottom
+        button("x3x1")->click();
+        QCOMPARE(d->listing(), QStringList({
+                                   "1 boxscore 3 \"[05.01.2008] Boston-O'Brien City\" hidden 511,27 507x0",
+                                   "2 profile 201 \"[O'Brien City] Dan O'Dell\" shown 256,35 762x296",
+                                   "0 profile 402 \"[Utah] Jack Jones\" shown 256,35 762x296",
+                                   "manager 256,18 257x85 expanded",
+                               }));
+        button("sButton20")->click();
+        QCOMPARE(d->listing().last(), QString("manager 256,18 257x19 collapsed"));
+    }
+
     void unknownKindOpensNothing()
     {
         QCOMPARE(open(3, 1), -1);
