@@ -1,9 +1,12 @@
 #include "support/ViewQueries.h"
 
+#include "games/GameQueries.h"
+
 #include "data/QueryHelpers.h"
 #include "data/SqlText.h"
 #include "players/BoxScoreQueries.h"
 #include "players/PlayerQueries.h"
+#include "teams/RosterQueries.h"
 
 #include <cmath>
 
@@ -98,151 +101,52 @@ QStringList boxScoreTotals(const QString& digits, qint64 gameKey, const QString&
 
 QStringList roster(const SeasonContext& season, const QString& team, RosterKind kind)
 {
-    return {
-        "Select BPlayer +' ['+BPS+'] 'as c1, '       '+TNAME as c2,",
-        "Count(*) as c3, Avg(Mins) as c4,",
-        "(Abs(Sum(FGA)>30))*Avg(FGM)/Avg(FGA+0.001)*100 as c5,",
-        "Avg(TGM) as c6,",
-        "(Abs(Sum(FTA)>30))*Avg(FTM)/Avg(FTA+0.001)*100 as c7,",
-        "Avg(TReb) as c8,",
-        "Avg(Ast) as c9,",
-        "Avg(To) as c10,",
-        "Avg(Stl) as c11, Avg(BLk) as c12,",
-        "Avg(Pts) as c13,",
-        "(Abs(Count(*)>2))*(Avg(Pts)+Avg(TReb)+Avg(Ast)+Avg(Stl)+Avg(BLK)-(Avg(FGA)-Avg(FGM))-(Avg(FTA)-Avg(FTM))-Avg(To)) as c14,",
-        "BH as c15, BW as c16, BDof as c17, Padr, p1,p2,p3,p4,p5,BTADR",
-        "from plb, plpos, db1, " + season.playerTable,
-        "Where BADR = PADR",
-        "And BPS = PPS",
-        kind == RosterKind::History ? QStringLiteral("And BTADR = PTEAMADR") : QStringLiteral("And BTADR = PTADR"),
-        "And TNAME =" + quote(team),
-        "Group by PADR, BPlayer, TNAME, BDOF, BH, BW, BNumber, BPS,p1,p2,p3,p4,p5,BTADR",
-    };
+    return RosterQueries::roster(season.playerTable, team,
+                                 kind == RosterKind::History ? RosterQueries::Kind::History
+                                                             : RosterQueries::Kind::Current);
 }
 
 // ---- Conference standings --------------------------------------------------------------
 
-QStringList standingsPlayoffTable(int selectedEntryIndex)
-{
-    return {"Select STB from db2", "Where SIndex = " + number(selectedEntryIndex)};
-}
+QStringList standingsPlayoffTable(int selectedEntryIndex) { return RosterQueries::playoffTable(selectedEntryIndex); }
 
-QStringList standings(const QString& teamTable, int conference)
-{
-    const QString own = QStringLiteral("i.sFnl"), other = QStringLiteral("j.sFnl");
-    const QString wins = "Sum(Abs(" + own + ">" + other + "))";
-    const QString losses = "Sum(Abs(" + own + "<" + other + "))";
-    return {
-        "Select",
-        "'          '+TNAME as Team,Count(*)," + wins + "," + losses + ",100*" + wins + "/(" + wins + "+" + losses + ")"
-            + ",Avg(" + own + ")" + ",Avg(" + other + "),BTADR",
-        "from db1,sched," + teamTable + " i," + teamTable + " j",
-        "Where Gkey = i.TGkey",
-        "And Gkey = j.TGkey",
-        "And BTADR = i.STEAMADR",
-        "And BTADR = j.VTEAMADR",
-        "And Conference = " + number(conference),
-        "Group by TNAME,BTADR",
-        "Order by " + wins + "/(" + wins + "+" + losses + ")" + " Desc",
-    };
-}
+QStringList standings(const QString& teamTable, int conference) { return RosterQueries::standings(teamTable, conference); }
 
 // ---- Calendar, results, head-to-head, team games, day list ------------------------------
+// The games views build these texts themselves; the tests read them from there.
 
-QStringList calendar(const SeasonContext& season)
-{
-    return {
-        "Select GKey, GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM from sched, db1 a, db1 b",
-        "Where sched.Season = " + season.seasonIndex,
-        "And a.BTADR = HTEAMADR",
-        "And b.BTADR = ATEAMADR",
-        "Order by GKey",
-    };
-}
+QStringList calendar(const SeasonContext& season) { return GameQueries::calendar(season.seasonIndex); }
 
 QStringList calendarForTeam(const SeasonContext& season, const QString& team)
 {
-    QStringList lines{
-        "Select GKey, GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM from db1 a, db1 b,sched",
-        "Where sched.Season = " + season.seasonIndex,
-        "And a.BTADR = HTEAMADR",
-        "And b.BTADR = ATEAMADR",
-    };
-    if (!team.isEmpty()) {
-        lines << "And (a.TNAME =" + quote(team);
-        lines << "or b.TNAME =" + quote(team) + ")";
-    }
-    lines << "Order by Gkey";
-    return lines;
+    return GameQueries::calendarForTeam(season.seasonIndex, team);
 }
 
 QStringList seasonResults(const SeasonContext& season)
 {
-    return {
-        "Select Season, GKEY,GDATE,a.TNAME,b.TNAME,i.SFNL,j.SFNL,i.sOT+j.sOT as OT from sched,db1 a,db1 b,"
-            + season.teamTable + " i," + season.teamTable + " j",
-        "Where GKEY = i.TGKEY",
-        "And GKEY = j.TGKEY",
-        "And i.STeamADR = HTEAMADR",
-        "And j.STeamADR = ATEAMADR",
-        "And a.BTADR = HTEAMADR",
-        "And b.BTADR = ATEAMADR",
-        "AND Season = " + season.seasonIndex,
-        "Order by Gkey",
-    };
+    return GameQueries::seasonResults(season.seasonIndex, season.teamTable);
 }
-
-namespace {
-
-QStringList gameListing(const SeasonContext& season, const QString& whereLine, const QString& andLine)
-{
-    return {
-        "Select season,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,i.SFNL,j.SFNL,i.sOT+j.sOT as OT "
-        "from sched,db1 a,db1 b,"
-            + season.teamTable + " i," + season.teamTable + " j",
-        whereLine,
-        andLine,
-        "AND GKEY = i.TGKEY",
-        "AND GKEY = j.TGKEY",
-        "AND a.BTADR = i.STEAMADR",
-        "AND b.BTADR = j.STEAMADR",
-        "And a.BTADR = HTEAMADR",
-        "And b.BTADR = ATEAMADR",
-        "AND sched.Season = " + season.seasonIndex,
-        "Order by Gkey",
-    };
-}
-
-} // namespace
 
 QStringList headToHead(const SeasonContext& season, const QString& first, const QString& second)
 {
-    return gameListing(season, "Where (a.TNAME =" + quote(first) + " OR a.TNAME =" + quote(second) + ")",
-                       "AND (b.TNAME =" + quote(second) + " OR b.TNAME =" + quote(first) + ")");
+    return GameQueries::headToHead(season.seasonIndex, season.teamTable, first, second);
 }
 
 QStringList teamGames(const SeasonContext& season, const QString& team)
 {
-    return gameListing(season, "Where (a.TNAME =" + quote(team), "Or b.TNAME =" + quote(team) + ")");
+    return GameQueries::teamGames(season.seasonIndex, season.teamTable, team);
 }
 
-QStringList latestSeason() { return {"Select SInDEX from db2"}; }
+QStringList latestSeason() { return GameQueries::latestSeason(); }
 
 QStringList dayList(const QDate& day, DayListStep step)
 {
-    QString first;
     switch (step) {
-    case DayListStep::Open: first = "Select GKey,GDATE,a.TNAME,b.TNAME from sched,db1 a,db1 b"; break;
-    case DayListStep::Prev: first = "Select Gkey,GDATE,a.TNAME,b.TNAME from sched,db1 a,db1 b"; break;
-    case DayListStep::Next: first = "Select Gkey, GDATE,a.TNAME,b.TNAME from sched,db1 a,db1 b"; break;
+    case DayListStep::Prev: return GameQueries::dayList(day, GameQueries::DayStep::Prev);
+    case DayListStep::Next: return GameQueries::dayList(day, GameQueries::DayStep::Next);
+    case DayListStep::Open: break;
     }
-    return {
-        first,
-        "Where sched.GDate =" + DateToODBC(day),
-        "And a.BTADR = HTEAMADR",
-        "And b.BTADR = ATEAMADR",
-        "Order by GKey",
-    };
+    return GameQueries::dayList(day, GameQueries::DayStep::Open);
 }
 
 } // namespace zorvex::testviews

@@ -1,0 +1,53 @@
+#include "games/GameBalance.h"
+
+#include "data/ResultSet.h"
+
+#include <cmath>
+
+namespace zorvex {
+
+GameBalance GameBalance::of(const ResultSet& rows, const QString& team)
+{
+    GameBalance b;
+    if (rows.fieldCount() < 7) return b;
+    b.games = rows.rowCount();
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const qint64 home = rows.value(r, 5).toInt();
+        const qint64 away = rows.value(r, 6).toInt();
+        if (rows.value(r, 3).toString() == team) {
+            b.scored += home;
+            b.allowed += away;
+            if (home > away) ++b.wins;
+        } else if (rows.value(r, 4).toString() == team) {
+            b.scored += away;
+            b.allowed += home;
+            if (away > home) ++b.wins;
+        }
+    }
+    return b;
+}
+
+qint64 GameBalance::roundedAverage(qint64 total, int count)
+{
+    if (count <= 0) return 0;
+    // Exact halves: compare twice the remainder with the count instead of a floating quotient.
+    const qint64 whole = total / count;
+    const qint64 rest = total % count;  // same sign as total
+    const qint64 twice = 2 * std::llabs(rest);
+    qint64 result = whole;
+    const int step = total < 0 ? -1 : 1;
+    if (twice > count || (twice == count && (whole % 2 != 0))) result += step;
+    return result;
+}
+
+QString GameBalance::text() const
+{
+    if (games <= 0) return {};
+    return QStringLiteral("[%1-%2, %3-%4]")
+        .arg(wins)
+        .arg(losses())
+        .arg(roundedAverage(scored, games))
+        .arg(roundedAverage(allowed, games));
+}
+
+} // namespace zorvex
