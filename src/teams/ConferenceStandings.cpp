@@ -19,8 +19,8 @@ namespace zorvex {
 namespace {
 
 constexpr int kPanelWidth = 326;
-constexpr int kPanelHeight = 8 + 25 + 15 * 21 + 4;
-constexpr int kPanelTop = 20;
+constexpr int kPanelTop = 18;
+constexpr int kPanelHeight = ConferenceStandings::kHeight - kPanelTop;
 constexpr int kGridTop = 8;
 
 GridStyle standingsStyle()

@@ -18,7 +18,7 @@ class ConferenceStandings : public QWidget {
 public:
     static constexpr int kEastSlot = 4;
     static constexpr int kWestSlot = 22;
-    static constexpr int kHeight = 372;  // what the standings take of the tab's top
+    static constexpr int kHeight = 318;  // what the standings take of the tab's top
     static inline const QString kColumnSpec = QStringLiteral("Team<<<!G!W!L!%!S!A!xxx!");
 
     ConferenceStandings(Shell& shell, QWidget* parent = nullptr);
