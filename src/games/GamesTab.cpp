@@ -1,13 +1,203 @@
 #include "games/GamesTab.h"
 
+#include "app/MainWindow.h"
+#include "app/Shell.h"
+#include "app/TopMenuPanel.h"
+#include "data/ResultSet.h"
+#include "games/CalendarView.h"
+#include "games/GameBalance.h"
+#include "games/GameMarks.h"
+#include "games/GameQueries.h"
+#include "games/GamesControlPanel.h"
+#include "games/GamesDayDialog.h"
+#include "games/HeadToHeadPanel.h"
+#include "games/ResultsView.h"
+#include "games/TeamActivation.h"
 #include "teams/ConferenceStandings.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
 namespace zorvex {
+
+namespace {
+const QString kAllTeams = QStringLiteral("Все команды");
+// Top of the calendar, the control panel and the results: the standings lie above.
+constexpr int kGamesTop = 318;
+} // namespace
 
 GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("TabSheet3"));
     new ConferenceStandings(shell_, this);  // the top of the tab, ConferenceStandings::kHeight high
+
+    controls_ = new GamesControlPanel(this);
+    controls_->setGeometry(386, kGamesTop, 252, 372);
+    headToHead_ = new HeadToHeadPanel(controls_);
+    headToHead_->setGeometry(2, 94, 248, 206);
+
+    QComboBox* filter = controls_->calendarTeam();
+    calendar_ = new CalendarView(
+        shell_, [filter] { return filter->currentIndex() > 0 ? filter->currentText() : QString(); }, this);
+    calendar_->setGeometry(4, kGamesTop, 380, 372);
+    results_ = new ResultsView(shell_, this);
+    results_->setGeometry(642, kGamesTop, 376, 372);
+
+    shell_.lists().addTeamList(headToHead_->team(), {kAllTeams});
+    shell_.lists().addTeamList(headToHead_->firstTeam(), {kAllTeams});
+    shell_.lists().addTeamList(headToHead_->secondTeam(), {kAllTeams});
+    shell_.lists().addTeamList(filter, {QStringLiteral("Все матчи")});
+    connect(filter, &QComboBox::currentIndexChanged, calendar_, [this] { calendar_->grid()->viewport()->update(); });
+
+    connect(controls_->calendarRefresh(), &QPushButton::clicked, this, &GamesTab::sButton17Click);
+    connect(controls_->calendarFirst(), &QPushButton::clicked, calendar_, &CalendarView::first);
+    connect(controls_->calendarLast(), &QPushButton::clicked, calendar_, &CalendarView::last);
+    connect(controls_->calendarGo(), &QPushButton::clicked, this, &GamesTab::Button10Click);
+    connect(controls_->resultsRefresh(), &QPushButton::clicked, this, &GamesTab::Button7Click);
+    connect(controls_->resultsFirst(), &QPushButton::clicked, results_, &ResultsView::first);
+    connect(controls_->resultsLast(), &QPushButton::clicked, results_, &ResultsView::last);
+    connect(headToHead_->headToHeadGo(), &QPushButton::clicked, this, &GamesTab::Button5Click);
+    connect(headToHead_->teamGamesGo(), &QPushButton::clicked, this, &GamesTab::Button6Click);
+    connect(headToHead_->turn(), &QPushButton::clicked, this, &GamesTab::Button8Click);
+
+    // A calendar click activates the game's teams: here first, then in every view that joined.
+    TeamActivation& activation = TeamActivation::of(shell_);
+    activation.add(TeamActivation::Stage::GamesSelectors, QStringLiteral("games selectors"),
+                   [this](TeamActivation::Game& game) {
+                       const int clicked = TeamActivation::selectTeam(headToHead_->team(), 1, game.clicked);
+                       if (clicked >= 0) {
+                           headToHead_->firstTeam()->setCurrentIndex(clicked);
+                           controls_->calendarTeam()->setCurrentIndex(clicked);
+                       }
+                       game.clickedIndex = clicked;
+                       game.opponentIndex = TeamActivation::selectTeam(headToHead_->secondTeam(), 1, game.opponent);
+                   });
+    connect(calendar_, &CalendarView::gameClicked, this,
+            [this](const QString& clicked, const QString& opponent) {
+                shell_.runCommand([&] { TeamActivation::of(shell_).run(clicked, opponent); });
+            });
+
+    // Season reload: calendar, results on their last row, then the calendar on the working date.
+    shell_.reloadChain().add(ReloadStage::Calendar, QStringLiteral("calendar"), [this] { calendar_->reload(); });
+    shell_.reloadChain().add(ReloadStage::Results, QStringLiteral("results"), [this] { seasonResults(); });
+    shell_.reloadChain().add(ReloadStage::CalendarPosition, QStringLiteral("calendar on the working date"),
+                             [this] { calendar_->positionOn(shell_.context().GamesDay); });
+
+    // The games-of-the-day window: the top menu's button and the space bar anywhere in the window.
+    GamesDayDialog::registerScriptNames();
+    if (auto* window = qobject_cast<MainWindow*>(shell_.window())) {
+        if (window->topMenu() && window->topMenu()->gamesToday())
+            connect(window->topMenu()->gamesToday(), &QPushButton::clicked, this, &GamesTab::GamesTClick);
+        connect(window, &MainWindow::keyPreview, this, &GamesTab::keyPreview);
+    }
+}
+
+void GamesTab::sButton17Click()
+{
+    shell_.runCommand([this] { calendar_->reload(); });
+}
+
+void GamesTab::Button10Click()
+{
+    QComboBox* filter = controls_->calendarTeam();
+    const QString team = filter->currentIndex() > 0 ? filter->currentText() : QString();
+    shell_.runCommand([&] { calendar_->reloadForTeam(team); });
+}
+
+void GamesTab::seasonResults()
+{
+    const SeasonContext& c = shell_.context();
+    results_->show(GameQueries::seasonResults(c.SeasonIndex, c.SeasonTeamTable));
+    headToHead_->teamBalance()->clear();
+    headToHead_->headToHeadBalance()->clear();
+}
+
+void GamesTab::Button7Click()
+{
+    shell_.runCommand([this] { seasonResults(); });
+}
+
+void GamesTab::Button5Click()
+{
+    QComboBox* first = headToHead_->firstTeam();
+    QComboBox* second = headToHead_->secondTeam();
+    if (first->currentIndex() <= 0 || second->currentIndex() <= 0) return Button7Click();
+    const QString t1 = first->currentText();
+    const QString t2 = second->currentText();
+    results_->setMarkedTeam(t1);
+    shell_.runCommand([&] {
+        const SeasonContext& c = shell_.context();
+        const ResultSet& rows = results_->show(GameQueries::headToHead(c.SeasonIndex, c.SeasonTeamTable, t1, t2));
+        headToHead_->headToHeadBalance()->setText(GameBalance::of(rows, t1).text());
+    });
+}
+
+void GamesTab::Button6Click()
+{
+    QComboBox* box = headToHead_->team();
+    if (box->currentIndex() <= 0) return Button7Click();
+    const QString team = box->currentText();
+    results_->setMarkedTeam(team);
+    shell_.runCommand([&] {
+        const SeasonContext& c = shell_.context();
+        const ResultSet& rows = results_->show(GameQueries::teamGames(c.SeasonIndex, c.SeasonTeamTable, team));
+        headToHead_->teamBalance()->setText(GameBalance::of(rows, team).text());
+    });
+}
+
+void GamesTab::Button8Click()
+{
+    QComboBox* first = headToHead_->firstTeam();
+    QComboBox* second = headToHead_->secondTeam();
+    const int a = first->currentIndex();
+    first->setCurrentIndex(second->currentIndex());
+    second->setCurrentIndex(a);
+    headToHead_->team()->setCurrentIndex(first->currentIndex());
+}
+
+void GamesTab::GamesTClick()
+{
+    auto* window = qobject_cast<MainWindow*>(shell_.window());
+    const bool ready = shell_.runCommand([&] {
+        // The window lists the newest season's days: switch to it first.
+        const ResultSet seasons = shell_.session().database().read().query(GameQueries::latestSeason());
+        if (!seasons.isEmpty() && window && window->topMenu()) {
+            QComboBox* bases = window->topMenu()->seasons();
+            const qint64 newest = seasons.value(seasons.rowCount() - 1, 0).toInt();
+            if (newest != bases->currentIndex() + 1 && newest >= 1 && newest <= bases->count())
+                bases->setCurrentIndex(int(newest - 1));
+        }
+        calendar_->reload();
+    });
+    if (!ready) return;
+    GamesDayDialog dialog(shell_, [this](qint64 key, int column) { chooseDayGame(key, column); },
+                          window ? static_cast<QWidget*>(window) : this);
+    dialog.exec();
+}
+
+void GamesTab::chooseDayGame(qint64 gameKey, int column)
+{
+    // A game outside the calendar's season leaves the calendar where it is; nothing is activated.
+    if (!calendar_->locateGame(gameKey)) return;
+    // This grid's titles never name the away column, so the home team counts as clicked.
+    Q_UNUSED(column);
+    const std::pair<QString, QString> teams = calendar_->teamsOf(calendar_->currentRow(), GameMarks::kCalendarHome);
+    shell_.runCommand([&] { TeamActivation::of(shell_).run(teams.first, teams.second); });
+}
+
+void GamesTab::keyPreview(QKeyEvent* event, bool& /*handled: the focused control gets the space too*/)
+{
+    if (event->key() != Qt::Key_Space || dayWindowQueued_) return;
+    // One opening per press, even when the key travels up through several widgets.
+    dayWindowQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        dayWindowQueued_ = false;
+        GamesTClick();
+    });
 }
 
 } // namespace zorvex

@@ -2,18 +2,48 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace zorvex {
 
+class CalendarView;
+class GamesControlPanel;
+class HeadToHeadPanel;
+class ResultsView;
 class Shell;
 
-// Games tab: standings, calendar and results, head-to-head.
+// Games tab: the conference standings at the top; below them the season calendar, the
+// control panel with the head-to-head and team-games listings, and the results.
 class GamesTab : public QWidget {
     Q_OBJECT
 public:
     GamesTab(Shell& shell, QWidget* parent = nullptr);
 
+    // The buttons of the tab, as commands (errors are shown, never thrown).
+    void sButton17Click();  // calendar: whole season, last row
+    void Button10Click();   // calendar: the filter's team, on the working date
+    void Button7Click();    // results: whole season, last row, balances cleared
+    void Button5Click();    // head-to-head of ComboBoxEx3 and ComboBoxEx4
+    void Button6Click();    // games of ComboBoxEx2
+    void Button8Click();    // turn: swap the head-to-head teams
+    void GamesTClick();     // the games-of-the-day window
+
+    CalendarView* calendar() const { return calendar_; }
+    ResultsView* results() const { return results_; }
+    GamesControlPanel* controls() const { return controls_; }
+    HeadToHeadPanel* headToHead() const { return headToHead_; }
+
 private:
+    void seasonResults();
+    void keyPreview(QKeyEvent* event, bool& handled);
+    void chooseDayGame(qint64 gameKey, int column);
+
     Shell& shell_;
+    CalendarView* calendar_;
+    GamesControlPanel* controls_;
+    HeadToHeadPanel* headToHead_;
+    ResultsView* results_;
+    bool dayWindowQueued_ = false;
 };
 
 } // namespace zorvex

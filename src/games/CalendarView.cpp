@@ -1,0 +1,122 @@
+#include "games/CalendarView.h"
+
+#include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "games/GameMarks.h"
+#include "games/GameQueries.h"
+#include "games/GamesGrid.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+
+#include <QLabel>
+#include <QTableView>
+
+namespace zorvex {
+
+CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QWidget* parent)
+    : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("CalendarView"));
+    GamesGrid::label(this, QStringLiteral("sLabel70"), QStringLiteral("Календарь матчей:"), 2, 0, 180, true);
+    GamesGrid::label(this, QStringLiteral("sLabel71"), QStringLiteral("*Click to activate Selected Teams!"), 170, 0,
+                     210)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_ = GamesGrid::make(this, QStringLiteral("DBGridEh21"), QStringLiteral("DataSource16"), &model_);
+    grid_->setGeometry(0, 20, 380, 352);
+
+    model_->setCellRule([this, filterTeam = std::move(filterTeam)](const ResultSet& rows, int row, int column) {
+        return GameMarks::calendarCell(rows, row, column, shell_.context().GamesDay,
+                                       filterTeam ? filterTeam() : QString());
+    });
+    connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid()) return;
+        const auto [clicked, opponent] = teamsOf(index.row(), index.column());
+        emit gameClicked(clicked, opponent);
+    });
+}
+
+void CalendarView::show(const QStringList& query)
+{
+    model_->setResultSet(std::make_shared<ResultSet>());
+    const SeasonContext& context = shell_.context();
+    if (context.SeasonIndex.isEmpty()) return;
+    model_->setResultSet(std::make_shared<ResultSet>(shell_.session().database().read().query(query)));
+    GridView::setColumnWidth(grid_, 0, 0);
+    GridView::setColumnWidth(grid_, 1, 70);
+    GridView::setColumnWidth(grid_, 2, 135);
+    GridView::setColumnWidth(grid_, 3, 135);
+    shell_.grids().Magic(grid_, kSlot, false, true, 22, 12, 12, kColumnSpec, QString());
+    moveTo(0);
+}
+
+void CalendarView::reload()
+{
+    show(GameQueries::calendar(shell_.context().SeasonIndex));
+    last();
+}
+
+void CalendarView::reloadForTeam(const QString& team)
+{
+    show(GameQueries::calendarForTeam(shell_.context().SeasonIndex, team));
+    positionOn(shell_.context().GamesDay);
+}
+
+void CalendarView::first() { moveTo(0); }
+
+void CalendarView::last()
+{
+    if (model_->rowCount() > 0) moveTo(model_->rowCount() - 1);
+}
+
+bool CalendarView::positionOn(const QDate& day)
+{
+    const auto& rows = model_->resultSet();
+    if (!rows || rows->isEmpty() || !day.isValid()) return false;
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        if (rows->value(r, GameMarks::kCalendarDate).toDate() == day) {
+            moveTo(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CalendarView::locateGame(qint64 gameKey)
+{
+    const auto& rows = model_->resultSet();
+    if (!rows) return false;
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        if (rows->value(r, 0).toInt() == gameKey) {
+            moveTo(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+int CalendarView::currentRow() const
+{
+    const auto& rows = model_->resultSet();
+    return rows ? rows->position() : -1;
+}
+
+std::pair<QString, QString> CalendarView::teamsOf(int row, int column) const
+{
+    const auto& rows = model_->resultSet();
+    if (!rows || row < 0 || row >= rows->rowCount() || rows->fieldCount() <= GameMarks::kCalendarAway) return {};
+    const QString home = rows->value(row, GameMarks::kCalendarHome).toString();
+    const QString away = rows->value(row, GameMarks::kCalendarAway).toString();
+    if (column == GameMarks::kCalendarAway) return {away, home};
+    return {home, away};
+}
+
+void CalendarView::moveTo(int row)
+{
+    if (row < 0 || row >= model_->rowCount()) return;
+    const QModelIndex index = model_->index(row, 1);
+    grid_->setCurrentIndex(index);
+    grid_->scrollTo(index);
+    if (model_->resultSet()) model_->resultSet()->moveTo(row);
+}
+
+} // namespace zorvex

@@ -1,0 +1,145 @@
+#include "games/GamesDayDialog.h"
+
+#include "app/Shell.h"
+#include "automation/ScriptRunner.h"
+#include "data/ResultSet.h"
+#include "games/GameQueries.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zorvex {
+
+namespace {
+
+// Half of a length, rounded to the nearest integer with halves to the even neighbour.
+int half(int length) { return int(std::nearbyint(length / 2.0)); }
+
+} // namespace
+
+GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
+    : QDialog(parent), shell_(shell), chooser_(std::move(chooser))
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Games today"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(232, 232, 227));
+    setPalette(p);
+
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("GDPanel"));
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(panel_);
+
+    grid_ = new QTableView(panel_);
+    grid_->setObjectName(kGrid);
+    model_ = new ResultSetModel(grid_);
+    model_->setObjectName(QStringLiteral("DataSource44"));
+    model_->setResultSet(std::make_shared<ResultSet>());
+    GridView::attach(grid_, model_);
+    GridStyle style;
+    style.rowHeight = 18;
+    style.fontPixelSize = 13;
+    style.titleRowHeight = 22;
+    style.fixedColor = shell_.context().GridColor.isValid() ? shell_.context().GridColor : style.fixedColor;
+    style.wholeRowSelection = false;
+    style.horizontalScrollBar = false;
+    style.verticalScrollBar = false;
+    style.flat = true;
+    GridView::applyStyle(grid_, style);
+    connect(grid_, &QTableView::clicked, this, &GamesDayDialog::GDBGridCellClick);
+
+    prev_ = new QPushButton(QStringLiteral("Prev"), panel_);
+    prev_->setObjectName(kPrev);
+    prev_->setAutoDefault(false);
+    connect(prev_, &QPushButton::clicked, this, &GamesDayDialog::DB1OnClick);
+    next_ = new QPushButton(QStringLiteral("Next"), panel_);
+    next_->setObjectName(kNext);
+    next_->setAutoDefault(false);
+    connect(next_, &QPushButton::clicked, this, &GamesDayDialog::DB2OnClick);
+    date_ = new QLabel(panel_);
+    date_->setObjectName(kDate);
+    date_->setAutoFillBackground(true);
+    QPalette white = date_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    date_->setPalette(white);
+
+    load(Step::Open);
+}
+
+void GamesDayDialog::registerScriptNames()
+{
+    for (const QString& name : {kName, kGrid, kPrev, kNext, kDate})
+        ScriptRunner::addRuntimeName(QRegularExpression(QRegularExpression::anchoredPattern(name)));
+}
+
+int GamesDayDialog::gameCount() const { return model_->rowCount(); }
+
+void GamesDayDialog::DB1OnClick()
+{
+    shell_.context().GamesDay = shell_.context().GamesDay.addDays(-1);
+    shell_.runCommand([this] { load(Step::Prev); });
+}
+
+void GamesDayDialog::DB2OnClick()
+{
+    shell_.context().GamesDay = shell_.context().GamesDay.addDays(1);
+    shell_.runCommand([this] { load(Step::Next); });
+}
+
+void GamesDayDialog::load(Step step)
+{
+    const QDate day = shell_.context().GamesDay;
+    date_->setText(QLocale::system().toString(day, QLocale::ShortFormat));
+    model_->setResultSet(std::make_shared<ResultSet>());
+    const auto kind = step == Step::Prev   ? GameQueries::DayStep::Prev
+                      : step == Step::Next ? GameQueries::DayStep::Next
+                                           : GameQueries::DayStep::Open;
+    // Laid out also when the query fails, so the window still shows its buttons.
+    struct LayOut {
+        GamesDayDialog* d;
+        ~LayOut() { d->layOut(); }
+    } layOutAfter{this};
+    model_->setResultSet(
+        std::make_shared<ResultSet>(shell_.session().database().read().query(GameQueries::dayList(day, kind))));
+}
+
+void GamesDayDialog::layOut()
+{
+    const int n = gameCount();
+    QWidget* owner = parentWidget();
+    const QRect area = owner ? owner->geometry() : QRect(0, 0, 1032, 748);
+    setFixedSize(351, windowHeight(n));
+    move(area.left() + half(area.width()) - 183, area.top() + half(area.height()) - 100);
+
+    grid_->setGeometry(0, 0, 351, gridHeight(n));
+    GridView::setColumnWidth(grid_, 0, 0);
+    GridView::setColumnWidth(grid_, 1, 64);
+    GridView::setColumnWidth(grid_, 2, 130);
+    GridView::setColumnWidth(grid_, 3, 130);
+    shell_.grids().Magic(grid_, kSlot, false, false, 22, 12, 12, kColumnSpec, QStringLiteral("sort_off"));
+    prev_->setGeometry(79, 18 * n + 24, 30, 18);
+    next_->setGeometry(110, 18 * n + 24, 30, 18);
+    date_->setGeometry(16, 18 * n + 27, 60, 14);
+    date_->raise();
+}
+
+void GamesDayDialog::GDBGridCellClick(const QModelIndex& index)
+{
+    const auto& rows = model_->resultSet();
+    if (!index.isValid() || !rows || index.row() >= rows->rowCount()) return;
+    const qint64 key = rows->value(index.row(), 0).toInt();
+    if (chooser_) chooser_(key, index.column());
+    accept();
+}
+
+} // namespace zorvex

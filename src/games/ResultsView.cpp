@@ -1,0 +1,64 @@
+#include "games/ResultsView.h"
+
+#include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "games/GameMarks.h"
+#include "games/GamesGrid.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+#include "players/DetailOpeners.h"
+
+#include <QLabel>
+#include <QTableView>
+
+namespace zorvex {
+
+ResultsView::ResultsView(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("ResultsView"));
+    GamesGrid::label(this, QStringLiteral("sLabel72"), QStringLiteral("Результаты матчей:"), 2, 0, 170, true);
+    GamesGrid::label(this, QStringLiteral("sLabel73"), QStringLiteral("*Double click to get BoxScore!"), 170, 0, 204)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_ = GamesGrid::make(this, QStringLiteral("DBGridEh20"), QStringLiteral("DataSource24"), &model_);
+    grid_->setGeometry(0, 20, 376, 352);
+    model_->setCellRule([this](const ResultSet& rows, int row, int column) {
+        return GameMarks::resultsCell(rows, row, column, markedTeam_);
+    });
+    DetailOpeners::openBoxScores(shell_, grid_);
+}
+
+const ResultSet& ResultsView::show(const QStringList& query)
+{
+    model_->setResultSet(std::make_shared<ResultSet>());
+    if (!shell_.context().SeasonTeamTable.isEmpty())
+        model_->setResultSet(std::make_shared<ResultSet>(shell_.session().database().read().query(query)));
+    const int widths[] = {0, 0, 64, 95, 95, 38, 38, 0};
+    for (int c = 0; c < 8; ++c) GridView::setColumnWidth(grid_, c, widths[c]);
+    shell_.grids().Magic(grid_, kSlot, false, true, 22, 12, 12, kColumnSpec, QString());
+    last();
+    return *model_->resultSet();
+}
+
+void ResultsView::setMarkedTeam(const QString& team)
+{
+    markedTeam_ = team;
+    grid_->viewport()->update();
+}
+
+void ResultsView::first() { moveTo(0); }
+
+void ResultsView::last()
+{
+    if (model_->rowCount() > 0) moveTo(model_->rowCount() - 1);
+}
+
+void ResultsView::moveTo(int row)
+{
+    if (row < 0 || row >= model_->rowCount()) return;
+    const QModelIndex index = model_->index(row, 2);
+    grid_->setCurrentIndex(index);
+    grid_->scrollTo(index);
+    if (model_->resultSet()) model_->resultSet()->moveTo(row);
+}
+
+} // namespace zorvex
