@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Notifier.h"
 #include "automation/ScriptRunner.h"
+#include "players/DetailWindows.h"
 #include "cli/Commands.h"
 #include "data/LeagueDatabase.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         ScriptRunner runner(window, recorder, out, err);
+        runner.setWindowLister([&window] { return window.shell().details().listing(); });
         if (!runner.prepare(options.actions)) return 1;
         window.show();
         runner.start();

@@ -80,6 +80,38 @@ TEST_F(ScriptRunTest, ChangesLeagueAndSeasonAndPrintsWhatItShows)
     EXPECT_EQ(r.out.count('*'), 2); // one selected season in each dump
 }
 
+TEST_F(ScriptRunTest, TheFirstSeasonsPlayerTableComesOutSortedByPoints)
+{
+    const ProgramRun r = run({"--do", "select ComboBases #0; dump DBGrid1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 100);
+    EXPECT_EQ(lines[0], "Player\tTeam\tGms\tMin\tFG%\t3PM\tFT%\tREB\tAST\tTOs\tSTL\tBLK\tPTS\tEFF\tH[cm]\tW[kg]\tBorn");
+    double previous = 1e9;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split('\t');
+        ASSERT_EQ(cells.size(), 17) << lines[i].toStdString();
+        EXPECT_TRUE(cells[1].startsWith("       ")) << "team names sit behind the logo";
+        EXPECT_FALSE(cells[2].contains('.')) << "games are whole numbers";
+        const QString points = cells[12];
+        ASSERT_EQ(points.section('.', 1).size(), 1) << "points have one decimal: " << points.toStdString();
+        EXPECT_LE(points.toDouble(), previous);
+        previous = points.toDouble();
+    }
+}
+
+TEST_F(ScriptRunTest, DetailWindowsOpenAndCloseAndAreListed)
+{
+    const ProgramRun r = run({"--do", "dblclick DBGrid1 0; dblclick DBGrid1 1; windows; click sButton25; windows"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].contains("profile")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("profile")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("manager"));
+    EXPECT_TRUE(lines[3].startsWith("manager"));
+}
+
 TEST_F(ScriptRunTest, ABadActionOrAMissingControlEndsWithExitOneAndWritesNothing)
 {
     const QByteArray before = leagueContents();
