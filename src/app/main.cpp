@@ -3,6 +3,7 @@
 #include "app/LeagueSession.h"
 #include "app/MainWindow.h"
 #include "app/Notifier.h"
+#include "app/Shell.h"
 #include "automation/ScriptRunner.h"
 #include "players/DetailWindows.h"
 #include "cli/Commands.h"
