@@ -13,6 +13,7 @@
 #include "teams/RosterRows.h"
 #include "teams/TeamTiles.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -58,7 +59,7 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     setObjectName(QStringLiteral("TabSheet2"));
     divisions_ = new QLabel(this);
     divisions_->setObjectName(QStringLiteral("sLabel3"));
-    divisions_->setGeometry(8, 6, 560, 16);
+    divisions_->setGeometry(6, 6, 6 * TeamTiles::kTileWidth + 4, 16);
     QFont bold = divisions_->font();
     bold.setBold(true);
     divisions_->setFont(bold);
@@ -144,6 +145,13 @@ void TeamsTab::showLeagueHeader(const QString& league)
 {
     const QString header = divisionHeader(league);
     if (header.isEmpty()) return; // any other league leaves the header as it is
+    // Spread the names over the six tile columns below them.
+    QFont font = divisions_->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const int natural = QFontMetrics(font).horizontalAdvance(header);
+    const int target = 6 * TeamTiles::kTileWidth;
+    if (natural < target) font.setLetterSpacing(QFont::AbsoluteSpacing, qreal(target - natural) / header.size());
+    divisions_->setFont(font);
     divisions_->setText(header);
     divisions_->update();
 }

@@ -100,7 +100,10 @@ TEST(CourtPlacementTest, placesEveryRosterOfTheTable)
 TEST(CourtPlacementTest, placeValuesAndTextsOfFewerThanTenPlayers)
 {
     const auto r = CourtPlacement::place({player("Ace [G] ", 20, G), player("Bo [PG] ", 12, PG)}, kDay);
-    for (int i = 5; i < CourtPlacement::kPlaces; ++i) {
+    // Ace stays on places 1 and 2 (no second guard to compare), so Bo leads the second unit.
+    EXPECT_EQ(r[5].text, QString("Bo [PG] "));
+    EXPECT_EQ(r[5].value, 12);
+    for (int i = 6; i < CourtPlacement::kPlaces; ++i) {
         EXPECT_EQ(r[i].text, QString("empty")) << i;
         EXPECT_EQ(r[i].value, 0) << i;
         EXPECT_TRUE(r[i].info.isEmpty()) << i;
