@@ -1,6 +1,7 @@
 // The teams tab and the conference standings on the hand-made league: tiles, roster grid,
 // courts, the favourite team of the season reload, both conferences and their double click.
 #include "app/MainWindow.h"
+#include "app/Shell.h"
 #include "app/TopMenuPanel.h"
 #include "data/LeagueDatabase.h"
 #include "data/ResultSet.h"
@@ -9,7 +10,9 @@
 #include "teams/ConferenceStandings.h"
 #include "teams/TeamTiles.h"
 #include "teams/TeamsTab.h"
+#include "players/DetailWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -171,11 +174,35 @@ private slots:
         QVERIFY(started->start());
         auto* standings = started->window().findChild<ConferenceStandings*>();
         QTableView* west = standings->west();
-        west->setCurrentIndex(west->model()->index(1, 0));
-        standings->DBGridEh4DblClick(west);
+        started->window().showTab(2);
+        QApplication::processEvents();
+        const QPoint at = west->visualRect(west->model()->index(1, 1)).center();
+        QTest::mouseClick(west->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(west->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(TeamsTab::of(&started->window())->shownTeam(), QString("Denver"));
         QCOMPARE(started->window().pages()->currentIndex(), 1);
         QCOMPARE(text(started->window(), "StaticText2"), QString("Denver"));
+    }
+
+    void rosterDoubleClickOpensTheProfile()
+    {
+        QVERIFY(started->start());
+        TeamsTab* tab = TeamsTab::of(&started->window());
+        started->window().showTab(1);
+        tab->TeamRShow("Boston");
+        QTableView* grid = tab->roster();
+        const int row = column(tab->rosterModel(), "c1").indexOf("Brian Blake [SF] ");
+        QVERIFY(row >= 0);
+        grid->scrollTo(grid->model()->index(row, 0));
+        QApplication::processEvents();
+        const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        DetailWindows& details = started->shell().details();
+        QCOMPARE(details.openCount(), 1);
+        QCOMPARE(details.kindOf(0), DetailWindows::kProfile);
+        QVERIFY(details.titleButton(0)->text().contains("Brian Blake"));
+        QVERIFY(started->notifier().lines().isEmpty());
     }
 
     void separatorLinesFollowTheLeague()
