@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -67,6 +68,12 @@ ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidge
     auto* construction = new QLabel(QStringLiteral("Under construction..."), playoffs);
     construction->setAlignment(Qt::AlignCenter);
     construction->setGeometry(0, 0, playoffs->width(), playoffs->height());
+
+    // The command button of the tables, out of sight left of the tab.
+    auto* reloadButton = new QPushButton(QStringLiteral("tables Reload (b15)"), this);
+    reloadButton->setObjectName(QStringLiteral("sButton15"));
+    reloadButton->setGeometry(-500, 0, 120, 20);
+    connect(reloadButton, &QPushButton::clicked, this, &ConferenceStandings::sButton15Click);
 
     connect(&shell_, &Shell::leagueConnected, this, &ConferenceStandings::placeSeparators);
     shell_.reloadChain().add(ReloadStage::Standings, QStringLiteral("standings"), [this] { reload(); });

@@ -145,12 +145,12 @@ void TeamsTab::showLeagueHeader(const QString& league)
 {
     const QString header = divisionHeader(league);
     if (header.isEmpty()) return; // any other league leaves the header as it is
-    // Spread the names over the six tile columns below them.
+    // Spread the division names over the six tile columns below them.
     QFont font = divisions_->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     const int natural = QFontMetrics(font).horizontalAdvance(header);
     const int target = 6 * TeamTiles::kTileWidth;
-    if (natural < target) font.setLetterSpacing(QFont::AbsoluteSpacing, qreal(target - natural) / header.size());
+    if (header.contains(QLatin1Char('|')) && natural < target) font.setLetterSpacing(QFont::AbsoluteSpacing, qreal(target - natural) / header.size());
     divisions_->setFont(font);
     divisions_->setText(header);
     divisions_->update();
