@@ -22,7 +22,7 @@ CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QW
                      210)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = GamesGrid::make(this, QStringLiteral("DBGridEh21"), QStringLiteral("DataSource16"), &model_);
-    grid_->setGeometry(0, 20, 380, 352);
+    grid_->setGeometry(0, 20, 380, 346);
 
     model_->setCellRule([this, filterTeam = std::move(filterTeam)](const ResultSet& rows, int row, int column) {
         return GameMarks::calendarCell(rows, row, column, shell_.context().GamesDay,

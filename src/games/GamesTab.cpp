@@ -27,7 +27,7 @@ namespace zorvex {
 namespace {
 const QString kAllTeams = QStringLiteral("Все команды");
 // Top of the calendar, the control panel and the results: the standings lie above.
-constexpr int kGamesTop = 318;
+constexpr int kGamesTop = 324;
 } // namespace
 
 GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
@@ -36,16 +36,16 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     new ConferenceStandings(shell_, this);  // the top of the tab, ConferenceStandings::kHeight high
 
     controls_ = new GamesControlPanel(this);
-    controls_->setGeometry(386, kGamesTop, 252, 372);
+    controls_->setGeometry(386, kGamesTop, 252, 366);
     headToHead_ = new HeadToHeadPanel(controls_);
     headToHead_->setGeometry(2, 94, 248, 206);
 
     QComboBox* filter = controls_->calendarTeam();
     calendar_ = new CalendarView(
         shell_, [filter] { return filter->currentIndex() > 0 ? filter->currentText() : QString(); }, this);
-    calendar_->setGeometry(4, kGamesTop, 380, 372);
+    calendar_->setGeometry(4, kGamesTop, 380, 366);
     results_ = new ResultsView(shell_, this);
-    results_->setGeometry(642, kGamesTop, 376, 372);
+    results_->setGeometry(642, kGamesTop, 376, 366);
 
     shell_.lists().addTeamList(headToHead_->team(), {kAllTeams});
     shell_.lists().addTeamList(headToHead_->firstTeam(), {kAllTeams});
@@ -174,9 +174,13 @@ void GamesTab::GamesTClick()
         calendar_->reload();
     });
     if (!ready) return;
-    GamesDayDialog dialog(shell_, [this](qint64 key, int column) { chooseDayGame(key, column); },
-                          window ? static_cast<QWidget*>(window) : this);
-    dialog.exec();
+    // Modal to the whole application, but shown without a nested event loop: the caller (a
+    // click, the space bar, a script step) returns at once and the window takes the input.
+    auto* dialog = new GamesDayDialog(shell_, [this](qint64 key, int column) { chooseDayGame(key, column); },
+                                      window ? static_cast<QWidget*>(window) : this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 void GamesTab::chooseDayGame(qint64 gameKey, int column)
@@ -189,9 +193,18 @@ void GamesTab::chooseDayGame(qint64 gameKey, int column)
     shell_.runCommand([&] { TeamActivation::of(shell_).run(teams.first, teams.second); });
 }
 
+GamesDayDialog* GamesTab::findDayWindow() const
+{
+    QWidget* owner = shell_.window() ? shell_.window() : const_cast<GamesTab*>(this);
+    const auto open = owner->findChildren<GamesDayDialog*>();
+    for (GamesDayDialog* d : open)
+        if (d->isVisible()) return d;
+    return nullptr;
+}
+
 void GamesTab::keyPreview(QKeyEvent* event, bool& /*handled: the focused control gets the space too*/)
 {
-    if (event->key() != Qt::Key_Space || dayWindowQueued_) return;
+    if (event->key() != Qt::Key_Space || dayWindowQueued_ || findDayWindow()) return;
     // One opening per press, even when the key travels up through several widgets.
     dayWindowQueued_ = true;
     QTimer::singleShot(0, this, [this] {

@@ -7,6 +7,7 @@ class QKeyEvent;
 namespace zorvex {
 
 class CalendarView;
+class GamesDayDialog;
 class GamesControlPanel;
 class HeadToHeadPanel;
 class ResultsView;
@@ -26,7 +27,9 @@ public:
     void Button5Click();    // head-to-head of ComboBoxEx3 and ComboBoxEx4
     void Button6Click();    // games of ComboBoxEx2
     void Button8Click();    // turn: swap the head-to-head teams
-    void GamesTClick();     // the games-of-the-day window
+    void GamesTClick();     // the games-of-the-day window (modal; returns once it is shown)
+    // The open games-of-the-day window, if any.
+    GamesDayDialog* findDayWindow() const;
 
     CalendarView* calendar() const { return calendar_; }
     ResultsView* results() const { return results_; }

@@ -20,7 +20,7 @@ ResultsView::ResultsView(Shell& shell, QWidget* parent) : QWidget(parent), shell
     GamesGrid::label(this, QStringLiteral("sLabel73"), QStringLiteral("*Double click to get BoxScore!"), 170, 0, 204)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = GamesGrid::make(this, QStringLiteral("DBGridEh20"), QStringLiteral("DataSource24"), &model_);
-    grid_->setGeometry(0, 20, 376, 352);
+    grid_->setGeometry(0, 20, 376, 346);
     model_->setCellRule([this](const ResultSet& rows, int row, int column) {
         return GameMarks::resultsCell(rows, row, column, markedTeam_);
     });

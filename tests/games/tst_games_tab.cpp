@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -74,6 +76,11 @@ private:
         QVERIFY(window->startUp("NBA", today));
         tab = window->findChild<GamesTab*>();
         QVERIFY(tab);
+    }
+    GamesDayDialog* openDayWindow()
+    {
+        window->topMenu()->gamesToday()->click();
+        return qobject_cast<GamesDayDialog*>(QApplication::activeModalWidget());
     }
     QComboBox* box(const char* name) { return window->findChild<QComboBox*>(name); }
     QLabel* label(const char* name) { return window->findChild<QLabel*>(name); }
@@ -268,28 +275,24 @@ private slots:
         addThirdGameOnJanuary5(fixture->file());
         start(QDate(2008, 1, 5));
         QList<int> heights, gridHeights, games, buttonTops;
-        QStringList dates;
+        GamesDayDialog* dialog = openDayWindow();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QString("Games today"));
+        QCOMPARE(dialog->width(), 351);
         auto look = [&] {
-            auto* dialog = qobject_cast<GamesDayDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
             heights << dialog->height();
             gridHeights << dialog->grid()->height();
             games << dialog->gameCount();
             buttonTops << dialog->findChild<QPushButton*>(GamesDayDialog::kPrev)->y();
         };
-        QTimer::singleShot(0, this, [&] {
-            look();
-            auto* dialog = qobject_cast<GamesDayDialog*>(QApplication::activeModalWidget());
-            QCOMPARE(dialog->windowTitle(), QString("Games today"));
-            dialog->findChild<QPushButton*>(GamesDayDialog::kPrev)->click();  // 2008-01-04: no games
-            look();
-            dialog->findChild<QPushButton*>(GamesDayDialog::kNext)->click();
-            dialog->findChild<QPushButton*>(GamesDayDialog::kNext)->click();  // 2008-01-06: none
-            dialog->findChild<QPushButton*>(GamesDayDialog::kNext)->click();  // 2008-01-07: game 5
-            look();
-            dialog->reject();
-        });
-        window->topMenu()->gamesToday()->click();
+        look();
+        dialog->findChild<QPushButton*>(GamesDayDialog::kPrev)->click();  // 2008-01-04: no games
+        look();
+        dialog->findChild<QPushButton*>(GamesDayDialog::kNext)->click();
+        dialog->findChild<QPushButton*>(GamesDayDialog::kNext)->click();  // 2008-01-06: none
+        dialog->findChild<QPushButton*>(GamesDayDialog::kNext)->click();  // 2008-01-07: game 5
+        look();
+        dialog->reject();
         QCOMPARE(games, (QList<int>{3, 0, 1}));
         QCOMPARE(heights, (QList<int>{128, 74, 92}));
         QCOMPARE(gridHeights, (QList<int>{77, 23, 41}));
@@ -300,30 +303,24 @@ private slots:
     void prevTwiceMovesTheHighlightedDay()
     {
         start(QDate(2008, 1, 9));
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<GamesDayDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->gameCount(), 1);
-            dialog->DB1OnClick();
-            dialog->DB1OnClick();
-            QCOMPARE(dialog->gameCount(), 1);  // 2008-01-07: game 5
-            dialog->reject();
-        });
-        window->topMenu()->gamesToday()->click();
+        GamesDayDialog* dialog = openDayWindow();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->gameCount(), 1);
+        dialog->DB1OnClick();
+        dialog->DB1OnClick();
+        QCOMPARE(dialog->gameCount(), 1);  // 2008-01-07: game 5
+        dialog->reject();
         QCOMPARE(session->context().GamesDay, QDate(2008, 1, 7));
         QTableView* cal = calendarGrid();
         QCOMPARE(cellRole(cal, rowOfKey(cal, 5), 1, Qt::BackgroundRole).value<QColor>(), GameMarks::kDayBackground);
         QVERIFY(cellRole(cal, rowOfKey(cal, 7), 1, Qt::BackgroundRole).value<QColor>() != GameMarks::kDayBackground);
         // The next opening lists that day again.
-        int listed = -1;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<GamesDayDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            listed = dialog->gameCount();
-            dialog->reject();
-        });
-        window->topMenu()->gamesToday()->click();
-        QCOMPARE(listed, 1);
+        dialog = openDayWindow();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel*>(GamesDayDialog::kDate)->text(),
+                 QLocale::system().toString(QDate(2008, 1, 7), QLocale::ShortFormat));
+        QCOMPARE(dialog->gameCount(), 1);
+        dialog->reject();
     }
 
     void choosingAGameMovesTheCalendarAndCloses()
@@ -332,22 +329,19 @@ private slots:
         // An older season is selected: the window first switches to the newest.
         window->topMenu()->seasons()->setCurrentIndex(0);
         QCOMPARE(session->context().SeasonIndex, QString("1"));
-        bool closed = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<GamesDayDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->gameCount(), 2);  // games 3 and 4
-            // The away cell of game 4 (Denver-Utah): the home team counts in this window.
-            clickCell(dialog->grid(), 1, 3);
-            closed = !dialog->isVisible();
-        });
-        window->topMenu()->gamesToday()->click();
-        QVERIFY(closed);
+        GamesDayDialog* dialog = openDayWindow();
+        QVERIFY(dialog);
         QCOMPARE(session->context().SeasonIndex, QString("2"));
+        QCOMPARE(dialog->gameCount(), 2);  // games 3 and 4
+        QPointer<GamesDayDialog> watch(dialog);
+        // The away cell of game 4 (Denver-Utah): the home team counts in this window.
+        clickCell(dialog->grid(), 1, 3);
+        QVERIFY(!watch || !watch->isVisible());
         QTableView* cal = calendarGrid();
         QCOMPARE(cal->currentIndex().row(), rowOfKey(cal, 4));
         QCOMPARE(box("ComboBoxEx2")->currentText(), QString("Denver"));
         QCOMPARE(box("ComboBoxEx4")->currentText(), QString("Utah"));
+        QTRY_VERIFY(!watch);  // freed once closed
     }
 
     void spaceBarOpensTheWindowOnce()
