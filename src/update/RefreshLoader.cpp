@@ -8,6 +8,8 @@
 #include "update/RefreshPageFetcher.h"
 #include "update/RefreshPageParser.h"
 
+#include <QScopeGuard>
+
 namespace zorvex {
 
 const QString RefreshLoader::kNothingToLoad = QStringLiteral("Обновление не требуется!");
@@ -100,10 +102,17 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
 
     result.total = int(keys.size());
     emit progress(0, result.total);
+    auto address = [&](int index) {
+        return RefreshPageFetcher::pageAddress(target.serverBase, target.league, keys[size_t(index)].toString());
+    };
+    int ticket = fetcher_.start(address(0));
+    const auto dropNext = qScopeGuard([&] {
+        if (ticket > 0) fetcher_.drop(ticket);
+    });
     for (int n = 1; n <= result.total; ++n) {
         const Value& key = keys[size_t(n - 1)];
-        const QString keyText = key.toString();
-        const RefreshPage page = fetcher_.fetch(RefreshPageFetcher::pageAddress(target.serverBase, target.league, keyText));
+        const RefreshPage page = fetcher_.wait(ticket);
+        ticket = 0;
         if (page.cancelled) {
             result.outcome = Outcome::Cancelled;
             return result;
@@ -112,7 +121,12 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
             emit message(kNoMoreData);
             break;
         }
+        // The next page loads while this one goes into the database.
+        if (n < result.total) ticket = fetcher_.start(address(n));
         const QString failure = loadPage(database.write(), target, key, RefreshPageParser::records(page.markup));
+        // Every page brings texts of its own (the mark names the key): keep no statements of
+        // earlier pages, so the caches stay small and the guard's switching stays cheap.
+        database.write().clearCaches();
         if (!failure.isEmpty()) {
             emit failed(failure);
             result.outcome = Outcome::Failed;

@@ -6,7 +6,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-#include <memory>
 
 namespace zorvex {
 
@@ -30,41 +29,63 @@ void RefreshPageFetcher::cancel()
     if (fetching_) emit cancelRequested();
 }
 
-RefreshPage RefreshPageFetcher::fetch(const QUrl& address)
+void RefreshPageFetcher::ReplyDeleter::operator()(QNetworkReply* reply) const
+{
+    if (!reply->isFinished()) reply->abort();
+    delete reply;
+}
+
+int RefreshPageFetcher::start(const QUrl& address)
+{
+    const int ticket = nextTicket_++;
+    Pending& pending = pending_[ticket];
+    pending.address = address;
+    if (address.isValid() && !address.host().isEmpty()) {
+        QNetworkRequest request(address);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        pending.reply.reset(manager_.get(request));
+    }
+    return ticket;
+}
+
+void RefreshPageFetcher::drop(int ticket) { pending_.erase(ticket); }
+
+RefreshPage RefreshPageFetcher::wait(int ticket)
 {
     RefreshPage page;
-    if (!address.isValid() || address.host().isEmpty()) {
+    auto found = pending_.find(ticket);
+    if (found == pending_.end()) {
+        page.error = QStringLiteral("No page was asked for");
+        return page;
+    }
+    const QUrl address = found->second.address;
+    Reply reply = std::move(found->second.reply);
+    pending_.erase(found);
+    if (!reply) {
         page.error = QStringLiteral("Not a page address: %1").arg(address.toString());
         return page;
     }
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    std::unique_ptr<QNetworkReply> reply(manager_.get(request));
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool timedOut = false;
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    connect(this, &RefreshPageFetcher::cancelRequested, &loop, &QEventLoop::quit);
-    fetching_ = true;
-    timer.start(timeoutMs_);
-    // exec() also returns when the application quits (every loop of the thread ends then).
-    if (!reply->isFinished()) loop.exec();
-    fetching_ = false;
-    timer.stop();
 
     if (!reply->isFinished()) {
-        reply->abort();
-        page.timedOut = timedOut;
-        page.cancelled = !timedOut;
-        page.error = timedOut ? QStringLiteral("No answer within %1 s from %2").arg(timeoutMs_ / 1000.0).arg(address.toString())
-                              : QStringLiteral("The wait for %1 was ended").arg(address.toString());
-        return page;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &RefreshPageFetcher::cancelRequested, &loop, &QEventLoop::quit);
+        fetching_ = true;
+        timer.start(timeoutMs_);
+        // exec() also returns when the application quits (every loop of the thread ends then).
+        loop.exec();
+        fetching_ = false;
+        if (!reply->isFinished()) {
+            page.timedOut = !timer.isActive();
+            page.cancelled = !page.timedOut;
+            page.error = page.timedOut
+                             ? QStringLiteral("No answer within %1 s from %2").arg(timeoutMs_ / 1000.0).arg(address.toString())
+                             : QStringLiteral("The wait for %1 was ended").arg(address.toString());
+            return page;  // the deleter aborts the request
+        }
     }
     page.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->readAll();

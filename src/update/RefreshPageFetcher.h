@@ -5,6 +5,10 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
+#include <map>
+#include <memory>
+
+class QNetworkReply;
 
 namespace zorvex {
 
@@ -21,9 +25,17 @@ public:
     // "/Refresh/" + league + "/" + key + ".html".
     static QUrl pageAddress(const QString& serverBase, const QString& league, const QString& key);
 
-    // Loads one page. A page that has not come within the time limit is given up; an HTTP
-    // error status or a network error gives a page that was not answered.
-    RefreshPage fetch(const QUrl& address);
+    // Starts loading a page and returns at once with a ticket for wait() or drop(): a caller
+    // may ask for the next page while it works on the last one.
+    int start(const QUrl& address);
+    // Waits for a started page. A page that has not come within the time limit (counted from
+    // the start of the wait) is given up; an HTTP error status or a network error gives a page
+    // that was not answered. The ticket is used up.
+    RefreshPage wait(int ticket);
+    // Gives up a started page.
+    void drop(int ticket);
+    // start() and wait() in one.
+    RefreshPage fetch(const QUrl& address) { return wait(start(address)); }
 
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     int timeoutMs() const { return timeoutMs_; }
@@ -37,7 +49,18 @@ signals:
     void cancelRequested();
 
 private:
+    struct ReplyDeleter {
+        void operator()(QNetworkReply* reply) const;
+    };
+    using Reply = std::unique_ptr<QNetworkReply, ReplyDeleter>;
+    struct Pending {
+        QUrl address;
+        Reply reply;  // null when the address was no page address
+    };
+
     QNetworkAccessManager manager_;
+    std::map<int, Pending> pending_;
+    int nextTicket_ = 1;
     int timeoutMs_ = kDefaultTimeoutMs;
     bool fetching_ = false;
 };
