@@ -1,0 +1,389 @@
+// The refresh loader against a real web server on 127.0.0.1 and the hand-made league:
+// game 9 (2008-01-12, Utah - O'Brien City) waits with STD 0; the run's today is 2008-01-13.
+#include "data/LeagueDatabase.h"
+#include "support/HandFixture.h"
+#include "support/HeldPageServer.h"
+#include "support/PageServer.h"
+#include "update/RefreshLoader.h"
+#include "update/RefreshPageFetcher.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace zorvex;
+using namespace zorvex::testrefresh;
+
+namespace {
+
+const QString kTeamRow = QStringLiteral("9,4,2,25,25,25,25,0,100,38,80,8,20,16,20,10,44,22,12,8,5,20");
+const QString kPlayerRow = QStringLiteral("9,401,'I.Irons',4,2,4,1,30,5,10,0,0,4,6,4,12,1,2,0,3,3,14");
+const QString kLineRow = QStringLiteral("9,4,-35,2005");
+
+class RefreshLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureCoreApplication();
+        ASSERT_TRUE(league.isValid());
+        QString why;
+        ASSERT_TRUE(server.start(&why)) << why.toStdString();
+    }
+
+    RefreshTarget target(const QString& base = QString()) const
+    {
+        return {"NBA", base.isEmpty() ? server.baseUrl() : base, "ps02", "ts02", "ls02", QDate(2008, 1, 13)};
+    }
+
+    struct Run {
+        RefreshLoader::Result result;
+        QStringList events;
+    };
+
+    // One run; every signal of the loader is written down in order.
+    Run load(const QString& base = QString(), int timeoutMs = RefreshPageFetcher::kDefaultTimeoutMs)
+    {
+        LeagueDatabase database(league.root(), "NBA");
+        RefreshPageFetcher fetcher;
+        fetcher.setTimeoutMs(timeoutMs);
+        RefreshLoader loader(fetcher);
+        Run run;
+        QObject::connect(&loader, &RefreshLoader::progress, [&run](int done, int total) {
+            run.events << (done == 0 ? QStringLiteral("progress %1/%2").arg(done).arg(total)
+                                     : QStringLiteral("progress %1/%2 %3%")
+                                           .arg(done)
+                                           .arg(total)
+                                           .arg(RefreshLoader::gaugePercent(done, total)));
+        });
+        QObject::connect(&loader, &RefreshLoader::message, [&run](const QString& text) { run.events << text; });
+        QObject::connect(&loader, &RefreshLoader::failed,
+                         [&run](const QString& text) { run.events << QStringLiteral("failed: ") + text; });
+        QObject::connect(&loader, &RefreshLoader::reloadRequested, [&run] { run.events << QStringLiteral("reload"); });
+        run.result = loader.run(database, target(base));
+        return run;
+    }
+
+    qint64 number(const QString& text)
+    {
+        LeagueDatabase database(league.root(), "NBA");
+        return database.read().query(text).value(0, 0).toInt();
+    }
+    QString text(const QString& query)
+    {
+        LeagueDatabase database(league.root(), "NBA");
+        return database.read().query(query).value(0, 0).toString();
+    }
+    void execute(const QString& statement)
+    {
+        LeagueDatabase database(league.root(), "NBA");
+        database.write().execute(statement);
+    }
+    // SQLite text run as it stands, for what the dialect does not write (triggers).
+    void sqlite(const char* sql)
+    {
+        LeagueDatabase database(league.root(), "NBA");
+        char* error = nullptr;
+        const int rc = sqlite3_exec(database.write().handle(), sql, nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        ASSERT_EQ(rc, SQLITE_OK) << message;
+    }
+    qint64 stdOf(int key) { return number(QStringLiteral("Select STD from sched Where GKey = %1").arg(key)); }
+    // Rows of game 9 in the season's three tables, and its mark.
+    QString gameNine()
+    {
+        return QStringLiteral("ps %1, ts %2, ls %3, STD %4")
+            .arg(number("Select Count(*) from ps02 Where PGKey = 9"))
+            .arg(number("Select Count(*) from ts02 Where TGKEY = 9"))
+            .arg(number("Select Count(*) from ls02 Where LGkey = 9"))
+            .arg(stdOf(9));
+    }
+    void addGame(int key, const char* date)
+    {
+        execute(QStringLiteral("Insert into sched Values (%1, 2, {d'%2'}, 1, 3, 0, 1, 3)").arg(key).arg(date));
+    }
+    void page(const QString& key, const QStringList& records, const QString& title = QStringLiteral("Qorb"))
+    {
+        server.writePage("NBA", key, refreshPage(title, records));
+    }
+
+    testviews::HandFixture league;
+    PageServer server;
+};
+
+const QString kDone = QStringLiteral("Обновление завершено!");
+const QString kNoMore = QStringLiteral("Больше данных на сервере нет!");
+const QString kNothing = QStringLiteral("Обновление не требуется!");
+
+TEST_F(RefreshLoaderTest, APageWithoutRecordsStillMarksItsGame)
+{
+    page("9", {});
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(run.events, QStringList({"progress 0/1", "progress 1/1 100%", "reload", kDone}));
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 1"));
+    // Loaded games are not asked for again.
+    EXPECT_EQ(load().events, QStringList({kNothing}));
+}
+
+TEST_F(RefreshLoaderTest, RecordsRunInPageOrderIntoTheNewestSeasonTables)
+{
+    // Each insert writes down how many rows of game 9 the other table holds at that moment.
+    sqlite("CREATE TABLE insertorder (what TEXT, others INTEGER);"
+           "CREATE TRIGGER team_first AFTER INSERT ON ts02 BEGIN INSERT INTO insertorder"
+           " SELECT 'team', count(*) FROM ps02 WHERE PGKey = 9; END;"
+           "CREATE TRIGGER player_next AFTER INSERT ON ps02 BEGIN INSERT INTO insertorder"
+           " SELECT 'player', count(*) FROM ts02 WHERE TGKEY = 9; END;");
+    page("9", {refreshRecord('2', kTeamRow), refreshRecord('1', kPlayerRow), refreshRecord('3', kLineRow)});
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 1, ts 1, ls 1, STD 1"));
+    // The team row went in first (no player row yet), then the player row (one team row).
+    LeagueDatabase database(league.root(), "NBA");
+    const ResultSet order = database.read().query("Select what, others from insertorder");
+    ASSERT_EQ(order.rowCount(), 2);
+    EXPECT_EQ(order.value(0, 0).toString(), "team");
+    EXPECT_EQ(order.value(0, 1).toInt(), 0);
+    EXPECT_EQ(order.value(1, 0).toString(), "player");
+    EXPECT_EQ(order.value(1, 1).toInt(), 1);
+    EXPECT_EQ(text("Select Player from ps02 Where PGKey = 9"), QStringLiteral("I.Irons"));
+    EXPECT_EQ(number("Select sFnl from ts02 Where TGKEY = 9"), 100);
+    EXPECT_EQ(number("Select GTotal from ls02 Where LGkey = 9"), 2005);
+    EXPECT_EQ(number("Select Count(*) from ps01 Where PGKey = 9"), 0);
+}
+
+TEST_F(RefreshLoaderTest, UnknownKindsAreSkippedAndTheNextRecordRuns)
+{
+    page("9", {refreshRecord('7', "this is not a statement"), refreshRecord('1', kPlayerRow),
+               refreshRecord('x', "Drop table ps02"), refreshRecord('2', kTeamRow)});
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 1, ts 1, ls 0, STD 1"));
+}
+
+TEST_F(RefreshLoaderTest, StatementRecordsRunAsTheyStand)
+{
+    page("9", {refreshRecord('0', "Update plb Set PTADR = 2 Where BADR = 403"),
+               refreshRecord('0', "Select Count(*) from plb"),
+               refreshRecord('0', "Insert into plb Values (404, 'Mike O''Malley', 2, 'PF', 205, 100, 4, {d'1990-02-03'})")});
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished) << run.events.join('\n').toStdString();
+    EXPECT_EQ(number("Select PTADR from plb Where BADR = 403"), 2);
+    EXPECT_EQ(text("Select BPlayer from plb Where BADR = 404"), QStringLiteral("Mike O'Malley"));
+    EXPECT_EQ(stdOf(9), 1);
+}
+
+TEST_F(RefreshLoaderTest, ThreeGamesWithPagesForTheFirstTwo)
+{
+    addGame(10, "2008-01-12");
+    addGame(11, "2008-01-12");
+    addGame(12, "2008-01-13");  // today: not played yet
+    page("9", {refreshRecord('2', kTeamRow)});
+    page("10", {});
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(run.result.total, 3);
+    EXPECT_EQ(run.result.loaded, 2);
+    EXPECT_EQ(run.events, QStringList({"progress 0/3", "progress 1/3 33%", "progress 2/3 67%", kNoMore, "reload", kDone}));
+    EXPECT_EQ(stdOf(9), 1);
+    EXPECT_EQ(stdOf(10), 1);
+    EXPECT_EQ(stdOf(11), 0);
+    EXPECT_EQ(stdOf(12), 0);
+    EXPECT_EQ(RefreshLoader::progressText(2, 3), QStringLiteral("Обновлено  :   2    из  3  игр."));
+}
+
+TEST_F(RefreshLoaderTest, APageWithAnotherTitleMeansNoMoreData)
+{
+    addGame(10, "2008-01-12");
+    page("9", {refreshRecord('2', kTeamRow)}, QStringLiteral("qorb"));  // titles compare exactly
+    page("10", {});
+    const Run run = load();
+    EXPECT_EQ(run.events, QStringList({"progress 0/2", kNoMore, "reload", kDone}));
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
+    EXPECT_EQ(stdOf(10), 0);
+    // Entities and blanks around the title are what a browser makes of them.
+    page("9", {refreshRecord('2', kTeamRow)}, QStringLiteral("\n  &#81;o&#x72;b  "));
+    EXPECT_EQ(load().events, QStringList({"progress 0/2", "progress 1/2 50%", "progress 2/2 100%", "reload", kDone}));
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 1, ls 0, STD 1"));
+}
+
+struct RejectedCase {
+    const char* name;
+    char kind;
+    const char* payload;
+};
+
+// Each one is the third record of game 9's page, after a team row and a player row.
+const RejectedCase kRejected[] = {
+    {"too few values", '1', "9,401,'I.Irons'"},
+    {"statement with a typo", '0', "Updte sched Set STD = 1"},
+    {"drop table", '0', "Drop table ps02"},
+    {"attach", '0', "Attach database ':memory:' as other"},
+    {"pragma", '0', "PRAGMA writable_schema = 1"},
+    {"extension loading", '0', "Select load_extension('libm')"},
+    {"schema table write", '0', "Delete from sqlite_master"},
+    {"unknown table", '0', "Insert into nosuch Values (1)"},
+    {"a second statement in a row", '2', "9,4,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0); Drop table ps02; --"},
+    {"a second statement", '0', "Update sched Set STD = 1 Where GKey = 9; Drop table ps02"},
+};
+
+TEST_F(RefreshLoaderTest, ARejectedRecordRollsItsPageBackAndEndsTheRun)
+{
+    addGame(10, "2008-01-12");
+    page("10", {refreshRecord('3', "10,1,-10,2000")});
+    for (const RejectedCase& c : kRejected) {
+        SCOPED_TRACE(c.name);
+        const QString before = gameNine();
+        const qint64 teamRows = number("Select Count(*) from ts02");
+        page("9", {refreshRecord('2', kTeamRow), refreshRecord('1', kPlayerRow), refreshRecord(QChar(c.kind), c.payload),
+                   refreshRecord('3', kLineRow)});
+        const Run run = load();
+        EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Failed);
+        ASSERT_EQ(run.events.size(), 2) << run.events.join('\n').toStdString();
+        EXPECT_EQ(run.events[0], "progress 0/2");
+        // The error names the record, its kind and text, and what the database said.
+        const QString error = run.events[1];
+        EXPECT_TRUE(error.startsWith("failed: Record 3 of game 9 (kind \"" + QString(QChar(c.kind)) + "\") was rejected: "))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QString(QChar(c.kind)) + ":###(" + c.payload + ")###")) << error.toStdString();
+        // Nothing of the page stays, the game stays unloaded, and the run stopped there.
+        EXPECT_EQ(gameNine(), before);
+        EXPECT_EQ(number("Select Count(*) from ts02"), teamRows);
+        EXPECT_EQ(stdOf(10), 0);
+        EXPECT_EQ(number("Select Count(*) from ls02 Where LGkey = 10"), 0);
+    }
+    // Once the page is right, the next run loads each row once.
+    page("9", {refreshRecord('2', kTeamRow), refreshRecord('1', kPlayerRow), refreshRecord('3', kLineRow)});
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 1, ts 1, ls 1, STD 1"));
+    EXPECT_EQ(stdOf(10), 1);
+}
+
+TEST_F(RefreshLoaderTest, RecordsOfEveryKindRunUnderTheOutsideStatementGuard)
+{
+    // A trigger on the player table that clears the planner's statistics: harmless for the
+    // program's own statements, refused when the statement comes from outside, because it
+    // writes a schema table.
+    sqlite("ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON ps02 BEGIN DELETE FROM sqlite_stat1; END;");
+    for (const QString& record :
+         {refreshRecord('1', kPlayerRow), refreshRecord('0', "Insert into ps02 Values (" + kPlayerRow + ")")}) {
+        page("9", {refreshRecord('2', kTeamRow), record});
+        const Run run = load();
+        EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Failed) << record.toStdString();
+        ASSERT_EQ(run.events.size(), 2);
+        EXPECT_TRUE(run.events[1].contains("not authorized")) << run.events[1].toStdString();
+        EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
+    }
+    // The same row from the program itself goes in.
+    execute("Insert into ps02 Values (" + kPlayerRow + ")");
+    EXPECT_EQ(number("Select Count(*) from ps02 Where PGKey = 9"), 1);
+}
+
+TEST_F(RefreshLoaderTest, AServerThatIsDownChangesNothing)
+{
+    const Run run = load(QStringLiteral("http://127.0.0.1:%1").arg(PageServer::freePort()));
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore, "reload", kDone}));
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
+}
+
+TEST_F(RefreshLoaderTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeLimit)
+{
+    HeldPageServer silent;
+    const Run run = load(silent.baseUrl(), 300);
+    EXPECT_EQ(silent.paths(), QStringList({"/Refresh/NBA/9.html"}));
+    EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore, "reload", kDone}));
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
+}
+
+TEST_F(RefreshLoaderTest, OnlyTheFirstThousandRecordsOfAPageRun)
+{
+    QStringList records;
+    for (int i = 0; i < 1500; ++i) records << refreshRecord('3', QStringLiteral("9,4,%1,2005").arg(i));
+    page("9", records);
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(number("Select Count(*) from ls02 Where LGkey = 9"), 1000);
+    EXPECT_EQ(number("Select Max(GFora) from ls02 Where LGkey = 9"), 999);
+    EXPECT_EQ(stdOf(9), 1);
+}
+
+TEST_F(RefreshLoaderTest, QuotesAndCyrillicArriveIntact)
+{
+    const QString name = QStringLiteral("Д'Артаньян \"Шарль\" ёЁ");
+    QString literal = name;
+    literal.replace("'", "''");
+    const QString row = QStringLiteral("9,999,'%1',4,2,4,1,30,5,10,0,0,4,6,4,12,1,2,0,3,3,14").arg(literal);
+    // Once with the charset in the page, once with none (the server names none either).
+    server.writePageBytes("NBA", "9",
+                          ("<html><head><title>Qorb</title></head><body>" + refreshRecord('1', row) + "</body></html>").toUtf8());
+    EXPECT_EQ(load().result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(text("Select Player from ps02 Where PADR = 999"), name);
+    execute("Update sched Set STD = 0 Where GKey = 9");
+    execute("Delete from ps02 Where PADR = 999");
+    page("9", {refreshRecord('1', row)});
+    EXPECT_EQ(load().result.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(text("Select Player from ps02 Where PADR = 999"), name);
+}
+
+TEST_F(RefreshLoaderTest, HttpErrorPagesAreNotData)
+{
+    // A missing page gives the server's 404 page; even one titled "Qorb" does not count.
+    HeldPageServer held;
+    QObject::connect(&held, &HeldPageServer::requestReceived,
+                     [&held] { held.answer(refreshPage("Qorb", {refreshRecord('2', kTeamRow)}), 404); });
+    const Run run = load(held.baseUrl());
+    EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore, "reload", kDone}));
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
+}
+
+TEST_F(RefreshLoaderTest, ASecondRunCannotStartWhileOneWaits)
+{
+    HeldPageServer held;
+    LeagueDatabase database(league.root(), "NBA");
+    RefreshPageFetcher fetcher;
+    RefreshLoader loader(fetcher);
+    RefreshLoader::Result inner;
+    bool wasRunning = false;
+    QObject::connect(&held, &HeldPageServer::requestReceived, [&] {
+        wasRunning = loader.isRunning();
+        inner = loader.run(database, target(held.baseUrl()));
+        held.answer(refreshPage("Qorb", {}));
+    });
+    const RefreshLoader::Result outer = loader.run(database, target(held.baseUrl()));
+    EXPECT_TRUE(wasRunning);
+    EXPECT_EQ(inner.outcome, RefreshLoader::Outcome::Busy);
+    EXPECT_EQ(outer.outcome, RefreshLoader::Outcome::Finished);
+    EXPECT_EQ(held.paths().size(), 1);
+    EXPECT_FALSE(loader.isRunning());
+    EXPECT_EQ(stdOf(9), 1);
+}
+
+TEST_F(RefreshLoaderTest, ACancelledWaitWritesNothingMore)
+{
+    HeldPageServer held;
+    LeagueDatabase database(league.root(), "NBA");
+    RefreshPageFetcher fetcher;
+    RefreshLoader loader(fetcher);
+    QStringList messages;
+    QObject::connect(&loader, &RefreshLoader::message, [&](const QString& m) { messages << m; });
+    QObject::connect(&held, &HeldPageServer::requestReceived, [&] { loader.cancel(); });
+    EXPECT_EQ(loader.run(database, target(held.baseUrl())).outcome, RefreshLoader::Outcome::Cancelled);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(stdOf(9), 0);
+}
+
+TEST(RefreshLoaderGauge, PercentRoundsHalvesToEven)
+{
+    struct Case {
+        int done, total, percent;
+    };
+    const Case cases[] = {{0, 3, 0},  {1, 3, 33},  {2, 3, 67},   {3, 3, 100}, {1, 8, 12}, {3, 8, 38},
+                          {5, 8, 62}, {1, 200, 0}, {3, 200, 2},  {5, 200, 2}, {1, 1, 100}, {7, 40, 18},
+                          {1, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RefreshLoader::gaugePercent(c.done, c.total), c.percent) << c.done << "/" << c.total;
+}
+
+} // namespace
