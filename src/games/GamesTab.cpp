@@ -27,7 +27,7 @@ namespace zorvex {
 namespace {
 const QString kAllTeams = QStringLiteral("Все команды");
 // Top of the calendar, the control panel and the results: the standings lie above.
-constexpr int kGamesTop = 324;
+constexpr int kGamesTop = ConferenceStandings::kHeight + 6;
 } // namespace
 
 GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
