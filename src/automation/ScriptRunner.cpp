@@ -50,6 +50,8 @@ QString colorName(const QVariant& v) { return v.value<QColor>().name(QColor::Hex
 ScriptRunner::ScriptRunner(MainWindow& window, RecordingNotifier& notifier, QTextStream& out, QTextStream& err)
     : window_(window), notifier_(notifier), out_(out), err_(err)
 {
+    nextStep_.setSingleShot(true);
+    connect(&nextStep_, &QTimer::timeout, this, &ScriptRunner::step);
 }
 
 void ScriptRunner::addRuntimeName(const QRegularExpression& pattern) { runtimeNames() << pattern; }
@@ -79,12 +81,13 @@ void ScriptRunner::start()
 {
     next_ = 0;
     flushMessages();
-    QTimer::singleShot(0, this, &ScriptRunner::step);
+    nextStep_.start(0);
 }
 
 void ScriptRunner::finish(int code)
 {
     exitCode_ = code;
+    nextStep_.stop();
     flushMessages();
     out_.flush();
     err_.flush();
@@ -104,16 +107,17 @@ void ScriptRunner::step()
         return;
     }
     const ScriptAction action = actions_[next_++];
+    // The next step is queued before this one runs: an action that opens a modal window
+    // returns only when it closes, and the actions after it run inside that window's loop.
+    nextStep_.start(action.verb == ScriptAction::Verb::Wait ? action.milliseconds : 0);
     QString error;
     const bool ok = perform(action, error);
     flushMessages();
     if (!ok) {
+        nextStep_.stop();
         err_ << "zorvex: " << action.source << ": " << error << '\n';
         finish(1);
-        return;
     }
-    const int delay = action.verb == ScriptAction::Verb::Wait ? action.milliseconds : 0;
-    QTimer::singleShot(delay, this, &ScriptRunner::step);
 }
 
 bool ScriptRunner::perform(const ScriptAction& a, QString& error)

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 #include <functional>
 
 class QTableView;
@@ -58,6 +59,7 @@ private:
     QTextStream& out_;
     QTextStream& err_;
     QList<ScriptAction> actions_;
+    QTimer nextStep_;
     int next_ = 0;
     int exitCode_ = 0;
     std::function<QStringList()> windowLister_;
