@@ -7,7 +7,6 @@
 #include "players/BoxScoreQueries.h"
 #include "players/PlayerQueries.h"
 #include "teams/RosterQueries.h"
-#include "teams/RosterQueries.h"
 
 #include <cmath>
 
