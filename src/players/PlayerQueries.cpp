@@ -7,7 +7,7 @@ namespace zorvex {
 using SqlText::number;
 using SqlText::quote;
 
-QStringList PlayerQueries::playerTable(const QString& playerTable)
+QStringList PlayerQueries::averageColumns()
 {
     return {
         QStringLiteral("Select BPlayer +' ['+BPS+'] 'as c1, '       '+TNAME as c2,"),
@@ -21,6 +21,12 @@ QStringList PlayerQueries::playerTable(const QString& playerTable)
         QStringLiteral("Avg(Stl) as c11, Avg(BLk) as c12,"),
         QStringLiteral("Avg(Pts) as c13,"),
         QStringLiteral("(Abs(Count(*)>2))*(Avg(Pts)+Avg(TReb)+Avg(Ast)+Avg(Stl)+Avg(BLK)-(Avg(FGA)-Avg(FGM))-(Avg(FTA)-Avg(FTM))-Avg(To)) as c14,"),
+    };
+}
+
+QStringList PlayerQueries::playerTable(const QString& playerTable)
+{
+    return averageColumns() + QStringList{
         QStringLiteral("BH, BW, BDof, Padr, BTADR"),
         QStringLiteral("from plb,db1, ") + playerTable,
         QStringLiteral("Where BADR = PADR"),

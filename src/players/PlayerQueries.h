@@ -12,6 +12,9 @@ public:
     // The league player table of a season's player box-score table (19 columns, c1..c14,
     // BH, BW, BDof, Padr, BTADR).
     static QStringList playerTable(const QString& playerTable);
+    // The first lines of the player table: a player's name, team and season averages, c1 to c14.
+    // The team roster starts with the same lines.
+    static QStringList averageColumns();
 
     // Profile: the biography row (BPlayer, TNAME, BPS, BH, BW, BNumber, BDOF).
     static QStringList biography(qint64 playerId);

@@ -1,24 +1,14 @@
 #include "teams/RosterQueries.h"
 
+#include "players/PlayerQueries.h"
+
 #include "data/SqlText.h"
 
 namespace zorvex {
 
 QStringList RosterQueries::roster(const QString& playerTable, const QString& team, Kind kind)
 {
-    return {
-        QStringLiteral("Select BPlayer +' ['+BPS+'] 'as c1, '       '+TNAME as c2,"),
-        QStringLiteral("Count(*) as c3, Avg(Mins) as c4,"),
-        QStringLiteral("(Abs(Sum(FGA)>30))*Avg(FGM)/Avg(FGA+0.001)*100 as c5,"),
-        QStringLiteral("Avg(TGM) as c6,"),
-        QStringLiteral("(Abs(Sum(FTA)>30))*Avg(FTM)/Avg(FTA+0.001)*100 as c7,"),
-        QStringLiteral("Avg(TReb) as c8,"),
-        QStringLiteral("Avg(Ast) as c9,"),
-        QStringLiteral("Avg(To) as c10,"),
-        QStringLiteral("Avg(Stl) as c11, Avg(BLk) as c12,"),
-        QStringLiteral("Avg(Pts) as c13,"),
-        QStringLiteral("(Abs(Count(*)>2))*(Avg(Pts)+Avg(TReb)+Avg(Ast)+Avg(Stl)+Avg(BLK)-(Avg(FGA)-Avg(FGM))-(Avg(FTA)-"
-                       "Avg(FTM))-Avg(To)) as c14,"),
+    return PlayerQueries::averageColumns() + QStringList{
         QStringLiteral("BH as c15, BW as c16, BDof as c17, Padr, p1,p2,p3,p4,p5,BTADR"),
         QStringLiteral("from plb, plpos, db1, ") + playerTable,
         QStringLiteral("Where BADR = PADR"),
