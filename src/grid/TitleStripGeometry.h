@@ -40,7 +40,7 @@ struct TitleStripLayout {
     QRect strip;                    // in the grid
     QRect greyRule;                 // in the strip
     QRect blackRule;                // in the strip
-    std::vector<TitleItem> items;   // one per item of the specification, in column order
+    std::vector<TitleItem> items;   // one per item of the column string, in column order
 };
 
 class TitleStripGeometry {
@@ -51,7 +51,7 @@ public:
 
     static TitleStripLayout layout(const TitleStripInput& input);
 
-    // The items of a column specification: each ends with "!"; a tail without "!" counts as a
+    // The items of a column string: each ends with "!"; a tail without "!" counts as a
     // last item; at most kMaxItems.
     static QStringList splitSpec(const QString& columnSpec);
     // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -4.5 -> -4).

@@ -6,14 +6,14 @@
 namespace zorvex {
 namespace {
 
-TitleStripInput input(const QString& spec, std::vector<int> widths)
+TitleStripInput input(const QString& columnText, std::vector<int> widths)
 {
     TitleStripInput in;
     in.gridName = QStringLiteral("DBGridEh21");
     in.slot = 21;
     for (size_t i = 0; i < widths.size(); ++i) in.fieldNames << QStringLiteral("f%1").arg(i);
     in.columnWidths = std::move(widths);
-    in.columnSpec = spec;
+    in.columnSpec = columnText;
     in.titleHeight = 22;
     in.marginWidth = 12;
     in.gridWidth = 500;
@@ -195,9 +195,9 @@ TEST(TitleGeometry, LeaguePlayerTableLayout)
     EXPECT_EQ(l.items[18].hint, "DBGrid1_!18!_BTADR");
 }
 
-TEST(TitleGeometry, SplittingTheSpecification)
+TEST(TitleGeometry, SplittingTheColumnString)
 {
-    const struct { QString spec; QStringList items; } cases[] = {
+    const struct { QString text; QStringList items; } cases[] = {
         {"", {}},
         {"!", {""}},
         {"A!B!", {"A", "B"}},
@@ -205,7 +205,7 @@ TEST(TitleGeometry, SplittingTheSpecification)
         {"A!B", {"A", "B"}},             // a tail without "!" is the last item
         {"W:17!Day<<<!", {"W:17", "Day<<<"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(TitleStripGeometry::splitSpec(c.spec), c.items) << c.spec.toStdString();
+    for (const auto& c : cases) EXPECT_EQ(TitleStripGeometry::splitSpec(c.text), c.items) << c.text.toStdString();
 
     QString sixty;
     for (int i = 0; i < 60; ++i) sixty += QStringLiteral("T%1!").arg(i);
