@@ -1,5 +1,7 @@
 #include "games/GamesControlPanel.h"
 
+#include "app/Controls.h"
+
 #include "games/GamesGrid.h"
 
 #include <QComboBox>
@@ -10,13 +12,7 @@ namespace zorvex {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
+using Controls::button;
 
 } // namespace
 

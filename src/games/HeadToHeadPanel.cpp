@@ -1,5 +1,7 @@
 #include "games/HeadToHeadPanel.h"
 
+#include "app/Controls.h"
+
 #include "games/GamesGrid.h"
 
 #include <QComboBox>
@@ -19,13 +21,7 @@ QComboBox* teamBox(QWidget* parent, const QString& name, const QRect& geometry)
     return box;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
+using Controls::button;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "players/PlayersTab.h"
 
+#include "app/Controls.h"
+
 #include "app/Notifier.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
@@ -22,16 +24,7 @@ namespace zorvex {
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    QFont font = l->font();
-    font.setBold(bold);
-    l->setFont(font);
-    l->setGeometry(geometry);
-    return l;
-}
+using Controls::label;
 
 GridStyle tableStyle()
 {

@@ -1,5 +1,7 @@
 #include "teams/TeamsTab.h"
 
+#include "app/Controls.h"
+
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
@@ -27,12 +29,7 @@ namespace {
 
 QLabel* hintLabel(QWidget* parent, const QString& text, const QRect& geometry)
 {
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setGeometry(geometry);
-    return label;
+    return Controls::label(parent, QString(), text, geometry, true);
 }
 
 GridStyle rosterStyle()
