@@ -24,6 +24,17 @@ struct GridStyle {
     bool verticalScrollBar = true;     // false: never shown
     bool flat = false;                 // no frame around the grid
     bool showLines = true;             // column and row lines
+
+    // The player lists (league player table, team roster): 25-pixel titles, fixed colour 14604248.
+    static GridStyle playerList(int rowHeight, int fontPixelSize)
+    {
+        GridStyle style;
+        style.rowHeight = rowHeight;
+        style.fontPixelSize = fontPixelSize;
+        style.titleRowHeight = 25;
+        style.fixedColor = GridColors::fromBgrValue(14604248);
+        return style;
+    }
 };
 
 } // namespace zorvex

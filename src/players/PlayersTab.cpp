@@ -26,19 +26,6 @@ namespace {
 
 using Controls::label;
 
-GridStyle tableStyle()
-{
-    GridStyle style;
-    style.rowHeight = 24;
-    style.fontPixelSize = 16;
-    style.textColor = Qt::black;
-    style.titleRowHeight = 25;
-    style.fixedColor = GridColors::fromBgrValue(14604248);
-    style.indicatorWidth = 12;
-    style.horizontalScrollBar = false;
-    style.verticalScrollBar = true;
-    return style;
-}
 
 } // namespace
 
@@ -57,7 +44,7 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     model_->setObjectName(QStringLiteral("DataSource1"));
     model_->setResultSet(std::make_shared<ResultSet>());
     GridView::attach(grid_, model_);
-    GridView::applyStyle(grid_, tableStyle());
+    GridView::applyStyle(grid_, GridStyle::playerList(24, 16));
     grid_->setGeometry(4, 24, 1010, 477);
     grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
     DetailOpeners::openProfiles(shell_, grid_);

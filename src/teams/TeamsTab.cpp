@@ -32,19 +32,6 @@ QLabel* hintLabel(QWidget* parent, const QString& text, const QRect& geometry)
     return Controls::label(parent, QString(), text, geometry, true);
 }
 
-GridStyle rosterStyle()
-{
-    GridStyle style;
-    style.rowHeight = 20;
-    style.fontPixelSize = 13;
-    style.textColor = Qt::black;
-    style.titleRowHeight = 25;
-    style.fixedColor = GridColors::fromBgrValue(14604248);
-    style.indicatorWidth = 12;
-    style.horizontalScrollBar = false;
-    style.verticalScrollBar = true;
-    return style;
-}
 
 constexpr int kLogoWidth = 80;
 constexpr int kLogoHeight = 64;
@@ -119,7 +106,7 @@ void TeamsTab::buildAnalysisPage(QWidget* page)
     model_->setObjectName(QStringLiteral("DataSourceT1"));
     model_->setResultSet(std::make_shared<ResultSet>());
     GridView::attach(grid_, model_);
-    GridView::applyStyle(grid_, rosterStyle());
+    GridView::applyStyle(grid_, GridStyle::playerList(20, 13));
     grid_->setGeometry(2, 20, 1008, 274);
     grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
     DetailOpeners::openProfiles(shell_, grid_);
