@@ -18,18 +18,48 @@ LeagueDatabase& LeagueSession::database()
     return *database_;
 }
 
+QStringList LeagueSession::seasonListQuery() { return {"Select SInDEX, SNAME, SName_s, SPB, STB, SLB from db2"}; }
+
+QStringList LeagueSession::teamsByDivisionQuery()
+{
+    return {"SELECT TNAME as TEAM", "FROM db1", "Where CONFERENCE <> -1", "ORDER BY DIVISION"};
+}
+
+QStringList LeagueSession::teamsInTableOrderQuery() { return {"SELECT TNAME as TEAM", "FROM db1", "Where CONFERENCE <> -1"}; }
+
+QStringList LeagueSession::fantasyTeamsQuery() { return {"Select Distinct TName from fan", "Order by TName"}; }
+
+QStringList LeagueSession::allSettingsQuery() { return {"Select * from settings"}; }
+
+QStringList LeagueSession::settingQuery(const QString& rowName, const QString& field)
+{
+    static const QStringList kFields = [] {
+        QStringList f;
+        for (int i = 1; i <= 20; ++i) f << QStringLiteral("A%1").arg(i);
+        return f << QStringLiteral("Sel");
+    }();
+    if (!kFields.contains(field)) return {};
+    return {"Select " + field + " from settings", "Where Name =" + SqlText::quote(rowName)};
+}
+
+QStringList LeagueSession::favouriteTeamUpdate(const QString& team, int listIndex)
+{
+    return {"Update settings Set A1 =" + SqlText::quote(team) + ", A2 =" + SqlText::quote(QString::number(listIndex)),
+            "Where Name ='fteam'"};
+}
+
 QList<SeasonRow> LeagueSession::readSeasons(Connection& connection) const
 {
-    const ResultSet rows = connection.query(QStringLiteral("Select SInDEX, SNAME, SName_s, SPB, STB, SLB from db2"));
+    const ResultSet rows = connection.query(seasonListQuery());
     QList<SeasonRow> seasons;
     for (int r = 0; r < rows.rowCount(); ++r) {
         SeasonRow s;
-        s.index = int(rows.value(r, 0).toInt());
-        s.name = rows.value(r, 1).toString();
-        s.shortName = rows.value(r, 2).toString();
-        s.playerTable = rows.value(r, 3).toString();
-        s.teamTable = rows.value(r, 4).toString();
-        s.lineTable = rows.value(r, 5).toString();
+        s.index = int(rows.value(r, QStringLiteral("SInDEX")).toInt());
+        s.name = rows.value(r, QStringLiteral("SNAME")).toString();
+        s.shortName = rows.value(r, QStringLiteral("SName_s")).toString();
+        s.playerTable = rows.value(r, QStringLiteral("SPB")).toString();
+        s.teamTable = rows.value(r, QStringLiteral("STB")).toString();
+        s.lineTable = rows.value(r, QStringLiteral("SLB")).toString();
         seasons << s;
     }
     return seasons;
@@ -41,6 +71,7 @@ void LeagueSession::connect(const QString& league)
     QList<SeasonRow> seasons = readSeasons(opened->read());
     database_ = std::move(opened);
     seasons_ = std::move(seasons);
+    selectedSeason_ = -1;
     context_.LeagueName = league;
     QStringList players, teams;
     for (const SeasonRow& s : seasons_) {
@@ -51,11 +82,11 @@ void LeagueSession::connect(const QString& league)
     context_.AllSeasonTeamTables = teams.join(QLatin1Char(','));
 }
 
-bool LeagueSession::selectSeason(int listIndex, const QString& seasonName)
+bool LeagueSession::selectSeason(int listIndex)
 {
-    const QList<SeasonRow> seasons = readSeasons(database().read());
+    selectedSeason_ = listIndex;
     bool found = false;
-    for (const SeasonRow& s : seasons) {
+    for (const SeasonRow& s : seasons_) {
         if (s.index != listIndex + 1) continue;
         context_.SeasonIndex = QString::number(s.index);
         context_.SeasonPlayerTable = s.playerTable;
@@ -63,8 +94,13 @@ bool LeagueSession::selectSeason(int listIndex, const QString& seasonName)
         context_.SeasonLineTable = s.lineTable;
         found = true;
     }
-    if (found) context_.SeasonName = seasonName;
+    if (found && listIndex >= 0 && listIndex < seasons_.size()) context_.SeasonName = seasons_[listIndex].name;
     return found;
+}
+
+void LeagueSession::setFavouriteTeam(const QString& team, int listIndex)
+{
+    database().write().execute(favouriteTeamUpdate(team, listIndex));
 }
 
 QStringList LeagueSession::firstColumn(const QStringList& lines)
@@ -75,32 +111,31 @@ QStringList LeagueSession::firstColumn(const QStringList& lines)
     return out;
 }
 
-QStringList LeagueSession::teamsByDivision()
-{
-    return firstColumn({"SELECT TNAME as TEAM", "FROM db1", "Where CONFERENCE <> -1", "ORDER BY DIVISION"});
-}
+QStringList LeagueSession::teamsByDivision() { return firstColumn(teamsByDivisionQuery()); }
 
-QStringList LeagueSession::teamsInTableOrder()
-{
-    return firstColumn({"SELECT TNAME as TEAM", "FROM db1", "Where CONFERENCE <> -1"});
-}
+QStringList LeagueSession::teamsInTableOrder() { return firstColumn(teamsInTableOrderQuery()); }
 
-QStringList LeagueSession::fantasyTeams()
-{
-    return firstColumn({"Select Distinct TName from fan", "Order by TName"});
-}
+QStringList LeagueSession::fantasyTeams() { return firstColumn(fantasyTeamsQuery()); }
 
 QString LeagueSession::setting(const QString& rowName, const QString& field)
 {
-    static const QStringList kFields = [] {
-        QStringList f;
-        for (int i = 1; i <= 20; ++i) f << QStringLiteral("A%1").arg(i);
-        return f << QStringLiteral("Sel");
-    }();
-    if (!kFields.contains(field)) return {};
-    const ResultSet rows = database().read().query(
-        QStringList{"Select " + field + " from settings", "Where Name =" + SqlText::quote(rowName)});
+    const QStringList text = settingQuery(rowName, field);
+    if (text.isEmpty()) return {};
+    const ResultSet rows = database().read().query(text);
     return rows.isEmpty() ? QString() : rows.value(0, 0).toString();
+}
+
+QList<QStringList> LeagueSession::allSettings()
+{
+    // The write connection: settings just written are read back at once.
+    const ResultSet rows = database().write().query(allSettingsQuery());
+    QList<QStringList> values;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QStringList row;
+        for (int f = 0; f < rows.fieldCount(); ++f) row << rows.value(r, f).toString();
+        values << row;
+    }
+    return values;
 }
 
 } // namespace zorvex

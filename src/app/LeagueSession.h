@@ -31,9 +31,18 @@ public:
     bool isConnected() const { return database_ != nullptr; }
     LeagueDatabase& database();
 
+    // The season list, read once when the league is connected.
     const QList<SeasonRow>& seasons() const { return seasons_; }
-    // Loads the tables of the season whose SInDEX is listIndex + 1; false (context kept) when none.
-    bool selectSeason(int listIndex, const QString& seasonName);
+    // Selects the entry listIndex of the season list and loads the tables of the season whose
+    // SInDEX is listIndex + 1; false (tables kept) when there is none.
+    bool selectSeason(int listIndex);
+    int selectedSeason() const { return selectedSeason_; }
+
+    // The values a view may change.
+    void setWorkingDay(const QDate& day) { context_.GamesDay = day; }
+    void setGridColor(const QColor& color) { context_.GridColor = color; }
+    // Stores the favourite team (its name and its place in the team list) at once.
+    void setFavouriteTeam(const QString& team, int listIndex);
 
     // Team names: by division (the team tiles), in table order (every team list); fantasy teams.
     QStringList teamsByDivision();
@@ -41,10 +50,21 @@ public:
     QStringList fantasyTeams();
     // A field of a settings row by row name ('fteam', 'thm', 'srv'); empty when absent.
     QString setting(const QString& rowName, const QString& field);
+    // Every settings row in table order, each its values as texts (read on the write connection).
+    QList<QStringList> allSettings();
 
-    SeasonContext& context() { return context_; }
     const SeasonContext& context() const { return context_; }
     const QString& dataRoot() const { return dataRoot_; }
+
+    // The query texts of the start-up, line by line.
+    static QStringList seasonListQuery();
+    static QStringList teamsByDivisionQuery();
+    static QStringList teamsInTableOrderQuery();
+    static QStringList fantasyTeamsQuery();
+    static QStringList allSettingsQuery();
+    // Empty when the field is not a settings field (A1..A20, Sel).
+    static QStringList settingQuery(const QString& rowName, const QString& field);
+    static QStringList favouriteTeamUpdate(const QString& team, int listIndex);
 
 private:
     QList<SeasonRow> readSeasons(Connection& connection) const;
@@ -53,6 +73,7 @@ private:
     QString dataRoot_;
     std::unique_ptr<LeagueDatabase> database_;
     QList<SeasonRow> seasons_;
+    int selectedSeason_ = -1;
     SeasonContext context_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/PanelToggle.h"
 #include "app/Shell.h"
 #include "app/TopMenuPanel.h"
+#include "details/DetailWindows.h"
 #include "fantasy/FantasyTab.h"
 #include "games/GamesTab.h"
 #include "lines/AnalyticsTab.h"
@@ -13,7 +14,6 @@
 #include "web/BrowserTab.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,11 +37,13 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     pages_->setGeometry(0, 0, 1024, 721);
 
     topMenu_ = new TopMenuPanel(mainPanel_);
-    shell_ = std::make_unique<Shell>(session, notifier, this, topMenu_);
+    shell_ = std::make_unique<Shell>(session, notifier, this);
 
+    auto* teams = new TeamsTab(*shell_);
+    auto* games = new GamesTab(*shell_);
     pages_->addTab(new PlayersTab(*shell_), QStringLiteral(" [Игроки]  "));
-    pages_->addTab(new TeamsTab(*shell_), QStringLiteral(" [Команды]  "));
-    pages_->addTab(new GamesTab(*shell_), QStringLiteral(" [Матчи и Таблица]  "));
+    pages_->addTab(teams, QStringLiteral(" [Команды]  "));
+    pages_->addTab(games, QStringLiteral(" [Матчи и Таблица]  "));
     pages_->addTab(new FantasyTab(*shell_), QStringLiteral(" [Fantasy NBA]  "));
     pages_->addTab(new AnalyticsTab(*shell_), QStringLiteral(" [Аналитика]  "));
     pages_->addTab(new BrowserTab(*shell_), QStringLiteral(" [Браузер]  "));
@@ -52,10 +54,24 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     tools_->raise();
     refresh_->raise();
 
-    connect(topMenu_->leagues(), &QComboBox::currentIndexChanged, shell_.get(), [this] { shell_->dbConnect(); });
-    connect(topMenu_->seasons(), &QComboBox::currentIndexChanged, shell_.get(), [this] { shell_->seasonReload(); });
+    // League and season: the top menu asks the shell, the shell's choice shows in the top menu.
+    connect(topMenu_, &TopMenuPanel::leagueChosen, shell_.get(), &Shell::selectLeague);
+    connect(topMenu_, &TopMenuPanel::seasonChosen, shell_.get(), &Shell::selectSeason);
+    connect(shell_.get(), &Shell::leaguesListed, topMenu_, &TopMenuPanel::showLeagues);
+    connect(shell_.get(), &Shell::leagueShown, topMenu_, &TopMenuPanel::showLeague);
+    connect(shell_.get(), &Shell::seasonsListed, topMenu_, &TopMenuPanel::showSeasons);
+    connect(shell_.get(), &Shell::seasonShown, topMenu_, &TopMenuPanel::showSeason);
     connect(topMenu_->toolsToggle(), &QPushButton::clicked, this, &MainWindow::toggleTools);
     connect(topMenu_->refreshToggle(), &QPushButton::clicked, this, &MainWindow::toggleRefresh);
+
+    // The games of the day: the top menu's button and the space bar anywhere in the window.
+    connect(topMenu_->gamesToday(), &QPushButton::clicked, games, &GamesTab::GamesTClick);
+    connect(this, &MainWindow::keyPreview, games, &GamesTab::keyPreview);
+    // A standings row wants its team's roster: the teams tab shows it.
+    connect(games, &GamesTab::rosterWanted, this, [this, teams](const QString& team) {
+        teams->TeamRShow(team);
+        showTab(1);
+    });
 
     qApp->installEventFilter(this);
 }
@@ -67,6 +83,12 @@ bool MainWindow::startUp(const QString& league, const QDate& today)
     const bool ok = shell_->startUp(league, today);
     showTab(0);
     return ok;
+}
+
+QStringList MainWindow::runtimeControlNames()
+{
+    return QStringList{GridPresenter::kTitleButtonNames} + GamesTab::runtimeControlNames() +
+           DetailWindows::runtimeControlNames();
 }
 
 void MainWindow::showTab(int index)

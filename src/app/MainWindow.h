@@ -29,6 +29,8 @@ public:
     QTabWidget* pages() const { return pages_; }
     TopMenuPanel* topMenu() const { return topMenu_; }
     void showTab(int index);
+    // Patterns of the names of controls that the views make while the program runs.
+    static QStringList runtimeControlNames();
 
 signals:
     // Every key press inside the window, before the control that has the focus sees it.

@@ -1,14 +1,8 @@
 #include "app/SeasonReloadChain.h"
 
-#include <QStringList>
 #include <algorithm>
 
 namespace zorvex {
-
-void SeasonReloadChain::add(ReloadStage stage, QString name, std::function<void()> run)
-{
-    steps_.push_back({stage, std::move(name), std::move(run)});
-}
 
 int SeasonReloadChain::gaugeBefore(ReloadStage stage)
 {
@@ -27,13 +21,6 @@ int SeasonReloadChain::gaugeBefore(ReloadStage stage)
     return 0;
 }
 
-std::vector<SeasonReloadChain::Step> SeasonReloadChain::sortedSteps() const
-{
-    std::vector<Step> steps = steps_;
-    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.stage < b.stage; });
-    return steps;
-}
-
 void SeasonReloadChain::run(const Progress& progress) const
 {
     int gauge = 0;
@@ -42,18 +29,8 @@ void SeasonReloadChain::run(const Progress& progress) const
         gauge = percent;
         if (progress) progress(percent);
     };
-    for (const Step& step : sortedSteps()) {
-        show(std::max(gauge, gaugeBefore(step.stage)));
-        step.run();
-    }
+    steps_.run([&](ReloadStage stage) { show(std::max(gauge, gaugeBefore(stage))); });
     show(100);
-}
-
-QStringList SeasonReloadChain::order() const
-{
-    QStringList names;
-    for (const Step& step : sortedSteps()) names << step.name;
-    return names;
 }
 
 } // namespace zorvex

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/StagedSteps.h"
+
 #include <QString>
 #include <functional>
-#include <vector>
 
 namespace zorvex {
 
@@ -26,23 +27,17 @@ class SeasonReloadChain {
 public:
     using Progress = std::function<void(int percent)>;
 
-    void add(ReloadStage stage, QString name, std::function<void()> run);
+    void add(ReloadStage stage, QString name, std::function<void()> run) { steps_.add(stage, std::move(name), std::move(run)); }
     // Runs every step in stage order, reporting the gauge steps of the season reload.
     void run(const Progress& progress) const;
     // Names of the steps in the order they run (for tests and diagnostics).
-    QStringList order() const;
+    QStringList order() const { return steps_.order(); }
 
     // Gauge value shown before a stage runs.
     static int gaugeBefore(ReloadStage stage);
 
 private:
-    struct Step {
-        ReloadStage stage;
-        QString name;
-        std::function<void()> run;
-    };
-    std::vector<Step> sortedSteps() const;
-    std::vector<Step> steps_;
+    StagedSteps<ReloadStage> steps_;
 };
 
 } // namespace zorvex

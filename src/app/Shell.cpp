@@ -2,18 +2,15 @@
 
 #include "app/BusyIndicator.h"
 #include "app/Notifier.h"
-#include "app/TopMenuPanel.h"
 #include "data/DatabaseError.h"
-#include "players/DetailWindows.h"
+#include "details/DetailWindows.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
 #include <memory>
 
 namespace zorvex {
 
-Shell::Shell(LeagueSession& session, Notifier& notifier, QWidget* window, TopMenuPanel* topMenu)
-    : session_(session), notifier_(notifier), window_(window), topMenu_(topMenu)
+Shell::Shell(LeagueSession& session, Notifier& notifier, QWidget* window)
+    : session_(session), notifier_(notifier), window_(window)
 {
 }
 
@@ -49,59 +46,63 @@ bool Shell::runCommand(const std::function<void()>& step)
 
 bool Shell::startUp(const QString& league, const QDate& today)
 {
-    session_.context().GamesDay = today;
-    QComboBox* leagues = topMenu_->leagues();
-    {
-        const QSignalBlocker blocker(leagues);
-        leagues->clear();
-        leagues->addItems({QStringLiteral("NBA"), QStringLiteral("WNBA")});
-        const int index = leagues->findText(league);
-        leagues->setCurrentIndex(index < 0 ? 0 : index);
-    }
-    return runCommand([this] {
-        doDbConnect();
+    session_.setWorkingDay(today);
+    const QString first = kLeagues.contains(league) ? league : kLeagues.first();
+    emit leaguesListed(kLeagues, first);
+    return runCommand([this, first] {
+        doDbConnect(first);
         doFixedLists();
         for (const auto& step : startUpSteps_) step();
     });
 }
 
-bool Shell::dbConnect() { return runCommand([this] { doDbConnect(); }); }
-bool Shell::seasonReload() { return runCommand([this] { doSeasonReload(); }); }
+bool Shell::selectLeague(const QString& league) { return runCommand([this, league] { doDbConnect(league); }); }
+
+bool Shell::selectSeason(int index) { return runCommand([this, index] { doSeasonReload(index); }); }
+
+bool Shell::seasonReload()
+{
+    return runCommand([this] { doSeasonReload(session_.selectedSeason()); });
+}
+
 bool Shell::teamLists() { return runCommand([this] { doTeamLists(); }); }
 bool Shell::fixedLists() { return runCommand([this] { doFixedLists(); }); }
 
-void Shell::doDbConnect()
+bool Shell::selectNewestSeason()
 {
-    const QString league = topMenu_->leagues()->currentText();
+    const int newest = int(session_.seasons().size()) - 1;
+    if (newest < 0 || session_.selectedSeason() == newest) return true;
+    return selectSeason(newest);
+}
+
+void Shell::doDbConnect(const QString& league)
+{
     try {
         session_.connect(league);
     } catch (...) {
-        // The league stays as it was: show the list as it was too.
-        const QSignalBlocker blocker(topMenu_->leagues());
-        topMenu_->leagues()->setCurrentIndex(topMenu_->leagues()->findText(session_.context().LeagueName));
+        // The league stays as it was: show it as it was too.
+        emit leagueShown(session_.context().LeagueName);
         throw;
     }
-    QComboBox* seasons = topMenu_->seasons();
-    {
-        const QSignalBlocker blocker(seasons);
-        seasons->clear();
-        for (const SeasonRow& s : session_.seasons()) seasons->addItem(s.name);
-        seasons->setCurrentIndex(seasons->count() - 1);
-    }
+    emit leagueShown(league);
+    QStringList names;
+    for (const SeasonRow& s : session_.seasons()) names << s.name;
+    const int selected = int(names.size()) - 1;
+    emit seasonsListed(names, selected);
     logos_.setTeams(league, LogoLists::teamsOf(session_.database().read().query(
                                 QStringLiteral("Select BTADR, TNAME from db1"))));
     if (window_) window_->setWindowTitle(QStringLiteral("[%1]Zorvex").arg(league));
     emit leagueConnected(league);
     doTeamLists();
-    doSeasonReload();
+    doSeasonReload(selected);
 }
 
-void Shell::doSeasonReload()
+void Shell::doSeasonReload(int index)
 {
     std::unique_ptr<BusyIndicator> busy;
     if (window_) busy = std::make_unique<BusyIndicator>(window_);
-    QComboBox* seasons = topMenu_->seasons();
-    session_.selectSeason(seasons->currentIndex(), seasons->currentText());
+    session_.selectSeason(index);
+    emit seasonShown(index);
     reloadChain_.run([&busy](int percent) {
         if (busy) busy->setPercent(percent);
     });
@@ -121,15 +122,7 @@ void Shell::doTeamLists()
 void Shell::doFixedLists()
 {
     lists_.fillFixedLists();
-    // The address lists come from the first two settings rows, read on the write connection.
-    const ResultSet rows = session_.database().write().query(QStringLiteral("Select * from settings"));
-    QList<QStringList> values;
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        QStringList row;
-        for (int f = 0; f < rows.fieldCount(); ++f) row << rows.value(r, f).toString();
-        values << row;
-    }
-    lists_.fillSettingsLists(values);
+    lists_.fillSettingsLists(session_.allSettings());
 }
 
 } // namespace zorvex

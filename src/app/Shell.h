@@ -3,6 +3,7 @@
 #include "app/ChoiceLists.h"
 #include "app/LeagueSession.h"
 #include "app/SeasonReloadChain.h"
+#include "app/TeamActivation.h"
 #include "grid/GridPresenter.h"
 #include "grid/LogoLists.h"
 
@@ -15,20 +16,26 @@ namespace zorvex {
 
 class DetailWindows;
 class Notifier;
-class TopMenuPanel;
 
 // The start-up logic as commands: DB connect, season reload, team lists, fixed lists.
 // A failing command shows one error (the database's message and the first line of the
 // statement) and the rest of that command is skipped; the window stays usable.
+//
+// The league and the season change only through selectLeague and selectSeason; the shell
+// announces every change, and the top menu (or anyone else) shows it.
 class Shell : public QObject {
     Q_OBJECT
 public:
-    Shell(LeagueSession& session, Notifier& notifier, QWidget* window, TopMenuPanel* topMenu);
+    static inline const QStringList kLeagues{QStringLiteral("NBA"), QStringLiteral("WNBA")};
+
+    Shell(LeagueSession& session, Notifier& notifier, QWidget* window);
 
     ChoiceLists& lists() { return lists_; }
     SeasonReloadChain& reloadChain() { return reloadChain_; }
+    // What a click on a calendar game activates in the views that joined.
+    TeamActivation& teamActivation() { return teamActivation_; }
     LeagueSession& session() { return session_; }
-    SeasonContext& context() { return session_.context(); }
+    const SeasonContext& context() const { return session_.context(); }
     Notifier& notifier() { return notifier_; }
     // The title strips of every grid of the window, and the team logos of the open league.
     GridPresenter& grids() { return grids_; }
@@ -42,32 +49,44 @@ public:
 
     // The start-up: working date, league list, DB connect, fixed lists, the added steps.
     bool startUp(const QString& league, const QDate& today);
-    bool dbConnect();      // connect to the selected league, load the seasons
-    bool seasonReload();   // load the selected season and refresh all views
+    // The one way into a league and a season. A league that cannot be opened leaves the
+    // previous one (and its season) in place; a season index is a row of the season list.
+    bool selectLeague(const QString& league);
+    bool selectSeason(int index);
+    // Reloads the selected season (after a refresh run, for instance).
+    bool seasonReload();
     bool teamLists();      // fill the team lists and the fantasy-team lists
     bool fixedLists();     // fill the fixed choice lists and the address lists
+    // The newest season, unless it is already selected; true when it is selected afterwards.
+    bool selectNewestSeason();
 
     // Runs one step as a command of its own: errors are shown, never thrown.
     bool runCommand(const std::function<void()>& step);
 
 signals:
+    // The league list and the selected league (also when a league could not be opened).
+    void leaguesListed(const QStringList& leagues, const QString& selected);
+    void leagueShown(const QString& league);
+    // The season list of the league just connected, and the season selected in it.
+    void seasonsListed(const QStringList& names, int selected);
+    void seasonShown(int index);
     void leagueConnected(const QString& league);
     void seasonReloaded();
 
 private:
-    void doDbConnect();
-    void doSeasonReload();
+    void doDbConnect(const QString& league);
+    void doSeasonReload(int index);
     void doTeamLists();
     void doFixedLists();
 
     LeagueSession& session_;
     Notifier& notifier_;
     QWidget* window_;
-    TopMenuPanel* topMenu_;
     ChoiceLists lists_;
     GridPresenter grids_;
     LogoLists logos_;
     SeasonReloadChain reloadChain_;
+    TeamActivation teamActivation_;
     std::vector<std::function<void()>> startUpSteps_;
     DetailWindows* details_ = nullptr;  // a child object of the shell
     int depth_ = 0;

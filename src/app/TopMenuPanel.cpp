@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
 
 namespace zorvex {
 
@@ -47,6 +49,38 @@ TopMenuPanel::TopMenuPanel(QWidget* parent) : QFrame(parent)
     help_->setObjectName(QStringLiteral("sButton24"));
     help_->setGeometry(462, 2, 56, 23);
     help_->setEnabled(false);
+
+    connect(comboDatas_, &QComboBox::currentIndexChanged, this,
+            [this] { emit leagueChosen(comboDatas_->currentText()); });
+    connect(comboBases_, &QComboBox::currentIndexChanged, this, &TopMenuPanel::seasonChosen);
+}
+
+void TopMenuPanel::showLeagues(const QStringList& leagues, const QString& selected)
+{
+    const QSignalBlocker blocker(comboDatas_);
+    comboDatas_->clear();
+    comboDatas_->addItems(leagues);
+    comboDatas_->setCurrentIndex(std::max(0, int(comboDatas_->findText(selected))));
+}
+
+void TopMenuPanel::showLeague(const QString& league)
+{
+    const QSignalBlocker blocker(comboDatas_);
+    comboDatas_->setCurrentIndex(comboDatas_->findText(league));
+}
+
+void TopMenuPanel::showSeasons(const QStringList& names, int selected)
+{
+    const QSignalBlocker blocker(comboBases_);
+    comboBases_->clear();
+    comboBases_->addItems(names);
+    comboBases_->setCurrentIndex(selected);
+}
+
+void TopMenuPanel::showSeason(int index)
+{
+    const QSignalBlocker blocker(comboBases_);
+    comboBases_->setCurrentIndex(index);
 }
 
 } // namespace zorvex

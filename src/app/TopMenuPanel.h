@@ -20,6 +20,17 @@ public:
     QPushButton* refreshToggle() const { return refresh_; }
     QPushButton* toolsToggle() const { return tools_; }
 
+    // Show the shell's selection; no chosen signal follows.
+    void showLeagues(const QStringList& leagues, const QString& selected);
+    void showLeague(const QString& league);
+    void showSeasons(const QStringList& names, int selected);
+    void showSeason(int index);
+
+signals:
+    // The user picked another league or season.
+    void leagueChosen(const QString& league);
+    void seasonChosen(int index);
+
 private:
     QLabel* label36_;
     QComboBox* comboDatas_;

@@ -5,7 +5,7 @@
 #include "app/Notifier.h"
 #include "app/Shell.h"
 #include "automation/ScriptRunner.h"
-#include "players/DetailWindows.h"
+#include "details/DetailWindows.h"
 #include "cli/Commands.h"
 #include "data/LeagueDatabase.h"
 

@@ -24,16 +24,12 @@ namespace zorvex {
 
 namespace {
 
-QList<QRegularExpression>& runtimeNames()
-{
-    static QList<QRegularExpression> names = {QRegularExpression(QStringLiteral("^Gt\\d+_\\d+$"))};
-    return names;
-}
-
+// Controls that the views make while the program runs (title buttons, detail windows...):
+// a script may name them before they exist.
 bool isRuntimeName(const QString& name)
 {
-    for (const QRegularExpression& pattern : runtimeNames())
-        if (pattern.match(name).hasMatch()) return true;
+    for (const QString& pattern : MainWindow::runtimeControlNames())
+        if (QRegularExpression(pattern).match(name).hasMatch()) return true;
     return false;
 }
 
@@ -53,8 +49,6 @@ ScriptRunner::ScriptRunner(MainWindow& window, RecordingNotifier& notifier, QTex
     nextStep_.setSingleShot(true);
     connect(&nextStep_, &QTimer::timeout, this, &ScriptRunner::step);
 }
-
-void ScriptRunner::addRuntimeName(const QRegularExpression& pattern) { runtimeNames() << pattern; }
 
 bool ScriptRunner::prepare(const QStringList& lines)
 {

@@ -33,9 +33,6 @@ public:
     void start();
     int exitCode() const { return exitCode_; }
 
-    // Names of controls that views create while the program runs (title buttons, detail
-    // windows...): a script may name them before they exist.
-    static void addRuntimeName(const QRegularExpression& pattern);
     // Lists the open detail windows and the manager's rows, for the "windows" action.
     void setWindowLister(std::function<QStringList()> lister) { windowLister_ = std::move(lister); }
 

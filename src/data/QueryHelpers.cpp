@@ -3,6 +3,7 @@
 #include "data/SqlText.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace zorvex {
 
@@ -33,6 +34,18 @@ QString Replace(const QString& text, const QString& search, const QString& repla
         from = at + search.size();
     }
     return result + text.mid(from);
+}
+
+QStringList splitTableList(const QString& list)
+{
+    QStringList names;
+    QString rest = list;
+    const int count = int(std::lround((list.size() + 1) / 5.0));
+    for (int i = 0; i < count; ++i) {
+        names << rest.left(4);
+        rest = rest.mid(5);
+    }
+    return names;
 }
 
 } // namespace zorvex

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace zorvex {
 
@@ -13,5 +14,8 @@ QString DateToODBC(const QDateTime& dateTime);
 QString UpperOUT(const QString& text);
 // Every occurrence of search replaced, left to right; inserted text is not searched again.
 QString Replace(const QString& text, const QString& search, const QString& replacement);
+// Names of a comma-separated list of four-character table names, cut as the views cut them:
+// (length + 1) / 5 names, each the first four characters of the rest, five characters apart.
+QStringList splitTableList(const QString& list);
 
 } // namespace zorvex

@@ -1,7 +1,6 @@
 #include "games/GamesDayDialog.h"
 
 #include "app/Shell.h"
-#include "automation/ScriptRunner.h"
 #include "data/ResultSet.h"
 #include "games/GameQueries.h"
 #include "grid/GridView.h"
@@ -76,23 +75,19 @@ GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
     load(Step::Open);
 }
 
-void GamesDayDialog::registerScriptNames()
-{
-    for (const QString& name : {kName, kGrid, kPrev, kNext, kDate})
-        ScriptRunner::addRuntimeName(QRegularExpression(QRegularExpression::anchoredPattern(name)));
-}
+QStringList GamesDayDialog::controlNames() { return {kName, kGrid, kPrev, kNext, kDate}; }
 
 int GamesDayDialog::gameCount() const { return model_->rowCount(); }
 
 void GamesDayDialog::DB1OnClick()
 {
-    shell_.context().GamesDay = shell_.context().GamesDay.addDays(-1);
+    shell_.session().setWorkingDay(shell_.context().GamesDay.addDays(-1));
     shell_.runCommand([this] { load(Step::Prev); });
 }
 
 void GamesDayDialog::DB2OnClick()
 {
-    shell_.context().GamesDay = shell_.context().GamesDay.addDays(1);
+    shell_.session().setWorkingDay(shell_.context().GamesDay.addDays(1));
     shell_.runCommand([this] { load(Step::Next); });
 }
 

@@ -35,8 +35,8 @@ public:
     // Height of the window and of its grid for n games.
     static int windowHeight(int games) { return 18 * games + 74; }
     static int gridHeight(int games) { return 18 * games + 23; }
-    // Registers the runtime names above with the script runner.
-    static void registerScriptNames();
+    // The names above, for scripted runs that name them before the window exists.
+    static QStringList controlNames();
 
     void DB1OnClick();  // Prev
     void DB2OnClick();  // Next

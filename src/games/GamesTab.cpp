@@ -1,8 +1,6 @@
 #include "games/GamesTab.h"
 
-#include "app/MainWindow.h"
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
 #include "data/ResultSet.h"
 #include "games/CalendarView.h"
 #include "games/GameBalance.h"
@@ -12,13 +10,14 @@
 #include "games/GamesDayDialog.h"
 #include "games/HeadToHeadPanel.h"
 #include "games/ResultsView.h"
-#include "games/TeamActivation.h"
+#include "app/TeamActivation.h"
 #include "teams/ConferenceStandings.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 
@@ -33,7 +32,8 @@ constexpr int kGamesTop = ConferenceStandings::kHeight + 6;
 GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("TabSheet3"));
-    new ConferenceStandings(shell_, this);  // the top of the tab, ConferenceStandings::kHeight high
+    auto* standings = new ConferenceStandings(shell_, this);  // the top of the tab, kHeight high
+    connect(standings, &ConferenceStandings::rosterWanted, this, &GamesTab::rosterWanted);
 
     controls_ = new GamesControlPanel(this);
     controls_->setGeometry(386, kGamesTop, 252, 366);
@@ -65,7 +65,7 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     connect(headToHead_->turn(), &QPushButton::clicked, this, &GamesTab::Button8Click);
 
     // A calendar click activates the game's teams: here first, then in every view that joined.
-    TeamActivation& activation = TeamActivation::of(shell_);
+    TeamActivation& activation = shell_.teamActivation();
     activation.add(TeamActivation::Stage::GamesSelectors, QStringLiteral("games selectors"),
                    [this](TeamActivation::Game& game) {
                        const int clicked = TeamActivation::selectTeam(headToHead_->team(), 1, game.clicked);
@@ -78,7 +78,7 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
                    });
     connect(calendar_, &CalendarView::gameClicked, this,
             [this](const QString& clicked, const QString& opponent) {
-                shell_.runCommand([&] { TeamActivation::of(shell_).run(clicked, opponent); });
+                shell_.runCommand([&] { shell_.teamActivation().run(clicked, opponent); });
             });
 
     // Season reload: calendar, results on their last row, then the calendar on the working date.
@@ -86,14 +86,13 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     shell_.reloadChain().add(ReloadStage::Results, QStringLiteral("results"), [this] { seasonResults(); });
     shell_.reloadChain().add(ReloadStage::CalendarPosition, QStringLiteral("calendar on the working date"),
                              [this] { calendar_->positionOn(shell_.context().GamesDay); });
+}
 
-    // The games-of-the-day window: the top menu's button and the space bar anywhere in the window.
-    GamesDayDialog::registerScriptNames();
-    if (auto* window = qobject_cast<MainWindow*>(shell_.window())) {
-        if (window->topMenu() && window->topMenu()->gamesToday())
-            connect(window->topMenu()->gamesToday(), &QPushButton::clicked, this, &GamesTab::GamesTClick);
-        connect(window, &MainWindow::keyPreview, this, &GamesTab::keyPreview);
-    }
+QStringList GamesTab::runtimeControlNames()
+{
+    QStringList patterns;
+    for (const QString& name : GamesDayDialog::controlNames()) patterns << QRegularExpression::anchoredPattern(name);
+    return patterns;
 }
 
 void GamesTab::sButton17Click()
@@ -161,26 +160,26 @@ void GamesTab::Button8Click()
 
 void GamesTab::GamesTClick()
 {
-    auto* window = qobject_cast<MainWindow*>(shell_.window());
+    QWidget* window = shell_.window();
     const bool ready = shell_.runCommand([&] {
         // The window lists the newest season's days: switch to it first.
         const ResultSet seasons = shell_.session().database().read().query(GameQueries::latestSeason());
-        if (!seasons.isEmpty() && window && window->topMenu()) {
-            QComboBox* bases = window->topMenu()->seasons();
+        if (!seasons.isEmpty()) {
             const qint64 newest = seasons.value(seasons.rowCount() - 1, 0).toInt();
-            if (newest != bases->currentIndex() + 1 && newest >= 1 && newest <= bases->count())
-                bases->setCurrentIndex(int(newest - 1));
+            const int listed = int(shell_.session().seasons().size());
+            if (newest != shell_.session().selectedSeason() + 1 && newest >= 1 && newest <= listed)
+                shell_.selectSeason(int(newest - 1));
         }
         calendar_->reload();
     });
     if (!ready) return;
     // Modal to the whole application, but shown without a nested event loop: the caller (a
     // click, the space bar, a script step) returns at once and the window takes the input.
-    auto* dialog = new GamesDayDialog(shell_, [this](qint64 key, int column) { chooseDayGame(key, column); },
-                                      window ? static_cast<QWidget*>(window) : this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    dayWindow_ = new GamesDayDialog(shell_, [this](qint64 key, int column) { chooseDayGame(key, column); },
+                                    window ? window : this);
+    dayWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    dayWindow_->setWindowModality(Qt::ApplicationModal);
+    dayWindow_->show();
 }
 
 void GamesTab::chooseDayGame(qint64 gameKey, int column)
@@ -190,16 +189,12 @@ void GamesTab::chooseDayGame(qint64 gameKey, int column)
     // This grid's titles never name the away column, so the home team counts as clicked.
     Q_UNUSED(column);
     const std::pair<QString, QString> teams = calendar_->teamsOf(calendar_->currentRow(), GameMarks::kCalendarHome);
-    shell_.runCommand([&] { TeamActivation::of(shell_).run(teams.first, teams.second); });
+    shell_.runCommand([&] { shell_.teamActivation().run(teams.first, teams.second); });
 }
 
 GamesDayDialog* GamesTab::findDayWindow() const
 {
-    QWidget* owner = shell_.window() ? shell_.window() : const_cast<GamesTab*>(this);
-    const auto open = owner->findChildren<GamesDayDialog*>();
-    for (GamesDayDialog* d : open)
-        if (d->isVisible()) return d;
-    return nullptr;
+    return dayWindow_ && dayWindow_->isVisible() ? dayWindow_.data() : nullptr;
 }
 
 void GamesTab::keyPreview(QKeyEvent* event, bool& /*handled: the focused control gets the space too*/)

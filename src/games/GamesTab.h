@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class QKeyEvent;
@@ -30,15 +32,22 @@ public:
     void GamesTClick();     // the games-of-the-day window (modal; returns once it is shown)
     // The open games-of-the-day window, if any.
     GamesDayDialog* findDayWindow() const;
+    // A key press anywhere in the window: the space bar opens the games of the day.
+    void keyPreview(QKeyEvent* event, bool& handled);
+    // Patterns of the names of the controls of the windows this tab opens while the program runs.
+    static QStringList runtimeControlNames();
 
     CalendarView* calendar() const { return calendar_; }
     ResultsView* results() const { return results_; }
     GamesControlPanel* controls() const { return controls_; }
     HeadToHeadPanel* headToHead() const { return headToHead_; }
 
+signals:
+    // A double click on a standings row: the team's roster is wanted.
+    void rosterWanted(const QString& team);
+
 private:
     void seasonResults();
-    void keyPreview(QKeyEvent* event, bool& handled);
     void chooseDayGame(qint64 gameKey, int column);
 
     Shell& shell_;
@@ -46,6 +55,7 @@ private:
     GamesControlPanel* controls_;
     HeadToHeadPanel* headToHead_;
     ResultsView* results_;
+    QPointer<GamesDayDialog> dayWindow_;
     bool dayWindowQueued_ = false;
 };
 

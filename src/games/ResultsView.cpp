@@ -6,7 +6,7 @@
 #include "games/GamesGrid.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
-#include "players/DetailOpeners.h"
+#include "details/DetailOpeners.h"
 
 #include <QLabel>
 #include <QTableView>

@@ -23,6 +23,9 @@ public:
     static constexpr int kMaxButtons = 51;
     static inline const QString kSortOff = QStringLiteral("sort_off");
 
+    // Pattern of the title buttons' names ("Gt" slot "_" index), made while the program runs.
+    static inline const QString kTitleButtonNames = QStringLiteral("^Gt\\d+_\\d+$");
+
     explicit GridPresenter(QObject* parent = nullptr);
     ~GridPresenter() override;
 

@@ -1,18 +1,15 @@
 #include "teams/ConferenceStandings.h"
 
-#include "app/MainWindow.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "teams/RosterQueries.h"
 #include "teams/StandingsLogoDelegate.h"
-#include "teams/TeamsTab.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableView>
 
 namespace zorvex {
@@ -173,10 +170,7 @@ void ConferenceStandings::DBGridEh4DblClick(const QTableView* grid)
     if (!model || !model->resultSet() || model->resultSet()->isEmpty()) return;
     const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
     const QString team = model->resultSet()->value(row, QStringLiteral("Team")).toString().mid(10);
-    TeamsTab* teams = TeamsTab::of(shell_.window());
-    if (!teams) return;
-    teams->TeamRShow(team);
-    if (auto* main = qobject_cast<MainWindow*>(shell_.window())) main->showTab(1);
+    emit rosterWanted(team);
 }
 
 } // namespace zorvex

@@ -12,7 +12,7 @@ class Shell;
 
 // The conference standings at the top of the games tab: the East and the West of the selected
 // season, best winning percentage first, and the (empty) playoff grid. A double click on a
-// team shows its roster on the teams tab.
+// team asks for its roster.
 class ConferenceStandings : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
 
     // "tables Reload": rebuilds both tables (also run by the season reload).
     void sButton15Click();
-    // A double click on either table: the roster of the row's team on the teams tab.
+    // A double click on either table: asks for the roster of the row's team.
     void DBGridEh4DblClick(const QTableView* grid);
 
     // The separator lines go under the playoff places: 201 for the NBA, 113 for the WNBA.
@@ -36,6 +36,10 @@ public:
     QTableView* west() const { return west_; }
     ResultSetModel* eastModel() const { return eastModel_; }
     ResultSetModel* westModel() const { return westModel_; }
+
+signals:
+    // The roster of a team is wanted (a double click on its row).
+    void rosterWanted(const QString& team);
 
 private:
     QTableView* conferenceGrid(const QString& panelName, const QString& gridName, const QString& lineName,

@@ -8,8 +8,8 @@
 #include "grid/GridView.h"
 #include "grid/LogoDelegate.h"
 #include "grid/ResultSetModel.h"
-#include "players/DetailOpeners.h"
-#include "players/PlayerQueries.h"
+#include "details/DetailOpeners.h"
+#include "details/ProfileQueries.h"
 #include "teams/CourtView.h"
 #include "teams/RosterQueries.h"
 #include "teams/RosterRows.h"
@@ -145,11 +145,6 @@ void TeamsTab::fillTiles()
     tiles_->setTeams(shell_.session().teamsByDivision());
 }
 
-TeamsTab* TeamsTab::of(QWidget* window)
-{
-    return window ? window->findChild<TeamsTab*>(QStringLiteral("TabSheet2")) : nullptr;
-}
-
 void TeamsTab::TeamRShow(const QString& team)
 {
     shell_.runCommand([this, team] { showTeam(team); });
@@ -193,7 +188,7 @@ void TeamsTab::showLogo(const QString& team)
 {
     QPixmap picture(kLogoWidth, kLogoHeight);
     picture.fill(palette().color(QPalette::Window));
-    const ResultSet key = shell_.session().database().read().query(PlayerQueries::teamKey(team));
+    const ResultSet key = shell_.session().database().read().query(ProfileQueries::teamKey(team));
     if (!key.isEmpty() && !key.value(0, 0).isNull()) {
         const QPixmap logo = shell_.logos().large(shell_.context().LeagueName).image(int(key.value(0, 0).toInt()));
         QPainter painter(&picture);

@@ -42,9 +42,6 @@ public:
     ResultSetModel* rosterModel() const { return model_; }
     const CourtPlacement::Result& places() const { return places_; }
 
-    // The teams tab of a main window (found by its object name); nullptr when absent.
-    static TeamsTab* of(QWidget* window);
-
 private:
     void showTeam(const QString& team);
     void showLogo(const QString& team);

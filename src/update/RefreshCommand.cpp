@@ -51,7 +51,7 @@ int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& er
         session.connect(league);
         // The rows of a run always go into the newest season's tables.
         const QList<SeasonRow>& seasons = session.seasons();
-        if (seasons.isEmpty() || !session.selectSeason(int(seasons.size()) - 1, seasons.last().name)) {
+        if (seasons.isEmpty() || !session.selectSeason(int(seasons.size()) - 1)) {
             err << "refresh: the league " << league << " has no newest season to load into\n";
             return 1;
         }

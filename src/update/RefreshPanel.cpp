@@ -8,12 +8,10 @@
 #include "update/RefreshLoader.h"
 #include "update/RefreshPageFetcher.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 #include <memory>
 
 namespace zorvex {
@@ -73,11 +71,6 @@ QDate RefreshPanel::today() const
     return startDate_;
 }
 
-QComboBox* RefreshPanel::seasonList() const
-{
-    return shell_.window() ? shell_.window()->findChild<QComboBox*>(QStringLiteral("ComboBases")) : nullptr;
-}
-
 void RefreshPanel::showProgress(int done, int total)
 {
     progress_->setText(RefreshLoader::progressText(done, total));
@@ -93,16 +86,10 @@ void RefreshPanel::sButton16Click()
     button_->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { button_->setEnabled(true); });
 
-    SeasonContext& context = shell_.context();
-    context.GamesDay = today();
+    shell_.session().setWorkingDay(today());
     // The rows always go into the newest season's tables: select it first when another is shown.
-    if (QComboBox* seasons = seasonList(); seasons && seasons->count() > 0 && seasons->currentIndex() != seasons->count() - 1) {
-        {
-            const QSignalBlocker blocker(seasons);
-            seasons->setCurrentIndex(seasons->count() - 1);
-        }
-        if (!shell_.seasonReload()) return;
-    }
+    if (!shell_.selectNewestSeason()) return;
+    const SeasonContext& context = shell_.context();
 
     RefreshTarget target;
     std::unique_ptr<LeagueDatabase> database;

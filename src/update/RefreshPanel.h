@@ -35,7 +35,6 @@ public:
     void sButton16Click();
 
 private:
-    QComboBox* seasonList() const;
     void showProgress(int done, int total);
 
     Shell& shell_;

@@ -1,5 +1,15 @@
 // Every variant of every view query text runs on the hand-made league without an error.
 
+#include "app/HomeAway.h"
+#include "app/LeagueSession.h"
+#include "details/BoxScoreQueries.h"
+#include "details/ProfileQueries.h"
+#include "fantasy/FantasyQueries.h"
+#include "games/GameQueries.h"
+#include "lines/LineQueries.h"
+#include "players/PlayerQueries.h"
+#include "playerstats/PlayerStatsQueries.h"
+#include "teams/RosterQueries.h"
 #include "support/HandFixtureTest.h"
 
 #include <QDate>
@@ -21,41 +31,41 @@ std::vector<std::pair<std::string, QStringList>> everyText(const SeasonContext& 
     const Segment segments[] = {Segment::Q1, Segment::Q2, Segment::Q3, Segment::Q4,
                                 Segment::Half1, Segment::Half2, Segment::Game};
 
-    add("season list", seasonList());
-    add("team tiles", teamTiles());
-    add("team list", teamList());
-    add("fantasy team names", fantasyTeamNames());
-    add("favourite team", favouriteTeam());
-    add("favourite team index", favouriteTeamIndex());
-    add("settings", allSettings());
-    add("player table", playerTable(s));
-    add("profile biography", profileBiography(101));
-    add("team key", teamKey("O'Brien City"));
-    add("profile season lines", profileSeasonLines(s, 101));
-    add("profile game log", profileGameLog(s, 101));
-    add("profile last games", profileLastGames(s, 101, 3, 8));
-    add("box score header", boxScoreHeader(3));
-    add("box score quarters", boxScoreQuarters("02", 3, "Boston", "O'Brien City"));
-    for (BoxSide side : {BoxSide::Home, BoxSide::Away}) {
-        const std::string tag = side == BoxSide::Home ? " home" : " away";
-        add("box score players" + tag, boxScorePlayers("02", 3, "Boston", side));
-        add("box score totals" + tag, boxScoreTotals("02", 3, "Boston", side));
+    add("season list", LeagueSession::seasonListQuery());
+    add("team tiles", LeagueSession::teamsByDivisionQuery());
+    add("team list", LeagueSession::teamsInTableOrderQuery());
+    add("fantasy team names", LeagueSession::fantasyTeamsQuery());
+    add("favourite team", LeagueSession::settingQuery("fteam", "A1"));
+    add("favourite team index", LeagueSession::settingQuery("fteam", "A2"));
+    add("settings", LeagueSession::allSettingsQuery());
+    add("player table", PlayerQueries::playerTable(s.SeasonPlayerTable));
+    add("profile biography", ProfileQueries::biography(101));
+    add("team key", ProfileQueries::teamKey("O'Brien City"));
+    add("profile season lines", ProfileQueries::seasonLines(s.SeasonPlayerTable, 101));
+    add("profile game log", ProfileQueries::gameLog(s.SeasonPlayerTable, 101));
+    add("profile last games", ProfileQueries::lastGames(s.SeasonPlayerTable, 101, 3, 8));
+    add("box score header", BoxScoreQueries::header(3));
+    add("box score quarters", BoxScoreQueries::quarters("02", 3, "Boston", "O'Brien City"));
+    for (BoxScoreQueries::Side side : {BoxScoreQueries::Side::Home, BoxScoreQueries::Side::Away}) {
+        const std::string tag = side == BoxScoreQueries::Side::Home ? " home" : " away";
+        add("box score players" + tag, BoxScoreQueries::players("02", 3, "Boston", side));
+        add("box score totals" + tag, BoxScoreQueries::totals("02", 3, "Boston", side));
     }
-    add("roster current", roster(s, "O'Brien City", RosterKind::Current));
-    add("roster history", roster(s, "O'Brien City", RosterKind::History));
-    add("standings playoff table", standingsPlayoffTable(1));
-    add("standings east", standings(s.teamTable, 1));
-    add("standings west", standings(s.teamTable, 0));
-    add("calendar", calendar(s));
-    add("calendar all", calendarForTeam(s, ""));
-    add("calendar team", calendarForTeam(s, "O'Brien City"));
-    add("season results", seasonResults(s));
-    add("head-to-head", headToHead(s, "Boston", "O'Brien City"));
-    add("team games", teamGames(s, "O'Brien City"));
-    add("latest season", latestSeason());
-    add("day list open", dayList(QDate(2008, 1, 5), DayListStep::Open));
-    add("day list prev", dayList(QDate(2008, 1, 5), DayListStep::Prev));
-    add("day list next", dayList(QDate(2008, 1, 5), DayListStep::Next));
+    add("roster current", RosterQueries::roster(s.SeasonPlayerTable, "O'Brien City", RosterQueries::Kind::Current));
+    add("roster history", RosterQueries::roster(s.SeasonPlayerTable, "O'Brien City", RosterQueries::Kind::History));
+    add("standings playoff table", RosterQueries::playoffTable(1));
+    add("standings east", RosterQueries::standings(s.SeasonTeamTable, 1));
+    add("standings west", RosterQueries::standings(s.SeasonTeamTable, 0));
+    add("calendar", GameQueries::calendar(s.SeasonIndex));
+    add("calendar all", GameQueries::calendarForTeam(s.SeasonIndex, ""));
+    add("calendar team", GameQueries::calendarForTeam(s.SeasonIndex, "O'Brien City"));
+    add("season results", GameQueries::seasonResults(s.SeasonIndex, s.SeasonTeamTable));
+    add("head-to-head", GameQueries::headToHead(s.SeasonIndex, s.SeasonTeamTable, "Boston", "O'Brien City"));
+    add("team games", GameQueries::teamGames(s.SeasonIndex, s.SeasonTeamTable, "O'Brien City"));
+    add("latest season", GameQueries::latestSeason());
+    add("day list open", GameQueries::dayList(QDate(2008, 1, 5), GameQueries::DayStep::Open));
+    add("day list prev", GameQueries::dayList(QDate(2008, 1, 5), GameQueries::DayStep::Prev));
+    add("day list next", GameQueries::dayList(QDate(2008, 1, 5), GameQueries::DayStep::Next));
 
     add("fantasy season bounds", fantasySeasonBounds(s));
     const FantasyPlan plan = fantasyPlan(fantasyDefaultChecks());
@@ -112,7 +122,7 @@ std::vector<std::pair<std::string, QStringList>> everyText(const SeasonContext& 
             add("team chart" + tag, teamChart(s, "O'Brien City", segment, arena));
         }
     }
-    add("all-season head-to-head", allSeasonHeadToHead(s.allTeamTables, "Boston", "O'Brien City"));
+    add("all-season head-to-head", allSeasonHeadToHead(s.AllSeasonTeamTables, "Boston", "O'Brien City"));
     for (HomeAway arena : arenas) {
         const std::string tag = " arena " + std::to_string(int(arena));
         add("team averages" + tag, teamAverages(s, arena));
@@ -123,9 +133,9 @@ std::vector<std::pair<std::string, QStringList>> everyText(const SeasonContext& 
         add("player averages all" + tag, playerAverages(s, "", arena));
         add("player averages team" + tag, playerAverages(s, "O'Brien City", arena));
         add("player game log" + tag, playerGameLog(s, "D.O'Dell", "O'Brien City", arena));
-        add("player chart one season" + tag, playerChart(s.playerTable, s.teamTable, "D.O'Dell", "", arena));
+        add("player chart one season" + tag, playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, "D.O'Dell", "", arena));
         add("player chart all seasons" + tag,
-            playerChart(s.allPlayerTables, s.allTeamTables, "A.Archer", "Denver", arena));
+            playerChart(s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", arena));
     }
     add("chart player list", chartPlayerList(s, "O'Brien City"));
     return texts;

@@ -1,6 +1,10 @@
 // The texts of the betting-line, team and player analytics views, run on the hand-made
 // league. Expected numbers are worked out by hand from tests/support/HandFixture.cpp.
 
+#include "app/HomeAway.h"
+#include "data/QueryHelpers.h"
+#include "lines/LineQueries.h"
+#include "playerstats/PlayerStatsQueries.h"
 #include "support/HandFixtureTest.h"
 
 #include <QDate>
@@ -189,11 +193,11 @@ TEST_F(LineQueriesTest, AllSeasonHeadToHeadJoinsEverySeason)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.left) + " / " + c.right);
-        ZV_RUN(rs, allSeasonHeadToHead(current().allTeamTables, c.left, c.right));
+        ZV_RUN(rs, allSeasonHeadToHead(current().AllSeasonTeamTables, c.left, c.right));
         ASSERT_EQ(rs.fieldCount(), 7);
         EXPECT_EQ(column(rs, 1), c.keys);
     }
-    ZV_RUN(rs, allSeasonHeadToHead(current().allTeamTables, "Boston", "Denver"));
+    ZV_RUN(rs, allSeasonHeadToHead(current().AllSeasonTeamTables, "Boston", "Denver"));
     ASSERT_EQ(rs.rowCount(), 3);
     EXPECT_EQ(column(rs, 0), (std::vector<qint64>{1, 1, 2}));
     EXPECT_EQ(textColumn(rs, 3), QStringList({"Boston", "Denver", "Denver"}));
@@ -414,17 +418,17 @@ TEST_F(LineQueriesTest, PlayerChartOneSeasonOrAllSeasons)
         std::vector<qint64> points;
     };
     const Case cases[] = {
-        {"current season", s.playerTable, s.teamTable, "A.Archer", "", HomeAway::All, {3, 6, 7, 8}, {11, 12, 10, 11}},
-        {"current, Denver", s.playerTable, s.teamTable, "A.Archer", "Denver", HomeAway::All, {7}, {10}},
-        {"all seasons, Denver", s.allPlayerTables, s.allTeamTables, "A.Archer", "Denver", HomeAway::All, {1, 2, 7},
+        {"current season", s.SeasonPlayerTable, s.SeasonTeamTable, "A.Archer", "", HomeAway::All, {3, 6, 7, 8}, {11, 12, 10, 11}},
+        {"current, Denver", s.SeasonPlayerTable, s.SeasonTeamTable, "A.Archer", "Denver", HomeAway::All, {7}, {10}},
+        {"all seasons, Denver", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", HomeAway::All, {1, 2, 7},
          {13, 10, 10}},
-        {"all seasons, Denver, home", s.allPlayerTables, s.allTeamTables, "A.Archer", "Denver", HomeAway::Home, {1}, {13}},
-        {"all seasons, Denver, away", s.allPlayerTables, s.allTeamTables, "A.Archer", "Denver", HomeAway::Away, {2, 7},
+        {"all seasons, Denver, home", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", HomeAway::Home, {1}, {13}},
+        {"all seasons, Denver, away", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", HomeAway::Away, {2, 7},
          {10, 10}},
-        {"all seasons, Boston", s.allPlayerTables, s.allTeamTables, "F.Ford", "Boston", HomeAway::All, {1, 2, 7},
+        {"all seasons, Boston", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "F.Ford", "Boston", HomeAway::All, {1, 2, 7},
          {18, 20, 22}},
-        {"traded player", s.playerTable, s.teamTable, "H.Hill", "", HomeAway::All, {4, 6}, {8, 9}},
-        {"apostrophe", s.playerTable, s.teamTable, "D.O'Dell", "", HomeAway::All, {3, 5}, {18, 24}},
+        {"traded player", s.SeasonPlayerTable, s.SeasonTeamTable, "H.Hill", "", HomeAway::All, {4, 6}, {8, 9}},
+        {"apostrophe", s.SeasonPlayerTable, s.SeasonTeamTable, "D.O'Dell", "", HomeAway::All, {3, 5}, {18, 24}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,7 +437,7 @@ TEST_F(LineQueriesTest, PlayerChartOneSeasonOrAllSeasons)
         EXPECT_EQ(column(rs, 6), c.keys);
         EXPECT_EQ(column(rs, 1), c.points);
     }
-    ZV_RUN(rs, playerChart(s.playerTable, s.teamTable, "A.Archer", "", HomeAway::All));
+    ZV_RUN(rs, playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, "A.Archer", "", HomeAway::All));
     EXPECT_EQ(textColumn(rs, 2), QStringList({"O'Brien City", "Utah", "Denver", "All Stars"}));
     EXPECT_EQ(column(rs, 9), (std::vector<qint64>{102, 100, 97, 120}));
     EXPECT_EQ(column(rs, 10), (std::vector<qint64>{98, 95, 101, 110}));

@@ -1,6 +1,12 @@
 // The query texts of the player, team and game views, run on the hand-made league.
 // Every expected number below is worked out by hand from tests/support/HandFixture.cpp.
 
+#include "app/LeagueSession.h"
+#include "details/BoxScoreQueries.h"
+#include "details/ProfileQueries.h"
+#include "games/GameQueries.h"
+#include "players/PlayerQueries.h"
+#include "teams/RosterQueries.h"
 #include "support/HandFixtureTest.h"
 
 #include <QDate>
@@ -17,15 +23,16 @@ class ViewQueriesTest : public HandFixtureTest {};
 TEST_F(ViewQueriesTest, StartUpLookupsReadSeasonsTeamsFantasyNamesAndSettings)
 {
     {
-        ZV_RUN(rs, seasonList());
+        ZV_RUN(rs, LeagueSession::seasonListQuery());
         ASSERT_EQ(rs.rowCount(), 2);
-        EXPECT_EQ(textColumn(rs, 2), QStringList({"ps01", "ps02"}));
-        EXPECT_EQ(textColumn(rs, 3), QStringList({"ts01", "ts02"}));
+        // SInDEX, SNAME, SName_s, SPB, STB, SLB: the text the session reads at start.
+        EXPECT_EQ(textColumn(rs, 3), QStringList({"ps01", "ps02"}));
+        EXPECT_EQ(textColumn(rs, 4), QStringList({"ts01", "ts02"}));
         EXPECT_EQ(rs.value(1, "SLB").toString(), "ls02");
     }
     {
         // The team of conference -1 is in no list; tiles come division by division.
-        ZV_RUN(rs, teamTiles());
+        ZV_RUN(rs, LeagueSession::teamsByDivisionQuery());
         ASSERT_EQ(rs.rowCount(), 4);
         EXPECT_EQ(rs.fieldName(0), "TEAM");
         QStringList west = textColumn(rs, 0).mid(0, 2), east = textColumn(rs, 0).mid(2, 2);
@@ -35,26 +42,26 @@ TEST_F(ViewQueriesTest, StartUpLookupsReadSeasonsTeamsFantasyNamesAndSettings)
         EXPECT_EQ(east, QStringList({"Boston", "O'Brien City"}));
     }
     {
-        ZV_RUN(rs, teamList());
+        ZV_RUN(rs, LeagueSession::teamsInTableOrderQuery());
         EXPECT_EQ(textColumn(rs, 0), QStringList({"Boston", "O'Brien City", "Denver", "Utah"}));
     }
     {
-        ZV_RUN(rs, fantasyTeamNames());
+        ZV_RUN(rs, LeagueSession::fantasyTeamsQuery());
         EXPECT_EQ(textColumn(rs, 0), QStringList({"[NBA] Dream Team", "[NBA] O'Brien Fans"}));
     }
     {
-        ZV_RUN(rs, favouriteTeam());
+        ZV_RUN(rs, LeagueSession::settingQuery("fteam", "A1"));
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.value(0, 0).toString(), "O'Brien City");
     }
     {
-        ZV_RUN(rs, favouriteTeamIndex());
+        ZV_RUN(rs, LeagueSession::settingQuery("fteam", "A2"));
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.value(0, 0).toInt(), 1);
     }
     {
         // Name, twenty list fields, the selection column at position 21.
-        ZV_RUN(rs, allSettings());
+        ZV_RUN(rs, LeagueSession::allSettingsQuery());
         ASSERT_EQ(rs.rowCount(), 5);
         ASSERT_EQ(rs.fieldCount(), 22);
         EXPECT_EQ(rs.value(0, 1).toString(), "http://127.0.0.1:8765/news");
@@ -71,7 +78,7 @@ TEST_F(ViewQueriesTest, StartUpLookupsReadSeasonsTeamsFantasyNamesAndSettings)
 
 TEST_F(ViewQueriesTest, PlayerTableAveragesGuardsAndEfficiency)
 {
-    ZV_RUN(rs, playerTable(current()));
+    ZV_RUN(rs, PlayerQueries::playerTable(current().SeasonPlayerTable));
     ASSERT_EQ(rs.fieldCount(), 19);
     EXPECT_EQ(rs.fieldNames().mid(0, 3), QStringList({"c1", "c2", "c3"}));
     EXPECT_EQ(rs.fieldName(14), "BH");
@@ -129,7 +136,7 @@ TEST_F(ViewQueriesTest, PlayerTableAveragesGuardsAndEfficiency)
 TEST_F(ViewQueriesTest, ProfileBiographyAndTeamKey)
 {
     {
-        ZV_RUN(rs, profileBiography(201));
+        ZV_RUN(rs, ProfileQueries::biography(201));
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.value(0, 0).toString(), "Dan O'Dell");
         EXPECT_EQ(rs.value(0, 1).toString(), "O'Brien City");
@@ -138,11 +145,11 @@ TEST_F(ViewQueriesTest, ProfileBiographyAndTeamKey)
         EXPECT_EQ(rs.value(0, 5).toInt(), 7);
     }
     {
-        ZV_RUN(rs, profileBiography(999));
+        ZV_RUN(rs, ProfileQueries::biography(999));
         EXPECT_EQ(rs.rowCount(), 0);
     }
     {
-        ZV_RUN(rs, teamKey("O'Brien City"));
+        ZV_RUN(rs, ProfileQueries::teamKey("O'Brien City"));
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.value(0, 0).toInt(), 2);
     }
@@ -150,7 +157,7 @@ TEST_F(ViewQueriesTest, ProfileBiographyAndTeamKey)
 
 TEST_F(ViewQueriesTest, ProfileSeasonLineRoundsHalvesToEvenInsideStr)
 {
-    ZV_RUN(rs, profileSeasonLines(current(), 101));
+    ZV_RUN(rs, ProfileQueries::seasonLines(current().SeasonPlayerTable, 101));
     ASSERT_EQ(rs.rowCount(), 1);
     ASSERT_EQ(rs.fieldCount(), 17);
     EXPECT_EQ(rs.value(0, 0).toString(), "2007-08");
@@ -170,7 +177,7 @@ TEST_F(ViewQueriesTest, ProfileSeasonLineRoundsHalvesToEvenInsideStr)
 TEST_F(ViewQueriesTest, ProfileGameLogAndLastGames)
 {
     {
-        ZV_RUN(rs, profileGameLog(current(), 101));
+        ZV_RUN(rs, ProfileQueries::gameLog(current().SeasonPlayerTable, 101));
         ASSERT_EQ(rs.rowCount(), 4);
         ASSERT_EQ(rs.fieldCount(), 17);
         EXPECT_EQ(column(rs, 16), (std::vector<qint64>{3, 6, 7, 8}));
@@ -194,7 +201,7 @@ TEST_F(ViewQueriesTest, ProfileGameLogAndLastGames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lower);
-        ZV_RUN(rs, profileLastGames(current(), 101, c.lower, c.upper));
+        ZV_RUN(rs, ProfileQueries::lastGames(current().SeasonPlayerTable, 101, c.lower, c.upper));
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.value(0, 0).toString(), " ");
         EXPECT_NEAR(rs.value(0, 2).toDouble(), c.minutes, Eps);
@@ -207,24 +214,24 @@ TEST_F(ViewQueriesTest, ProfileGameLogAndLastGames)
 
 TEST_F(ViewQueriesTest, BoxScoreSeasonDigits)
 {
-    EXPECT_EQ(boxScoreSeasonDigits("7"), "07");
-    EXPECT_EQ(boxScoreSeasonDigits("12"), "12");
+    EXPECT_EQ(BoxScoreQueries::seasonDigits("7"), "07");
+    EXPECT_EQ(BoxScoreQueries::seasonDigits("12"), "12");
 }
 
 TEST_F(ViewQueriesTest, BoxScoreOfACurrentGame)
 {
     {
-        ZV_RUN(rs, boxScoreHeader(3));
+        ZV_RUN(rs, BoxScoreQueries::header(3));
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.value(0, 0).toInt(), 2);
         EXPECT_EQ(rs.value(0, 2).toDate(), QDate(2008, 1, 5));
         EXPECT_EQ(rs.value(0, 3).toString(), "Boston");
         EXPECT_EQ(rs.value(0, 4).toString(), "O'Brien City");
     }
-    const QString digits = boxScoreSeasonDigits("2");
+    const QString digits = BoxScoreQueries::seasonDigits("2");
     {
         // sched stands unjoined in both parts; the union leaves one row per team.
-        ZV_RUN(rs, boxScoreQuarters(digits, 3, "Boston", "O'Brien City"));
+        ZV_RUN(rs, BoxScoreQueries::quarters(digits, 3, "Boston", "O'Brien City"));
         ASSERT_EQ(rs.rowCount(), 2);
         EXPECT_EQ(textColumn(rs, 0), QStringList({"Boston", "O'Brien City"}));
         EXPECT_EQ(column(rs, 1), (std::vector<qint64>{25, 24}));
@@ -233,7 +240,7 @@ TEST_F(ViewQueriesTest, BoxScoreOfACurrentGame)
         EXPECT_EQ(column(rs, 8), (std::vector<qint64>{1, 2}));
     }
     {
-        ZV_RUN(rs, boxScorePlayers(digits, 3, "Boston", BoxSide::Home));
+        ZV_RUN(rs, BoxScoreQueries::players(digits, 3, "Boston", BoxScoreQueries::Side::Home));
         ASSERT_EQ(rs.fieldCount(), 14);
         EXPECT_EQ(textColumn(rs, 0), QStringList({"A.Archer", "B.Blake", "C.Cole"}));
         EXPECT_EQ(rs.value(0, 2).toString(), " 4 - 8");
@@ -241,12 +248,12 @@ TEST_F(ViewQueriesTest, BoxScoreOfACurrentGame)
         EXPECT_EQ(column(rs, 13), (std::vector<qint64>{1, 2, 6}));
     }
     {
-        ZV_RUN(rs, boxScorePlayers(digits, 3, "O'Brien City", BoxSide::Away));
+        ZV_RUN(rs, BoxScoreQueries::players(digits, 3, "O'Brien City", BoxScoreQueries::Side::Away));
         EXPECT_EQ(textColumn(rs, 0), QStringList({"D.O'Dell", "E.Evans"}));
         EXPECT_EQ(column(rs, 12), (std::vector<qint64>{201, 202}));
     }
     {
-        ZV_RUN(rs, boxScoreTotals(digits, 3, "Boston", BoxSide::Home));
+        ZV_RUN(rs, BoxScoreQueries::totals(digits, 3, "Boston", BoxScoreQueries::Side::Home));
         ASSERT_EQ(rs.rowCount(), 1);
         ASSERT_EQ(rs.fieldCount(), 14);
         EXPECT_NEAR(rs.value(0, 0).toDouble(), 70, Eps);
@@ -256,7 +263,7 @@ TEST_F(ViewQueriesTest, BoxScoreOfACurrentGame)
         EXPECT_NEAR(rs.value(0, 12).toDouble(), 100 * 1 / (2 + 0.001), Eps);
     }
     {
-        ZV_RUN(rs, boxScoreTotals(digits, 3, "O'Brien City", BoxSide::Away));
+        ZV_RUN(rs, BoxScoreQueries::totals(digits, 3, "O'Brien City", BoxScoreQueries::Side::Away));
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(rs.value(0, 1).toString(), " 13 - 26");
         EXPECT_EQ(rs.value(0, 2).toString(), " 2 - 5");
@@ -267,22 +274,22 @@ TEST_F(ViewQueriesTest, BoxScoreOfACurrentGame)
 
 TEST_F(ViewQueriesTest, BoxScoreOfAnEarlierSeasonReadsThatSeasonsTables)
 {
-    ZV_RUN(header, boxScoreHeader(1));
+    ZV_RUN(header, BoxScoreQueries::header(1));
     ASSERT_EQ(header.rowCount(), 1);
-    const QString digits = boxScoreSeasonDigits(header.value(0, 0).toString());
+    const QString digits = BoxScoreQueries::seasonDigits(header.value(0, 0).toString());
     EXPECT_EQ(digits, "01");
     {
-        ZV_RUN(rs, boxScoreQuarters(digits, 1, "Boston", "Denver"));
+        ZV_RUN(rs, BoxScoreQueries::quarters(digits, 1, "Boston", "Denver"));
         EXPECT_EQ(column(rs, 6), (std::vector<qint64>{100, 90}));
     }
     {
-        ZV_RUN(rs, boxScorePlayers(digits, 1, "Boston", BoxSide::Home));
+        ZV_RUN(rs, BoxScoreQueries::players(digits, 1, "Boston", BoxScoreQueries::Side::Home));
         EXPECT_EQ(textColumn(rs, 0), QStringList({"A.Archer"}));
         EXPECT_EQ(rs.value(0, 11).toInt(), 13);
     }
     {
         // overtime shows in the quarter table of game 5
-        ZV_RUN(rs, boxScoreQuarters("02", 5, "O'Brien City", "Denver"));
+        ZV_RUN(rs, BoxScoreQueries::quarters("02", 5, "O'Brien City", "Denver"));
         EXPECT_EQ(column(rs, 5), (std::vector<qint64>{10, 5}));
     }
 }
@@ -293,20 +300,20 @@ TEST_F(ViewQueriesTest, RosterCurrentAndHistory)
 {
     struct Case {
         const char* team;
-        RosterKind kind;
+        RosterQueries::Kind kind;
         std::vector<std::pair<qint64, int>> gamesByPlayer;
     };
     const Case cases[] = {
-        {"Boston", RosterKind::Current, {{101, 4}, {102, 3}, {103, 2}}},
-        {"O'Brien City", RosterKind::Current, {{201, 2}, {202, 2}}},
-        {"Denver", RosterKind::Current, {{301, 3}, {302, 2}}},
-        {"Denver", RosterKind::History, {{301, 3}, {302, 2}, {303, 1}}},
-        {"Utah", RosterKind::Current, {{303, 2}, {401, 2}, {402, 2}}},
-        {"Utah", RosterKind::History, {{303, 1}, {401, 2}, {402, 2}}},
+        {"Boston", RosterQueries::Kind::Current, {{101, 4}, {102, 3}, {103, 2}}},
+        {"O'Brien City", RosterQueries::Kind::Current, {{201, 2}, {202, 2}}},
+        {"Denver", RosterQueries::Kind::Current, {{301, 3}, {302, 2}}},
+        {"Denver", RosterQueries::Kind::History, {{301, 3}, {302, 2}, {303, 1}}},
+        {"Utah", RosterQueries::Kind::Current, {{303, 2}, {401, 2}, {402, 2}}},
+        {"Utah", RosterQueries::Kind::History, {{303, 1}, {401, 2}, {402, 2}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.team) + (c.kind == RosterKind::History ? " history" : " current"));
-        ZV_RUN(rs, roster(current(), c.team, c.kind));
+        SCOPED_TRACE(std::string(c.team) + (c.kind == RosterQueries::Kind::History ? " history" : " current"));
+        ZV_RUN(rs, RosterQueries::roster(current().SeasonPlayerTable, c.team, c.kind));
         ASSERT_EQ(rs.fieldCount(), 24);
         EXPECT_EQ(rs.rowCount(), int(c.gamesByPlayer.size()));
         for (const auto& [player, games] : c.gamesByPlayer) {
@@ -315,20 +322,20 @@ TEST_F(ViewQueriesTest, RosterCurrentAndHistory)
             EXPECT_EQ(rs.value(r, "c3").toInt(), games) << player;
         }
     }
-    ZV_RUN(boston, roster(current(), "Boston", RosterKind::Current));
+    ZV_RUN(boston, RosterQueries::roster(current().SeasonPlayerTable, "Boston", RosterQueries::Kind::Current));
     const int archer = rowOf(boston, "Padr", 101);
     EXPECT_NEAR(boston.value(archer, "c14").toDouble(), 15.25, Eps);
     EXPECT_EQ(boston.value(archer, "p1").toInt(), 1);
     EXPECT_EQ(boston.value(archer, "p2").toInt(), 0);
     EXPECT_EQ(boston.value(archer, "c16").toDouble(), 86.0);
-    ZV_RUN(obrien, roster(current(), "O'Brien City", RosterKind::Current));
+    ZV_RUN(obrien, RosterQueries::roster(current().SeasonPlayerTable, "O'Brien City", RosterQueries::Kind::Current));
     const int odell = rowOf(obrien, "Padr", 201);
     EXPECT_EQ(obrien.value(odell, "p1").toInt(), 1);
     EXPECT_EQ(obrien.value(odell, "p2").toInt(), 1);
     // Hill's points: both games now for Utah (8.5), only his Utah game in the history roster.
-    ZV_RUN(utahNow, roster(current(), "Utah", RosterKind::Current));
+    ZV_RUN(utahNow, RosterQueries::roster(current().SeasonPlayerTable, "Utah", RosterQueries::Kind::Current));
     EXPECT_NEAR(utahNow.value(rowOf(utahNow, "Padr", 303), "c13").toDouble(), 8.5, Eps);
-    ZV_RUN(utahThen, roster(current(), "Utah", RosterKind::History));
+    ZV_RUN(utahThen, RosterQueries::roster(current().SeasonPlayerTable, "Utah", RosterQueries::Kind::History));
     EXPECT_NEAR(utahThen.value(rowOf(utahThen, "Padr", 303), "c13").toDouble(), 9, Eps);
 }
 
@@ -354,7 +361,7 @@ TEST_F(ViewQueriesTest, ConferenceStandings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.table + " conference " + QString::number(c.conference)).toStdString());
-        ZV_RUN(rs, standings(c.table, c.conference));
+        ZV_RUN(rs, RosterQueries::standings(c.table, c.conference));
         ASSERT_EQ(rs.fieldCount(), 8);
         EXPECT_EQ(rs.fieldName(0), "Team");
         ASSERT_EQ(rs.rowCount(), int(c.rows.size()));
@@ -369,7 +376,7 @@ TEST_F(ViewQueriesTest, ConferenceStandings)
             EXPECT_NEAR(rs.value(r, 6).toDouble(), e.allowed, Eps);
         }
     }
-    ZV_RUN(playoff, standingsPlayoffTable(1));
+    ZV_RUN(playoff, RosterQueries::playoffTable(1));
     ASSERT_EQ(playoff.rowCount(), 1);
     EXPECT_EQ(playoff.value(0, 0).toString(), "ts01");
 }
@@ -379,7 +386,7 @@ TEST_F(ViewQueriesTest, ConferenceStandings)
 TEST_F(ViewQueriesTest, CalendarListsEveryScheduledGameOfTheSeason)
 {
     {
-        ZV_RUN(rs, calendar(current()));
+        ZV_RUN(rs, GameQueries::calendar(current().SeasonIndex));
         EXPECT_EQ(rs.fieldNames(), QStringList({"GKey", "GDATE", "HTEAM", "ATEAM"}));
         EXPECT_EQ(column(rs, 0), (std::vector<qint64>{3, 4, 5, 6, 7, 8, 9}));
         EXPECT_EQ(rs.value(6, "HTEAM").toString(), "Utah");
@@ -397,14 +404,14 @@ TEST_F(ViewQueriesTest, CalendarListsEveryScheduledGameOfTheSeason)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.team);
-        ZV_RUN(rs, calendarForTeam(current(), c.team));
+        ZV_RUN(rs, GameQueries::calendarForTeam(current().SeasonIndex, c.team));
         EXPECT_EQ(column(rs, 0), c.keys);
     }
 }
 
 TEST_F(ViewQueriesTest, SeasonResultsListPlayedGamesWithOvertime)
 {
-    ZV_RUN(rs, seasonResults(current()));
+    ZV_RUN(rs, GameQueries::seasonResults(current().SeasonIndex, current().SeasonTeamTable));
     ASSERT_EQ(rs.fieldCount(), 8);
     EXPECT_EQ(column(rs, 1), (std::vector<qint64>{3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(column(rs, 5), (std::vector<qint64>{102, 88, 110, 95, 101, 120}));
@@ -412,7 +419,7 @@ TEST_F(ViewQueriesTest, SeasonResultsListPlayedGamesWithOvertime)
     EXPECT_EQ(column(rs, 7), (std::vector<qint64>{0, 0, 15, 0, 0, 0}));
     EXPECT_EQ(rs.fieldName(7), "OT");
     EXPECT_EQ(rs.value(2, 3).toString(), "O'Brien City");
-    ZV_RUN(earlier, seasonResults(first()));
+    ZV_RUN(earlier, GameQueries::seasonResults(first().SeasonIndex, first().SeasonTeamTable));
     EXPECT_EQ(column(earlier, 1), (std::vector<qint64>{1, 2}));
 }
 
@@ -435,12 +442,12 @@ TEST_F(ViewQueriesTest, HeadToHeadAndTeamGames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " / " + (c.second ? c.second : "games"));
-        ZV_RUN(rs, c.second ? headToHead(current(), c.first, c.second) : teamGames(current(), c.first));
+        ZV_RUN(rs, c.second ? GameQueries::headToHead(current().SeasonIndex, current().SeasonTeamTable, c.first, c.second) : GameQueries::teamGames(current().SeasonIndex, current().SeasonTeamTable, c.first));
         ASSERT_EQ(rs.fieldCount(), 8);
         EXPECT_EQ(column(rs, 1), c.keys);
     }
     // Balance of Boston's games: 3-1, 419 scored and 404 allowed in 4 games.
-    ZV_RUN(rs, teamGames(current(), "Boston"));
+    ZV_RUN(rs, GameQueries::teamGames(current().SeasonIndex, current().SeasonTeamTable, "Boston"));
     int wins = 0;
     qint64 scored = 0, allowed = 0;
     for (int r = 0; r < rs.rowCount(); ++r) {
@@ -468,17 +475,17 @@ TEST_F(ViewQueriesTest, DayListCoversEverySeasonPlayedOrNot)
         {QDate(2008, 1, 6), {}},
     };
     for (const Case& c : cases) {
-        for (DayListStep step : {DayListStep::Open, DayListStep::Prev, DayListStep::Next}) {
+        for (GameQueries::DayStep step : {GameQueries::DayStep::Open, GameQueries::DayStep::Prev, GameQueries::DayStep::Next}) {
             SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString() + " step " + std::to_string(int(step)));
-            ZV_RUN(rs, dayList(c.day, step));
+            ZV_RUN(rs, GameQueries::dayList(c.day, step));
             ASSERT_EQ(rs.fieldCount(), 4);
             EXPECT_EQ(column(rs, 0), c.keys);
         }
     }
-    ZV_RUN(day, dayList(QDate(2008, 1, 5), DayListStep::Open));
+    ZV_RUN(day, GameQueries::dayList(QDate(2008, 1, 5), GameQueries::DayStep::Open));
     EXPECT_EQ(day.value(0, 2).toString(), "Boston");
     EXPECT_EQ(day.value(0, 3).toString(), "O'Brien City");
-    ZV_RUN(seasons, latestSeason());
+    ZV_RUN(seasons, GameQueries::latestSeason());
     ASSERT_EQ(seasons.rowCount(), 2);
     EXPECT_EQ(seasons.value(1, 0).toInt(), 2);
 }

@@ -1,29 +1,36 @@
 // The query texts themselves: fixed pieces as the views write them, values quoted.
 
-#include "support/ViewQueries.h"
+#include "app/HomeAway.h"
+#include "details/ProfileQueries.h"
+#include "fantasy/FantasyQueries.h"
+#include "games/GameQueries.h"
+#include "lines/LineQueries.h"
+#include "playerstats/PlayerStatsQueries.h"
+#include "support/HandFixture.h"
+#include "teams/RosterQueries.h"
 
 #include <gtest/gtest.h>
 
 namespace zorvex::testviews {
 namespace {
 
-const SeasonContext season{"2", "ps02", "ts02", "ls02", "ps01,ps02", "ts01,ts02"};
+const SeasonContext season = HandFixture::season(2);
 
 TEST(ViewQueryTexts, NamesWithApostrophesAreQuotedWithTheApostropheDoubled)
 {
-    EXPECT_EQ(teamKey("O'Brien City")[1], "Where TNAME = 'O''Brien City'");
-    EXPECT_EQ(roster(season, "O'Brien City", RosterKind::Current)[16], "And TNAME ='O''Brien City'");
-    EXPECT_EQ(headToHead(season, "Boston", "O'Brien City")[1],
+    EXPECT_EQ(ProfileQueries::teamKey("O'Brien City")[1], "Where TNAME = 'O''Brien City'");
+    EXPECT_EQ(RosterQueries::roster(season.SeasonPlayerTable, "O'Brien City", RosterQueries::Kind::Current)[16], "And TNAME ='O''Brien City'");
+    EXPECT_EQ(GameQueries::headToHead(season.SeasonIndex, season.SeasonTeamTable, "Boston", "O'Brien City")[1],
               "Where (a.TNAME ='Boston' OR a.TNAME ='O''Brien City')");
     EXPECT_EQ(playerGameLog(season, "D.O'Dell", "O'Brien City", HomeAway::All)[2], "Where Player ='D.O''Dell'");
     // names without an apostrophe read exactly as the views wrote them
-    EXPECT_EQ(calendarForTeam(season, "Boston").mid(4, 2),
+    EXPECT_EQ(GameQueries::calendarForTeam(season.SeasonIndex, "Boston").mid(4, 2),
               QStringList({"And (a.TNAME ='Boston'", "or b.TNAME ='Boston')"}));
 }
 
 TEST(ViewQueryTexts, StandingsBuildWinsAndLossesFromComparisons)
 {
-    const QStringList text = standings("ts02", 1);
+    const QStringList text = RosterQueries::standings("ts02", 1);
     EXPECT_EQ(text[1], "'          '+TNAME as Team,Count(*),Sum(Abs(i.sFnl>j.sFnl)),Sum(Abs(i.sFnl<j.sFnl)),"
                        "100*Sum(Abs(i.sFnl>j.sFnl))/(Sum(Abs(i.sFnl>j.sFnl))+Sum(Abs(i.sFnl<j.sFnl))),"
                        "Avg(i.sFnl),Avg(j.sFnl),BTADR");

@@ -11,7 +11,7 @@
 #include "games/GamesDayDialog.h"
 #include "games/GamesTab.h"
 #include "games/ResultsView.h"
-#include "games/TeamActivation.h"
+#include "app/TeamActivation.h"
 #include "grid/ResultSetModel.h"
 #include "support/HandFixture.h"
 
@@ -187,7 +187,7 @@ private slots:
     {
         start();
         QStringList ran;
-        TeamActivation& activation = TeamActivation::of(window->shell());
+        TeamActivation& activation = window->shell().teamActivation();
         activation.add(TeamActivation::Stage::LineStandings, "lines", [&](TeamActivation::Game& g) {
             ran << "lines:" + g.clicked + "/" + g.opponent + "/" + QString::number(g.clickedIndex) + "/"
                     + QString::number(g.opponentIndex);

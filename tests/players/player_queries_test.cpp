@@ -5,9 +5,10 @@
 #include "data/DatabaseError.h"
 #include "data/ResultSet.h"
 #include "data/SqlText.h"
-#include "players/BoxScoreQueries.h"
+#include "details/BoxScoreQueries.h"
+#include "details/ProfileQueries.h"
 #include "players/PlayerQueries.h"
-#include "players/ProfileRules.h"
+#include "details/ProfileRules.h"
 #include "support/HandFixture.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +128,7 @@ TEST_F(PlayerQueriesTest, TradedPlayerStandsUnderHisCurrentTeam)
 TEST_F(PlayerQueriesTest, LastGamesOfAPlayerWithThreeGamesAverageAllThree)
 {
     // Frank Ford played games 4, 5 and 7 in season 2.
-    const ResultSet log = run(PlayerQueries::gameLog("ps02", 301));
+    const ResultSet log = run(ProfileQueries::gameLog("ps02", 301));
     ASSERT_EQ(log.rowCount(), 3);
     std::vector<qint64> keys;
     for (int r = 0; r < log.rowCount(); ++r) keys.push_back(log.value(r, log.fieldCount() - 1).toInt());
@@ -135,13 +136,13 @@ TEST_F(PlayerQueriesTest, LastGamesOfAPlayerWithThreeGamesAverageAllThree)
     const auto range = ProfileRules::lastGamesRange(keys);
     ASSERT_TRUE(range);
     EXPECT_EQ(*range, (GameKeyRange{4, 7}));
-    EXPECT_EQ(PlayerQueries::lastGames("ps02", 301, range->lower, range->upper)[2], "And PGkey between 4 and 7");
+    EXPECT_EQ(ProfileQueries::lastGames("ps02", 301, range->lower, range->upper)[2], "And PGkey between 4 and 7");
 
-    const ResultSet last = run(PlayerQueries::lastGames("ps02", 301, range->lower, range->upper));
+    const ResultSet last = run(ProfileQueries::lastGames("ps02", 301, range->lower, range->upper));
     ASSERT_EQ(last.rowCount(), 1);
     EXPECT_NEAR(last.value(0, 2).toDouble(), (35.0 + 38 + 36) / 3, Eps);
     EXPECT_NEAR(last.value(0, 15).toDouble(), (19.0 + 27 + 22) / 3, Eps);
-    const ResultSet season = run(PlayerQueries::seasonLines("ps02", 301));
+    const ResultSet season = run(ProfileQueries::seasonLines("ps02", 301));
     ASSERT_EQ(season.rowCount(), 1);
     EXPECT_EQ(season.value(0, 0).toString(), "2007-08");
     EXPECT_EQ(season.value(0, 2).toInt(), 3);
@@ -151,15 +152,15 @@ TEST_F(PlayerQueriesTest, LastGamesOfAPlayerWithThreeGamesAverageAllThree)
 TEST_F(PlayerQueriesTest, PlayerWithoutGamesHasAnEmptyLogAndNoRange)
 {
     // Lou Lane is on Utah's roster but never played.
-    const ResultSet log = run(PlayerQueries::gameLog("ps02", 403));
+    const ResultSet log = run(ProfileQueries::gameLog("ps02", 403));
     EXPECT_EQ(log.rowCount(), 0);
     EXPECT_FALSE(ProfileRules::lastGamesRange({}));
-    const ResultSet bio = run(PlayerQueries::biography(403));
+    const ResultSet bio = run(ProfileQueries::biography(403));
     ASSERT_EQ(bio.rowCount(), 1);
     EXPECT_EQ(bio.value(0, 0).toString(), "Lou Lane");
     EXPECT_EQ(bio.value(0, 4).toString(), "88");
     EXPECT_EQ(ProfileRules::weightLabel(bio.value(0, 4).toString()), "Width  : 088kg");
-    EXPECT_EQ(ProfileRules::weightLabel(run(PlayerQueries::biography(102)).value(0, 4).toString()), "Width  : 102kg");
+    EXPECT_EQ(ProfileRules::weightLabel(run(ProfileQueries::biography(102)).value(0, 4).toString()), "Width  : 102kg");
 }
 
 TEST_F(PlayerQueriesTest, BoxScoreTotalsAndPercentagesOfAGame)

@@ -2,12 +2,12 @@
 // address, the box score's texts, sizes and table names, the search walk and the slot table.
 
 #include "data/ResultSet.h"
-#include "players/BoxScoreLayout.h"
-#include "players/BoxScoreQueries.h"
-#include "players/BoxScoreRules.h"
-#include "players/DetailSlotTable.h"
+#include "details/BoxScoreLayout.h"
+#include "details/BoxScoreQueries.h"
+#include "details/BoxScoreRules.h"
+#include "details/DetailSlotTable.h"
 #include "players/PlayerSearch.h"
-#include "players/ProfileRules.h"
+#include "details/ProfileRules.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "grid/LogoLists.h"
 #include "grid/ResultSetModel.h"
 #include "grid/TitleButton.h"
-#include "players/DetailWindows.h"
+#include "details/DetailWindows.h"
 #include "players/PlayersTab.h"
 #include "support/StartedWindow.h"
 

@@ -277,7 +277,14 @@ void HandFixture::fill()
 SeasonContext HandFixture::season(int index)
 {
     const QString digits = QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
-    return {QString::number(index), "ps" + digits, "ts" + digits, "ls" + digits, "ps01,ps02", "ts01,ts02"};
+    SeasonContext context;
+    context.SeasonIndex = QString::number(index);
+    context.SeasonPlayerTable = "ps" + digits;
+    context.SeasonTeamTable = "ts" + digits;
+    context.SeasonLineTable = "ls" + digits;
+    context.AllSeasonPlayerTables = "ps01,ps02";
+    context.AllSeasonTeamTables = "ts01,ts02";
+    return context;
 }
 
 } // namespace zorvex::testviews

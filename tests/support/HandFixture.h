@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ViewQueries.h"
+#include "app/SeasonContext.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -6,7 +6,6 @@
 #include "data/DatabaseError.h"
 #include "data/ResultSet.h"
 #include "support/HandFixture.h"
-#include "support/ViewQueries.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "teams/ConferenceStandings.h"
 #include "teams/TeamTiles.h"
 #include "teams/TeamsTab.h"
-#include "players/DetailWindows.h"
+#include "details/DetailWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +64,7 @@ private slots:
     void seasonReloadShowsTheFavouriteTeam()
     {
         QVERIFY(started->start());
-        TeamsTab* tab = TeamsTab::of(&started->window());
+        TeamsTab* tab = started->window().findChild<TeamsTab*>();
         QVERIFY(tab);
         QCOMPARE(tab->shownTeam(), QString("O'Brien City"));
         QCOMPARE(text(started->window(), "StaticText2"), QString("O'Brien City"));
@@ -75,7 +75,7 @@ private slots:
     void tileClickShowsTheRosterSortedByEff()
     {
         QVERIFY(started->start());
-        TeamsTab* tab = TeamsTab::of(&started->window());
+        TeamsTab* tab = started->window().findChild<TeamsTab*>();
         // Tiles come division by division, five to a column; the All Stars have no conference.
         QCOMPARE(tab->tiles()->teams(), QStringList({"Denver", "Utah", "Boston", "O'Brien City"}));
         QPushButton* boston = tab->tiles()->tile("Boston");
@@ -108,7 +108,7 @@ private slots:
     void historyRosterCountsOnlyTheTeamsGames()
     {
         QVERIFY(started->start());
-        TeamsTab* tab = TeamsTab::of(&started->window());
+        TeamsTab* tab = started->window().findChild<TeamsTab*>();
         // Henry Hill played game 4 for Denver and game 6 for Utah, where he plays now.
         tab->TeamRShow("Utah");
         const int hill = column(tab->rosterModel(), "c1").indexOf("Henry Hill [C] ");
@@ -179,7 +179,7 @@ private slots:
         const QPoint at = west->visualRect(west->model()->index(1, 1)).center();
         QTest::mouseClick(west->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(west->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(TeamsTab::of(&started->window())->shownTeam(), QString("Denver"));
+        QCOMPARE(started->window().findChild<TeamsTab*>()->shownTeam(), QString("Denver"));
         QCOMPARE(started->window().pages()->currentIndex(), 1);
         QCOMPARE(text(started->window(), "StaticText2"), QString("Denver"));
     }
@@ -187,7 +187,7 @@ private slots:
     void rosterDoubleClickOpensTheProfile()
     {
         QVERIFY(started->start());
-        TeamsTab* tab = TeamsTab::of(&started->window());
+        TeamsTab* tab = started->window().findChild<TeamsTab*>();
         started->window().showTab(1);
         tab->TeamRShow("Boston");
         QTableView* grid = tab->roster();

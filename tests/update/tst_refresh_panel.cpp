@@ -97,7 +97,7 @@ private slots:
     {
         serve(refreshPage("Qorb", {refreshRecord('2', kTeamRow)}));
         QSignalSpy reloads(&window->shell(), &Shell::seasonReloaded);
-        session->context().GamesDay = QDate(2008, 1, 5);  // moved by the games of the day
+        session->setWorkingDay(QDate(2008, 1, 5));  // moved by the games of the day
         button()->click();
         QCOMPARE(notifier->takeLines(), QStringList({"MESSAGE: Обновление завершено!"}));
         QCOMPARE(progress()->text(), QString("Обновлено  :   1    из  1  игр."));

@@ -1,4 +1,4 @@
-#include "players/DetailSlotTable.h"
+#include "details/DetailSlotTable.h"
 
 namespace zorvex {
 

@@ -1,4 +1,4 @@
-#include "players/ProfileRules.h"
+#include "details/ProfileRules.h"
 
 #include <algorithm>
 

@@ -1,10 +1,12 @@
-#include "support/ViewQueries.h"
+#include "lines/LineQueries.h"
 
+#include "data/QueryHelpers.h"
 #include "data/SqlText.h"
 
-namespace zorvex::testviews {
+namespace zorvex {
 
 using SqlText::quote;
+
 
 // ---- Line standings ----------------------------------------------------------------------
 
@@ -47,8 +49,8 @@ QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segm
     QStringList lines{"Select"};
     lines << "TNAME as Team,Count(*) as ___G," + w + wAlias + "," + l + lAlias + ",100*" + w + "/(" + w + "+" + l + ")"
                  + pctAlias + ",Avg(" + e.a + ")" + c5Alias + ",Avg(" + e.b + ")" + c6Alias;
-    const QString from = "from db1,sched," + season.teamTable + " i," + season.teamTable + " j";
-    lines << (measure == LineMeasure::WinLoss ? from : from + "," + season.lineTable);
+    const QString from = "from db1,sched," + season.SeasonTeamTable + " i," + season.SeasonTeamTable + " j";
+    lines << (measure == LineMeasure::WinLoss ? from : from + "," + season.SeasonLineTable);
     lines << "Where Gkey = i.TGkey" << "And Gkey = j.TGkey" << "And BTADR = i.STEAMADR" << "And BTADR = j.VTEAMADR";
     if (measure != LineMeasure::WinLoss) lines << "And Gkey = LGkey" << "And BTADR = LSTEAMADR";
     switch (filter.kind) {
@@ -80,11 +82,11 @@ QStringList standingsGameList(const SeasonContext& season, const QString& team, 
         "LT,(m.sQ3+m.sQ4+n.sQ3+n.sQ4) as GT",
         "i.SFNL as HF,j.SFNL as AF,GFora/10 as LS,(m.sFnl-n.sFnl) as GS, GTotal/10 as LT,(m.sFnl+n.sFnl) as GT",
     };
-    const QString& ts = season.teamTable;
+    const QString& ts = season.SeasonTeamTable;
     QStringList lines{
         "Select SEASON,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,",
         segmentLines[int(segment)],
-        "from sched,db1 a,db1 b,db1 c," + ts + " i," + ts + " j," + ts + " m," + ts + " n," + season.lineTable,
+        "from sched,db1 a,db1 b,db1 c," + ts + " i," + ts + " j," + ts + " m," + ts + " n," + season.SeasonLineTable,
         "Where c.TNAME =" + quote(team),
         "And ((c.BTADR = a.BTADR) OR (c.BTADR = b.BTADR))",
         "AND c.BTADR = LSTEAMADR",
@@ -143,7 +145,7 @@ QStringList teamAverages(const SeasonContext& season, HomeAway homeAway)
         "Avg(i.SStl) as _ST, Avg(j.sStl) as oST, Avg(i.SBLk) as _BL, Avg(j.sBLK) as oBL,",
         "Avg(i.SPf) as _PF, Avg(j.sPF) as oPF,",
         "Avg(i.SFnl) as _PT, Avg(j.sFnl) as oPT",
-        "from sched,db1," + season.teamTable + " i," + season.teamTable + " j",
+        "from sched,db1," + season.SeasonTeamTable + " i," + season.SeasonTeamTable + " j",
         "Where Gkey = i.TGkey",
         "And Gkey = j.TGkey",
         "And BTADR = i.STEAMADR",
@@ -186,7 +188,7 @@ QStringList quarterAnalysis(const SeasonContext& season, bool halves, bool relat
               << "Avg(i.sFnl) as _Fl, Avg(j.sFnl) as oFl, Avg(i.sFnl)-Avg(j.sFnl)+Avg(GFora/10)  as LDfF, "
                  "Avg(i.sFnl)+Avg(j.sFnl)-Avg(GTotal/10) as LTtF";
     }
-    lines << "from sched,db1," + season.teamTable + " i," + season.teamTable + " j," + season.lineTable
+    lines << "from sched,db1," + season.SeasonTeamTable + " i," + season.SeasonTeamTable + " j," + season.SeasonLineTable
           << "Where Gkey = i.TGkey" << "And Gkey = j.TGkey" << "And Gkey = LGkey" << "And BTADR = lSTeamADR"
           << "And BTADR = i.STEAMADR" << "And BTADR = j.VTEAMADR";
     switch (homeAway) {
@@ -211,7 +213,7 @@ QStringList teamChart(const SeasonContext& season, const QString& team, Segment 
     };
     QStringList lines{
         selects[int(segment)],
-        "from sched,db1 a,db1 b,db1 c,db1 d," + season.teamTable + " i," + season.teamTable + " j," + season.lineTable,
+        "from sched,db1 a,db1 b,db1 c,db1 d," + season.SeasonTeamTable + " i," + season.SeasonTeamTable + " j," + season.SeasonLineTable,
         "Where Gkey = i.TGkey",
         "And Gkey = j.TGkey",
         "And Gkey = LGkey",
@@ -229,87 +231,4 @@ QStringList teamChart(const SeasonContext& season, const QString& team, Segment 
     return lines;
 }
 
-// ---- Player statistics and charts ------------------------------------------------------
-
-QStringList playerAverages(const SeasonContext& season, const QString& team, HomeAway homeAway)
-{
-    QStringList lines{
-        "Select Player, TNAME,",
-        "Avg(Mins) as Min,",
-        "Avg(FGM) as FPM, Avg(FGA) as FPA,",
-        "Avg(FGM)/Avg(FGA+0.001)*100 as _FG,",
-        "Avg(TGM) as 3PM,Avg(TGA) as 3PA,",
-        "Avg(TGM)/Avg(TGA+0.001)*100 as _TG,",
-        "Avg(FTM) as 1PM,Avg(FTA) as 1PA,",
-        "Avg(FTM)/Avg(FTA+0.001)*100 as _FT,",
-        "Avg(OReb) as _OR, Avg(TReb) as _TR,",
-        "Avg(Ast) as _AT,",
-        "Avg(To) as _TO,",
-        "Avg(Stl) as _ST, Avg(BLk) as _BL,",
-        "Avg(Pf) as _PF,",
-        "Avg(Pts) as _PT",
-        "from sched,db1, " + season.playerTable,
-        "Where Gkey = PGkey",
-        "And BTADR = PTEAMADR",
-    };
-    if (!team.isEmpty()) lines << "And TNAME = " + quote(team);
-    if (homeAway == HomeAway::Home) lines << "And HTEAMADR = PTeamADR";
-    if (homeAway == HomeAway::Away) lines << "And ATEAMADR = PTeamADR";
-    lines << "Group By Player, TNAME";
-    return lines;
-}
-
-QStringList playerGameLog(const SeasonContext& season, const QString& player, const QString& team, HomeAway homeAway)
-{
-    QStringList lines{
-        "Select GDate,Player,b.TNAME,Mins,FGM,FGA,TGM,TGA,FTM,FTA,OReb,TReb,Ast,To,Stl,Blk,Pf,Pts,Gkey",
-        "from db1 a,db1 b,sched," + season.playerTable,
-        "Where Player =" + quote(player),
-        "And Gkey = PGkey",
-    };
-    if (homeAway == HomeAway::Home) lines << "And PTeamADR = HTeamADR";
-    if (homeAway == HomeAway::Away) lines << "And PTeamADR = ATeamADR";
-    lines << "And a.TNAME =" + quote(team) << "And a.BTADR = PTEAMADR" << "And b.BTADR = WTEAMADR";
-    return lines;
-}
-
-QStringList chartPlayerList(const SeasonContext& season, const QString& team)
-{
-    return {
-        "Select Distinct Player, TName, Right(Player,Len(Player)-2) from db1," + season.playerTable,
-        "Where TName =" + quote(team),
-        "And BTADR = PTEAMADR",
-        "Order by Right(Player,Len(Player)-2)",
-    };
-}
-
-QStringList playerChart(const QString& playerTables, const QString& teamTables, const QString& player,
-                        const QString& opponent, HomeAway homeAway)
-{
-    const QStringList players = splitTableList(playerTables);
-    const QStringList teams = splitTableList(teamTables);
-    QStringList lines;
-    for (int k = 0; k < players.size(); ++k) {
-        const QString& p = players[k];
-        const QString t = teams.value(k);
-        lines << "Select Player, Pts, b.TNAME,GDate,TReb,Ast,Gkey,FGM,Mins,i.sFnl,j.sFnl,FGA, Oreb, To  "
-                 "from sched,db1 a,db1 b,"
-                     + p + "," + t + " i," + t + " j"
-              << "Where Gkey = PGkey"
-              << "And Gkey = i.TGkey"
-              << "And Gkey = j.TGkey"
-              << "And Player = " + quote(player)
-              << "And i.SteamADR = PTeamADR"
-              << "And j.SteamADR = WTeamADR"
-              << "And a.BTADR = PTEAMADR"
-              << "And b.BTADR = WTEAMADR";
-        if (!opponent.isEmpty()) lines << "And b.TNAME = " + quote(opponent);
-        if (homeAway == HomeAway::Home) lines << "And HteamADR = PTeamADR";
-        if (homeAway == HomeAway::Away) lines << "And AteamADR = PTeamADR";
-        lines << "Order by Gkey";
-        if (k + 1 < players.size()) lines << "Union";
-    }
-    return lines;
-}
-
-} // namespace zorvex::testviews
+} // namespace zorvex

@@ -2,8 +2,8 @@
 // collapse and expand, close and close all, the parking places, dragging, the 21st window.
 #include "app/Shell.h"
 #include "grid/GridPresenter.h"
-#include "players/DetailWindows.h"
-#include "players/FloatingPanel.h"
+#include "details/DetailWindows.h"
+#include "details/FloatingPanel.h"
 #include "support/StartedWindow.h"
 
 #include <QPushButton>

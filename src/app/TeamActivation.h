@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QObject>
+#include "app/StagedSteps.h"
+
 #include <QString>
-#include <functional>
-#include <vector>
 
 class QComboBox;
 
 namespace zorvex {
 
-class Shell;
-
 // What a click on a calendar game activates, in this order: the selectors of the games tab,
 // the player-statistics team, the player-chart team (and its reload), the player-chart opponent
 // (and its handler), the line-standings team selectors, their home/away filters and finally the
-// line standings themselves. Each view adds its own step at its stage; steps run in stage order
-// whatever the order in which views were made, and stages without a view are skipped.
-class TeamActivation : public QObject {
-    Q_OBJECT
+// line standings themselves. Each view adds its own step at its stage.
+class TeamActivation {
 public:
     enum class Stage {
         GamesSelectors,       // ComboBoxEx2, ComboBoxEx3, ComboBoxEx19, ComboBoxEx4
@@ -38,29 +33,19 @@ public:
         int clickedIndex = -1;
         int opponentIndex = -1;
     };
-    using Step = std::function<void(Game& game)>;
+    using Step = StagedSteps<Stage, Game&>::Step;
 
-    // The activation of the shell's window, made on first use as a child of the shell.
-    static TeamActivation& of(Shell& shell);
-
-    explicit TeamActivation(QObject* parent = nullptr);
-
-    void add(Stage stage, QString name, Step step);
-    void run(const QString& clicked, const QString& opponent);
+    void add(Stage stage, QString name, Step step) { steps_.add(stage, std::move(name), std::move(step)); }
+    void run(const QString& clicked, const QString& opponent) const;
     // Names of the steps in the order they run.
-    QStringList order() const;
+    QStringList order() const { return steps_.order(); }
 
     // Selects the first entry from `from` on whose text is the team; a box that does not list
     // the team keeps its selection. Returns the selected index, or -1 when the team is absent.
     static int selectTeam(QComboBox* box, int from, const QString& team);
 
 private:
-    struct Entry {
-        Stage stage;
-        QString name;
-        Step step;
-    };
-    std::vector<Entry> steps_;
+    StagedSteps<Stage, Game&> steps_;
 };
 
 } // namespace zorvex

@@ -1,15 +1,15 @@
-#include "players/BoxScoreWindow.h"
+#include "details/BoxScoreWindow.h"
 
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
-#include "players/BoxScoreLayout.h"
-#include "players/BoxScoreRules.h"
-#include "players/DetailGrid.h"
-#include "players/DetailOpeners.h"
-#include "players/FloatingPanel.h"
+#include "details/BoxScoreLayout.h"
+#include "details/BoxScoreRules.h"
+#include "details/DetailGrid.h"
+#include "details/DetailOpeners.h"
+#include "details/FloatingPanel.h"
 
 #include <QLabel>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/DetailSlotTable.h"
+#include "details/DetailSlotTable.h"
 
 #include <QObject>
 #include <QPoint>
@@ -62,6 +62,10 @@ public:
     // One line per open window in the order of the manager's rows: slot, kind, key, title,
     // shown or hidden, place and size (the "windows" action of scripted runs).
     QStringList listing() const;
+
+    // Patterns of the names of the controls the windows get when they open, for scripted runs
+    // that name them before they exist.
+    static QStringList runtimeControlNames();
 
     // Photos of the profiles are fetched through this one network access.
     QNetworkAccessManager& network();

@@ -1,18 +1,18 @@
-#include "players/ProfileWindow.h"
+#include "details/ProfileWindow.h"
 
 #include "app/Shell.h"
 #include "data/DisplayFormat.h"
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
-#include "players/DetailGrid.h"
-#include "players/DetailOpeners.h"
-#include "players/DetailWindows.h"
-#include "players/FloatingPanel.h"
-#include "players/LogoPanel.h"
-#include "players/PhotoFrame.h"
-#include "players/PlayerQueries.h"
-#include "players/ProfileRules.h"
+#include "details/DetailGrid.h"
+#include "details/DetailOpeners.h"
+#include "details/DetailWindows.h"
+#include "details/FloatingPanel.h"
+#include "details/LogoPanel.h"
+#include "details/PhotoFrame.h"
+#include "details/ProfileQueries.h"
+#include "details/ProfileRules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,13 +105,13 @@ QString ProfileWindow::build(QWidget* panel, int slot, qint64 playerId)
 
 ProfileWindow::Biography ProfileWindow::readBiography(qint64 playerId)
 {
-    const ResultSet rows = shell_.session().database().read().query(PlayerQueries::biography(playerId));
+    const ResultSet rows = shell_.session().database().read().query(ProfileQueries::biography(playerId));
     return {text(rows, 0), text(rows, 1), text(rows, 2), text(rows, 3), text(rows, 4), text(rows, 5), text(rows, 6)};
 }
 
 int ProfileWindow::teamKey(const QString& team)
 {
-    const ResultSet rows = shell_.session().database().read().query(PlayerQueries::teamKey(team));
+    const ResultSet rows = shell_.session().database().read().query(ProfileQueries::teamKey(team));
     return rows.isEmpty() || rows.value(0, 0).isNull() ? -1 : int(rows.value(0, 0).toInt());
 }
 
@@ -140,7 +140,7 @@ void ProfileWindow::buildSeasonLines(QWidget* panel, int slot, qint64 playerId)
                                           DetailGrid::style(shell_.context().GridColor));
     const QString table = shell_.context().SeasonPlayerTable;
     ResultSet rows;
-    if (!table.isEmpty()) rows = shell_.session().database().read().query(PlayerQueries::seasonLines(table, playerId));
+    if (!table.isEmpty()) rows = shell_.session().database().read().query(ProfileQueries::seasonLines(table, playerId));
     auto shown = DetailGrid::show(grid, std::move(rows));
     if (shown->fieldCount() == 0) return;
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 46}};
@@ -162,7 +162,7 @@ std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64
     DetailOpeners::openBoxScores(shell_, grid);
     const QString table = shell_.context().SeasonPlayerTable;
     ResultSet rows;
-    if (!table.isEmpty()) rows = shell_.session().database().read().query(PlayerQueries::gameLog(table, playerId));
+    if (!table.isEmpty()) rows = shell_.session().database().read().query(ProfileQueries::gameLog(table, playerId));
     auto shown = DetailGrid::show(grid, std::move(rows));
     std::vector<qint64> keys;
     if (shown->fieldCount() == 0) return keys;
@@ -219,7 +219,7 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
     const QString table = shell_.context().SeasonPlayerTable;
     if (!range || table.isEmpty()) return;
     auto shown = DetailGrid::show(grid, shell_.session().database().read().query(
-                                            PlayerQueries::lastGames(table, playerId, range->lower, range->upper)));
+                                            ProfileQueries::lastGames(table, playerId, range->lower, range->upper)));
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
     for (int c = 2; c <= 15; ++c) widths.emplace_back(c, 33);
     for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);

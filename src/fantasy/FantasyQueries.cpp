@@ -1,9 +1,9 @@
-#include "support/ViewQueries.h"
+#include "fantasy/FantasyQueries.h"
 
 #include "data/QueryHelpers.h"
 #include "data/SqlText.h"
 
-namespace zorvex::testviews {
+namespace zorvex {
 
 using SqlText::number;
 using SqlText::quote;
@@ -95,7 +95,7 @@ FantasyPlan fantasyPlan(const std::array<bool, FantasyCategoryCount>& checked)
     return plan;
 }
 
-QString fantasySeasonNumber(const SeasonContext& season) { return season.playerTable.mid(2, 2); }
+QString fantasySeasonNumber(const SeasonContext& season) { return season.SeasonPlayerTable.mid(2, 2); }
 
 QStringList fantasySeasonBounds(const SeasonContext& season)
 {
@@ -127,7 +127,7 @@ QStringList fantasyLeagueBounds(const SeasonContext& season, const FantasyPlan& 
     QStringList lines{"Select"};
     for (int i = 0; i < FantasyCategoryCount; ++i)
         if (plan.rated[i]) lines << plan.ratingExpression[i] + " as FPR_info_" + QString::number(i + 1) + ",";
-    lines << "PADR" << "from " + season.playerTable << "Group by PADR" << "Having Count(*) >= 3";
+    lines << "PADR" << "from " + season.SeasonPlayerTable << "Group by PADR" << "Having Count(*) >= 3";
     return lines;
 }
 
@@ -190,12 +190,12 @@ QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& pla
     // dividing by zero.
     lines << ")*100/" + QString::number(plan.ratedCount > 0 ? plan.ratedCount : 1);
     lines << " as PFM";
-    lines << "from sched,plb,plpos,db1, " + season.playerTable;
+    lines << "from sched,plb,plpos,db1, " + season.SeasonPlayerTable;
     lines << "Where Gkey = PGkey" << "And PADR = BADR" << "And PTADR = BTADR" << "And BPS = PPS";
     lines << "And sched.Season =" + fantasySeasonNumber(season);
     lines << options.periodClause;
-    if (options.arena == HomeAway::Home) lines << "And " + season.playerTable + ".PTeam = sched.HTeam";
-    if (options.arena == HomeAway::Away) lines << "And " + season.playerTable + ".PTeam = sched.ATeam";
+    if (options.arena == HomeAway::Home) lines << "And " + season.SeasonPlayerTable + ".PTeam = sched.HTeam";
+    if (options.arena == HomeAway::Away) lines << "And " + season.SeasonPlayerTable + ".PTeam = sched.ATeam";
     lines << "And(" << "(plb.BW < 0)";
     for (int p = 0; p < 5; ++p)
         if (options.positions[p]) lines << "OR (plpos.P" + QString::number(p + 1) + " = 1)";
@@ -220,4 +220,4 @@ QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& pla
     return lines;
 }
 
-} // namespace zorvex::testviews
+} // namespace zorvex

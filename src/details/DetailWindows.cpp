@@ -1,11 +1,10 @@
-#include "players/DetailWindows.h"
+#include "details/DetailWindows.h"
 
 #include "app/Shell.h"
-#include "automation/ScriptRunner.h"
 #include "grid/GridColors.h"
-#include "players/BoxScoreWindow.h"
-#include "players/FloatingPanel.h"
-#include "players/ProfileWindow.h"
+#include "details/BoxScoreWindow.h"
+#include "details/FloatingPanel.h"
+#include "details/ProfileWindow.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -33,17 +32,16 @@ QPushButton* smallButton(QWidget* parent, const QString& name, const QString& ca
 
 DetailWindows::DetailWindows(Shell& shell, QObject* parent) : QObject(parent), shell_(shell)
 {
-    // Scripts may name the controls of windows that do not exist yet.
-    static const bool named = [] {
-        for (const char* pattern : {"^x[1-5]x\\d+$", "^DetailWindow\\d+$", "^Profile[A-Za-z]+$", "^BoxScore[A-Za-z]+$"})
-            ScriptRunner::addRuntimeName(QRegularExpression(QString::fromLatin1(pattern)));
-        return true;
-    }();
-    Q_UNUSED(named);
     buildManager(shell_.window());
 }
 
 DetailWindows::~DetailWindows() = default;
+
+QStringList DetailWindows::runtimeControlNames()
+{
+    return {QStringLiteral("^x[1-5]x\\d+$"), QStringLiteral("^DetailWindow\\d+$"), QStringLiteral("^Profile[A-Za-z]+$"),
+            QStringLiteral("^BoxScore[A-Za-z]+$")};
+}
 
 void DetailWindows::buildManager(QWidget* mainWindow)
 {

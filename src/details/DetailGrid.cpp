@@ -1,4 +1,4 @@
-#include "players/DetailGrid.h"
+#include "details/DetailGrid.h"
 
 #include "data/ResultSet.h"
 #include "grid/GridView.h"

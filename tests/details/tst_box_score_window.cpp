@@ -9,10 +9,10 @@
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "grid/TitleButton.h"
-#include "players/BoxScoreLayout.h"
-#include "players/DetailOpeners.h"
-#include "players/DetailWindows.h"
-#include "players/FloatingPanel.h"
+#include "details/BoxScoreLayout.h"
+#include "details/DetailOpeners.h"
+#include "details/DetailWindows.h"
+#include "details/FloatingPanel.h"
 #include "support/StartedWindow.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "players/BoxScoreLayout.h"
+#include "details/BoxScoreLayout.h"
 
 namespace zorvex {
 

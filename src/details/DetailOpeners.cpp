@@ -1,9 +1,9 @@
-#include "players/DetailOpeners.h"
+#include "details/DetailOpeners.h"
 
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/ResultSetModel.h"
-#include "players/DetailWindows.h"
+#include "details/DetailWindows.h"
 
 #include <QTableView>
 

@@ -1,4 +1,4 @@
-#include "players/PhotoFetch.h"
+#include "details/PhotoFetch.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

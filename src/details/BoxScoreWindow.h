@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/BoxScoreQueries.h"
+#include "details/BoxScoreQueries.h"
 
 #include <QDate>
 #include <QString>

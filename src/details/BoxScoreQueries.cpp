@@ -1,4 +1,4 @@
-#include "players/BoxScoreQueries.h"
+#include "details/BoxScoreQueries.h"
 
 #include "data/SqlText.h"
 

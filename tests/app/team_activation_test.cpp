@@ -1,5 +1,5 @@
 // The order in which a calendar click activates the teams in the views that take part.
-#include "games/TeamActivation.h"
+#include "app/TeamActivation.h"
 
 #include <gtest/gtest.h>
 

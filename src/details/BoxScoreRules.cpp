@@ -1,4 +1,4 @@
-#include "players/BoxScoreRules.h"
+#include "details/BoxScoreRules.h"
 
 #include "data/DisplayFormat.h"
 #include "data/ResultSet.h"

@@ -1,4 +1,4 @@
-#include "players/LogoPanel.h"
+#include "details/LogoPanel.h"
 
 #include "grid/LogoLists.h"
 

@@ -1,4 +1,4 @@
-#include "players/FloatingPanel.h"
+#include "details/FloatingPanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

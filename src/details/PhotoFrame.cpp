@@ -1,6 +1,6 @@
-#include "players/PhotoFrame.h"
+#include "details/PhotoFrame.h"
 
-#include "players/PhotoFetch.h"
+#include "details/PhotoFetch.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace zorvex {
+
+// Ordered reactions of several views to one event (the season reload, the team activation of
+// the calendar): each view adds its own step at its stage, and the steps run in stage order
+// whatever the order in which the views were made; stages without a view are skipped. Steps
+// of one stage keep the order in which they were added.
+template <typename Stage, typename... Args>
+class StagedSteps {
+public:
+    using Step = std::function<void(Args...)>;
+    using BeforeStage = std::function<void(Stage)>;
+
+    void add(Stage stage, QString name, Step step)
+    {
+        auto at = std::upper_bound(entries_.begin(), entries_.end(), stage,
+                                   [](Stage s, const Entry& e) { return s < e.stage; });
+        entries_.insert(at, Entry{stage, std::move(name), std::move(step)});
+    }
+
+    // Runs every step in stage order; before, when set, is told each step's stage first.
+    void run(const BeforeStage& before, Args... args) const
+    {
+        // A step may add steps (a view made on first use): run over a copy.
+        const std::vector<Entry> entries = entries_;
+        for (const Entry& e : entries) {
+            if (before) before(e.stage);
+            e.step(args...);
+        }
+    }
+
+    // Names of the steps in the order they run (for tests and diagnostics).
+    QStringList order() const
+    {
+        QStringList names;
+        for (const Entry& e : entries_) names << e.name;
+        return names;
+    }
+
+private:
+    struct Entry {
+        Stage stage;
+        QString name;
+        Step step;
+    };
+    std::vector<Entry> entries_;
+};
+
+} // namespace zorvex

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/HomeAway.h"
+#include "app/SeasonContext.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zorvex {
+
+// The query texts of the betting-line analytics, line by line: the line standings and their
+// game lists, the team statistics, the quarter analysis and the team charts.
+
+// The part of a game a measure reads.
+enum class Segment { Q1 = 0, Q2 = 1, Q3 = 2, Q4 = 3, Half1 = 4, Half2 = 5, Game = 6 };
+
+enum class LineMeasure { WinLoss, Spread, Total };
+struct StandingsFilter {
+    enum class Kind { AllTeams, East, West, ConferenceOfTeam };
+    Kind kind = Kind::AllTeams;
+    QString team;  // for ConferenceOfTeam
+};
+QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
+                          const StandingsFilter& filter);
+QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway);
+QStringList allSeasonHeadToHead(const QString& allTeamTables, const QString& leftTeam, const QString& rightTeam);
+
+// ---- Team statistics and charts --------------------------------------------------------
+QStringList teamAverages(const SeasonContext& season, HomeAway homeAway);
+QStringList quarterAnalysis(const SeasonContext& season, bool halves, bool relative, HomeAway homeAway);
+QStringList teamChart(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway);
+
+} // namespace zorvex
