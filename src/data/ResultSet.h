@@ -2,7 +2,6 @@
 
 #include "data/Value.h"
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <optional>

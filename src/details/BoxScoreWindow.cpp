@@ -49,8 +49,8 @@ QString BoxScoreWindow::build(QWidget* panel, int slot, qint64 gameKey)
     home->setGeometry(layout.homePlayers);
     away->setGeometry(layout.awayPlayers);
     // Magic lays the titles over the grids once they have their final size.
-    shell_.grids().Magic(home, 50 + slot, true, false, 25, 12, 12, kPlayerSpec, QStringLiteral("sort_off"));
-    shell_.grids().Magic(away, 70 + slot, true, false, 25, 12, 12, kPlayerSpec, QStringLiteral("sort_off"));
+    shell_.grids().Magic(home, DetailGrid::kUpperSlots + slot, {.withDragBar = true, .columnSpec = kPlayerSpec, .sortTitle = GridPresenter::kSortOff});
+    shell_.grids().Magic(away, DetailGrid::kLowerSlots + slot, {.withDragBar = true, .columnSpec = kPlayerSpec, .sortTitle = GridPresenter::kSortOff});
 
     auto* homePercent = label(panel, QStringLiteral("BoxScoreHomePercentages"), QString(), layout.homePercentages, 14, false);
     auto* awayPercent = label(panel, QStringLiteral("BoxScoreAwayPercentages"), QString(), layout.awayPercentages, 14, false);
@@ -86,14 +86,14 @@ void BoxScoreWindow::buildQuarters(QWidget* panel, const Game& game, qint64 game
     style.titleRowHeight = 0;
     style.boldFont = true;
     style.indicatorWidth = 0;
-    QTableView* grid = DetailGrid::create(panel, QStringLiteral("BoxScoreQuarters"), QRect(123, 10, 288, 44), style);
+    QTableView* grid = GridView::create(panel, QStringLiteral("BoxScoreQuarters"), style, QRect(123, 10, 288, 44));
     if (!game.found) return;
-    auto shown = DetailGrid::show(grid, shell_.session().database().read().query(
+    auto shown = GridView::show(grid, shell_.session().database().read().query(
                                             BoxScoreQueries::quarters(game.digits, gameKey, game.home, game.away)));
     GridView::setColumnWidth(grid, 0, 100);
     for (int c = 1; c <= 6; ++c) GridView::setColumnWidth(grid, c, 30);
     for (const int c : {7, 8}) GridView::setColumnWidth(grid, c, 0);
-    ResultSetModel* model = DetailGrid::model(grid);
+    ResultSetModel* model = GridView::model(grid);
     const QColor shade = GridColors::fromBgrValue(16382199);
     for (int c = 0; c <= 6; ++c) model->setColumnColor(c, shade);
     for (int c = 1; c <= 6; ++c) model->setColumnAlignment(c, Qt::AlignHCenter);
@@ -103,14 +103,12 @@ QTableView* BoxScoreWindow::buildPlayers(QWidget* panel, const Game& game, qint6
 {
     const bool home = side == Side::Home;
     const QString name = home ? QStringLiteral("BoxScoreHomePlayers") : QStringLiteral("BoxScoreAwayPlayers");
-    QTableView* grid = DetailGrid::create(panel, name,
-                                          QRect(BoxScoreLayout::kGridLeft, BoxScoreLayout::kGridTop,
-                                                BoxScoreLayout::kGridWidth, 200),
-                                          DetailGrid::style(shell_.context().GridColor));
+    const QRect place(BoxScoreLayout::kGridLeft, BoxScoreLayout::kGridTop, BoxScoreLayout::kGridWidth, 200);
+    QTableView* grid = GridView::create(panel, name, DetailGrid::style(shell_.context().GridColor), place);
     DetailOpeners::openProfiles(shell_, grid);
-    DetailGrid::model(grid)->setCellRule(&BoxScoreRules::starterStyle);
+    GridView::model(grid)->setCellRule(&BoxScoreRules::starterStyle);
     if (!game.found) return grid;
-    DetailGrid::show(grid, shell_.session().database().read().query(
+    GridView::show(grid, shell_.session().database().read().query(
                                BoxScoreQueries::players(game.digits, gameKey, home ? game.home : game.away, side)));
     GridView::setColumnWidth(grid, 0, 99);
     GridView::setColumnWidth(grid, 1, 27);
@@ -129,13 +127,14 @@ QTableView* BoxScoreWindow::buildTotals(QWidget* panel, const Game& game, qint64
     style.background = background;
     style.rowHeight = 20;
     style.titleRowHeight = 0;
-    QTableView* grid = DetailGrid::create(panel, home ? QStringLiteral("BoxScoreHomeTotals") : QStringLiteral("BoxScoreAwayTotals"),
-                                          QRect(BoxScoreLayout::kTotalsLeft, 0, 0, BoxScoreLayout::kTotalsHeight), style);
+    const QString name = home ? QStringLiteral("BoxScoreHomeTotals") : QStringLiteral("BoxScoreAwayTotals");
+    const QRect place(BoxScoreLayout::kTotalsLeft, 0, 0, BoxScoreLayout::kTotalsHeight);
+    QTableView* grid = GridView::create(panel, name, style, place);
     if (!game.found) return grid;
-    auto shown = DetailGrid::show(grid, shell_.session().database().read().query(
+    auto shown = GridView::show(grid, shell_.session().database().read().query(
                                             BoxScoreQueries::totals(game.digits, gameKey, home ? game.home : game.away, side)));
     // The sums stand under Min ... Pts of the players; the percentages lie beyond the width.
-    ResultSetModel* model = DetailGrid::model(grid);
+    ResultSetModel* model = GridView::model(grid);
     for (int k = 0; k <= 10; ++k) {
         GridView::setColumnWidth(grid, k, GridView::columnWidth(players, k + 1));
         model->setColumnAlignment(k, Qt::AlignHCenter);

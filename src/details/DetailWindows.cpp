@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "grid/GridColors.h"
 #include "details/BoxScoreWindow.h"
+#include "details/DetailGrid.h"
 #include "details/FloatingPanel.h"
 #include "details/ProfileWindow.h"
 
@@ -134,8 +135,8 @@ int DetailWindows::pbsCreate(int kind, qint64 key)
     try {
         title = buildContents(panel, slot, kind, key);
     } catch (...) {
-        shell_.grids().MagicD(50 + slot);
-        shell_.grids().MagicD(70 + slot);
+        shell_.grids().MagicD(DetailGrid::kUpperSlots + slot);
+        shell_.grids().MagicD(DetailGrid::kLowerSlots + slot);
         delete panel;
         throw;
     }
@@ -248,8 +249,8 @@ void DetailWindows::bsMnPanClose(int slot)
 {
     if (!slots_.inUse(slot)) return;
     if (collapsed()) sButton20Click();
-    shell_.grids().MagicD(50 + slot);
-    shell_.grids().MagicD(70 + slot);
+    shell_.grids().MagicD(DetailGrid::kUpperSlots + slot);
+    shell_.grids().MagicD(DetailGrid::kLowerSlots + slot);
 
     Slot& row = rows_[size_t(slot)];
     if (FloatingPanel* panel = row.window) {

@@ -21,6 +21,10 @@
 namespace zorvex {
 
 namespace {
+const QString kSeasonSpec =
+    QStringLiteral("Season!Team:40!G!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!Stl:25!Blk:25!PF:25!Pts:25!");
+const QString kGameLogSpec =
+    QStringLiteral("Date!WTeam!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!Stl:25!Blk:25!PF:25!Pts:25!xxx!");
 
 int photoTimeoutMs = 10000;
 
@@ -136,34 +140,31 @@ void ProfileWindow::buildBiography(QWidget* panel, const Biography& bio)
 
 void ProfileWindow::buildSeasonLines(QWidget* panel, int slot, qint64 playerId)
 {
-    QTableView* grid = DetailGrid::create(panel, QStringLiteral("ProfileSeasons"), QRect(10, 87, 742, 44),
-                                          DetailGrid::style(shell_.context().GridColor));
+    QTableView* grid =
+        GridView::create(panel, QStringLiteral("ProfileSeasons"), DetailGrid::style(shell_.context().GridColor), QRect(10, 87, 742, 44));
     const QString table = shell_.context().SeasonPlayerTable;
     ResultSet rows;
     if (!table.isEmpty()) rows = shell_.session().database().read().query(ProfileQueries::seasonLines(table, playerId));
-    auto shown = DetailGrid::show(grid, std::move(rows));
+    auto shown = GridView::show(grid, std::move(rows));
     if (shown->fieldCount() == 0) return;
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 46}};
     for (int c = 2; c <= 16; ++c) widths.emplace_back(c, 33);
     for (const int c : {4, 6, 8}) widths.emplace_back(c, 63);
     setWidths(grid, widths);
     for (const int f : {3, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
-    DetailGrid::model(grid)->refresh();
-    shell_.grids().Magic(grid, 50 + slot, true, false, 25, 12, 12,
-                         QStringLiteral("Season!Team:40!G!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!"
-                                        "Stl:25!Blk:25!PF:25!Pts:25!"),
-                         QStringLiteral("sort_off"));
+    GridView::model(grid)->refresh();
+    shell_.grids().Magic(grid, DetailGrid::kUpperSlots + slot, {.withDragBar = true, .columnSpec = kSeasonSpec, .sortTitle = GridPresenter::kSortOff});
 }
 
 std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64 playerId)
 {
-    QTableView* grid = DetailGrid::create(panel, QStringLiteral("ProfileGameLog"), QRect(10, kLogTop, 742, 121),
-                                          DetailGrid::style(shell_.context().GridColor));
+    QTableView* grid = GridView::create(panel, QStringLiteral("ProfileGameLog"), DetailGrid::style(shell_.context().GridColor),
+                                        QRect(10, kLogTop, 742, 121));
     DetailOpeners::openBoxScores(shell_, grid);
     const QString table = shell_.context().SeasonPlayerTable;
     ResultSet rows;
     if (!table.isEmpty()) rows = shell_.session().database().read().query(ProfileQueries::gameLog(table, playerId));
-    auto shown = DetailGrid::show(grid, std::move(rows));
+    auto shown = GridView::show(grid, std::move(rows));
     std::vector<qint64> keys;
     if (shown->fieldCount() == 0) return keys;
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
@@ -174,11 +175,8 @@ std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64
     shown->setDisplayFormat(2, QStringLiteral("#0"));
     for (const int f : {4, 6, 8}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
     for (int f = 9; f <= 15; ++f) shown->setDisplayFormat(f, QStringLiteral("#0"));
-    DetailGrid::model(grid)->refresh();
-    shell_.grids().Magic(grid, 70 + slot, true, false, 25, 12, 12,
-                         QStringLiteral("Date!WTeam!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!"
-                                        "Stl:25!Blk:25!PF:25!Pts:25!xxx!"),
-                         QStringLiteral("sort_off"));
+    GridView::model(grid)->refresh();
+    shell_.grids().Magic(grid, DetailGrid::kLowerSlots + slot, {.withDragBar = true, .columnSpec = kGameLogSpec, .sortTitle = GridPresenter::kSortOff});
 
     const int gameKey = shown->fieldCount() - 1;
     for (int r = 0; r < shown->rowCount(); ++r) keys.push_back(shown->value(r, gameKey).toInt());
@@ -205,7 +203,7 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
 
     GridStyle style = DetailGrid::style(shell_.context().GridColor);
     style.titleRowHeight = 24;  // above the panel: only the row shows
-    QTableView* grid = DetailGrid::create(frame, QStringLiteral("ProfileLastGames"), QRect(-175, -24, 742, 44), style);
+    QTableView* grid = GridView::create(frame, QStringLiteral("ProfileLastGames"), style, QRect(-175, -24, 742, 44));
 
     label(panel, QStringLiteral("ProfileLastGamesLabel"), QStringLiteral("Last        games :"), 82, top, {}, pixels(11));
     auto* count = new QLineEdit(QStringLiteral("5"), panel);
@@ -218,14 +216,14 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
     const auto range = ProfileRules::lastGamesRange(logKeys);
     const QString table = shell_.context().SeasonPlayerTable;
     if (!range || table.isEmpty()) return;
-    auto shown = DetailGrid::show(grid, shell_.session().database().read().query(
+    auto shown = GridView::show(grid, shell_.session().database().read().query(
                                             ProfileQueries::lastGames(table, playerId, range->lower, range->upper)));
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
     for (int c = 2; c <= 15; ++c) widths.emplace_back(c, 33);
     for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);
     setWidths(grid, widths);
     for (const int f : {2, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
-    ResultSetModel* model = DetailGrid::model(grid);
+    ResultSetModel* model = GridView::model(grid);
     model->refresh();
     for (int c = 2; c <= 15; ++c) model->setColumnAlignment(c, Qt::AlignHCenter);
 }

@@ -21,7 +21,8 @@ CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QW
     GamesGrid::label(this, QStringLiteral("sLabel71"), QStringLiteral("*Click to activate Selected Teams!"), 170, 0,
                      210)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid_ = GamesGrid::make(this, QStringLiteral("DBGridEh21"), QStringLiteral("DataSource16"), &model_);
+    grid_ = GridView::create(this, QStringLiteral("DBGridEh21"), GamesGrid::style(), {}, QStringLiteral("DataSource16"));
+    model_ = GridView::model(grid_);
     grid_->setGeometry(0, 20, 380, 346);
 
     model_->setCellRule([this, filterTeam = std::move(filterTeam)](const ResultSet& rows, int row, int column) {
@@ -45,7 +46,7 @@ void CalendarView::show(const QStringList& query)
     GridView::setColumnWidth(grid_, 1, 70);
     GridView::setColumnWidth(grid_, 2, 135);
     GridView::setColumnWidth(grid_, 3, 135);
-    shell_.grids().Magic(grid_, kSlot, false, true, 22, 12, 12, kColumnSpec, QString());
+    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec});
     moveTo(0);
 }
 

@@ -8,17 +8,21 @@ namespace zorvex {
 
 GameBalance GameBalance::of(const ResultSet& rows, const QString& team)
 {
+    // The fields of the head-to-head and team-game listings.
+    static const QString kHomeTeam = QStringLiteral("HTEAM"), kAwayTeam = QStringLiteral("ATEAM");
+    static const QString kHomeScore = QStringLiteral("i.SFNL"), kAwayScore = QStringLiteral("j.SFNL");
     GameBalance b;
-    if (rows.fieldCount() < 7) return b;
+    for (const QString& field : {kHomeTeam, kAwayTeam, kHomeScore, kAwayScore})
+        if (rows.fieldIndex(field) < 0) return b;
     b.games = rows.rowCount();
     for (int r = 0; r < rows.rowCount(); ++r) {
-        const qint64 home = rows.value(r, 5).toInt();
-        const qint64 away = rows.value(r, 6).toInt();
-        if (rows.value(r, 3).toString() == team) {
+        const qint64 home = rows.value(r, kHomeScore).toInt();
+        const qint64 away = rows.value(r, kAwayScore).toInt();
+        if (rows.value(r, kHomeTeam).toString() == team) {
             b.scored += home;
             b.allowed += away;
             if (home > away) ++b.wins;
-        } else if (rows.value(r, 4).toString() == team) {
+        } else if (rows.value(r, kAwayTeam).toString() == team) {
             b.scored += away;
             b.allowed += home;
             if (away > home) ++b.wins;

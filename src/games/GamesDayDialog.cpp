@@ -39,12 +39,6 @@ GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(panel_);
 
-    grid_ = new QTableView(panel_);
-    grid_->setObjectName(kGrid);
-    model_ = new ResultSetModel(grid_);
-    model_->setObjectName(QStringLiteral("DataSource44"));
-    model_->setResultSet(std::make_shared<ResultSet>());
-    GridView::attach(grid_, model_);
     GridStyle style;
     style.rowHeight = 18;
     style.fontPixelSize = 13;
@@ -54,7 +48,8 @@ GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
     style.horizontalScrollBar = false;
     style.verticalScrollBar = false;
     style.flat = true;
-    GridView::applyStyle(grid_, style);
+    grid_ = GridView::create(panel_, kGrid, style, {}, QStringLiteral("DataSource44"));
+    model_ = GridView::model(grid_);
     connect(grid_, &QTableView::clicked, this, &GamesDayDialog::GDBGridCellClick);
 
     prev_ = new QPushButton(QStringLiteral("Prev"), panel_);
@@ -121,7 +116,7 @@ void GamesDayDialog::layOut()
     GridView::setColumnWidth(grid_, 1, 64);
     GridView::setColumnWidth(grid_, 2, 130);
     GridView::setColumnWidth(grid_, 3, 130);
-    shell_.grids().Magic(grid_, kSlot, false, false, 22, 12, 12, kColumnSpec, QStringLiteral("sort_off"));
+    shell_.grids().Magic(grid_, kSlot, {.titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = GridPresenter::kSortOff});
     prev_->setGeometry(79, 18 * n + 24, 30, 18);
     next_->setGeometry(110, 18 * n + 24, 30, 18);
     date_->setGeometry(16, 18 * n + 27, 60, 14);

@@ -11,13 +11,10 @@ namespace zorvex {
 class ResultSetModel;
 
 // The look shared by the games grids: flat, whole rows selected, rows of 17 pixels plus
-// their line, the fixed colour 14604248.
+// their line, the fixed colour of the lists.
 class GamesGrid {
 public:
     static GridStyle style();
-    // A grid with its model (named dataSourceName) attached and styled, with an empty result set.
-    static QTableView* make(QWidget* parent, const QString& gridName, const QString& dataSourceName,
-                            ResultSetModel** model);
     static QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
                          bool bold = false);
 };

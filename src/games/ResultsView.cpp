@@ -19,7 +19,8 @@ ResultsView::ResultsView(Shell& shell, QWidget* parent) : QWidget(parent), shell
     GamesGrid::label(this, QStringLiteral("sLabel72"), QStringLiteral("Результаты матчей:"), 2, 0, 170, true);
     GamesGrid::label(this, QStringLiteral("sLabel73"), QStringLiteral("*Double click to get BoxScore!"), 170, 0, 204)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid_ = GamesGrid::make(this, QStringLiteral("DBGridEh20"), QStringLiteral("DataSource24"), &model_);
+    grid_ = GridView::create(this, QStringLiteral("DBGridEh20"), GamesGrid::style(), {}, QStringLiteral("DataSource24"));
+    model_ = GridView::model(grid_);
     grid_->setGeometry(0, 20, 376, 346);
     model_->setCellRule([this](const ResultSet& rows, int row, int column) {
         return GameMarks::resultsCell(rows, row, column, markedTeam_);
@@ -34,7 +35,7 @@ const ResultSet& ResultsView::show(const QStringList& query)
         model_->setResultSet(std::make_shared<ResultSet>(shell_.session().database().read().query(query)));
     const int widths[] = {0, 0, 64, 95, 95, 38, 38, 0};
     for (int c = 0; c < 8; ++c) GridView::setColumnWidth(grid_, c, widths[c]);
-    shell_.grids().Magic(grid_, kSlot, false, true, 22, 12, 12, kColumnSpec, QString());
+    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec});
     last();
     return *model_->resultSet();
 }

@@ -25,6 +25,7 @@ inline const QColor kCream = fromBgrValue(0xF0FBFF);     // clicked column
 inline const QColor kStripGrey = fromBgrValue(0xEFEFEF); // title strip
 inline const QColor kRuleGrey = fromBgrValue(0x808080);  // lower rule of the strip
 inline const QColor kShade = fromBgrValue(0xEBECF1);     // the usual shaded-column marker
+inline const QColor kListFixed = fromBgrValue(14604248); // fixed colour of the player and games lists
 
 } // namespace GridColors
 

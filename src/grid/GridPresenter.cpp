@@ -68,9 +68,9 @@ void GridPresenter::release(QPointer<QWidget>& widget)
     widget = nullptr;
 }
 
-void GridPresenter::Magic(QTableView* grid, int slot, bool withDragBar, bool scrollBarGap, int titleHeight,
-                          int marginWidth, int titleFontSize, const QString& columnSpec, const QString& sortTitle)
+void GridPresenter::Magic(QTableView* grid, int slot, const MagicOptions& options)
 {
+    const auto& [withDragBar, scrollBarGap, titleHeight, marginWidth, titleFontSize, columnSpec, sortTitle] = options;
     if (!grid || !validSlot(slot)) return;
     Slot& s = slots_[size_t(slot)];
     s.grid = grid;

@@ -13,6 +13,20 @@ namespace zorvex {
 
 class TitleButton;
 
+// How Magic decorates a grid. The usual strip: 25-pixel titles, a 12-pixel margin, 12-pixel
+// title fonts, no drag bar, no gap for a vertical scroll bar.
+struct MagicOptions {
+    bool withDragBar = false;
+    bool scrollBarGap = false;
+    int titleHeight = 25;
+    int marginWidth = 12;
+    int titleFontSize = 12;
+    QString columnSpec;
+    // The title clicked once the strip is laid: kSortOff for titles that never sort, empty for
+    // no initial sort.
+    QString sortTitle;
+};
+
 // Lays title strips of its own over result grids (QTableView over a ResultSetModel), one per
 // slot, and sorts a grid's rows when one of its titles is clicked. One presenter serves the
 // whole main window; each decorated grid has its own slot from 0 to 100.
@@ -33,8 +47,7 @@ public:
     // panel, title strip with its rules and one title button per item of columnSpec; sets the
     // column alignments and paints; then clicks the title equal to sortTitle ("sort_off": the
     // buttons do not sort; empty: no initial sort). The grid's columns are sized before.
-    void Magic(QTableView* grid, int slot, bool withDragBar, bool scrollBarGap, int titleHeight, int marginWidth,
-               int titleFontSize, const QString& columnSpec, const QString& sortTitle);
+    void Magic(QTableView* grid, int slot, const MagicOptions& options);
     // A title click: toggles the column's sort (none or ascending -> descending, descending ->
     // ascending), sorts the rows, repaints the columns by their markers and the titles in the
     // normal colour, then the clicked column cream and its title sky blue.

@@ -25,14 +25,14 @@ struct GridStyle {
     bool flat = false;                 // no frame around the grid
     bool showLines = true;             // column and row lines
 
-    // The player lists (league player table, team roster): 25-pixel titles, fixed colour 14604248.
+    // The player lists (league player table, team roster): 25-pixel titles, fixed colour kListFixed.
     static GridStyle playerList(int rowHeight, int fontPixelSize)
     {
         GridStyle style;
         style.rowHeight = rowHeight;
         style.fontPixelSize = fontPixelSize;
         style.titleRowHeight = 25;
-        style.fixedColor = GridColors::fromBgrValue(14604248);
+        style.fixedColor = GridColors::kListFixed;
         return style;
     }
 };

@@ -11,6 +11,32 @@
 
 namespace zorvex {
 
+QTableView* GridView::create(QWidget* parent, const QString& gridName, const GridStyle& style, const QRect& geometry,
+                             const QString& modelName)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(gridName);
+    auto* model = new ResultSetModel(grid);
+    if (!modelName.isEmpty()) model->setObjectName(modelName);
+    model->setResultSet(std::make_shared<ResultSet>());
+    attach(grid, model);
+    applyStyle(grid, style);
+    if (!geometry.isNull()) grid->setGeometry(geometry);
+    return grid;
+}
+
+ResultSetModel* GridView::model(const QTableView* grid)
+{
+    return grid ? qobject_cast<ResultSetModel*>(grid->model()) : nullptr;
+}
+
+std::shared_ptr<ResultSet> GridView::show(QTableView* grid, ResultSet rows)
+{
+    auto shared = std::make_shared<ResultSet>(std::move(rows));
+    if (ResultSetModel* m = model(grid)) m->setResultSet(shared);
+    return shared;
+}
+
 void GridView::attach(QTableView* grid, ResultSetModel* model)
 {
     grid->setModel(model);

@@ -2,12 +2,17 @@
 
 #include "grid/GridStyle.h"
 
+#include <QRect>
+#include <QString>
+#include <memory>
 #include <vector>
 
 class QTableView;
+class QWidget;
 
 namespace zorvex {
 
+class ResultSet;
 class ResultSetModel;
 
 // What a view does to its grid around the presenter: bind the model, apply the look, size the
@@ -16,6 +21,15 @@ class ResultSetModel;
 // The title strip counts columns the same way.
 class GridView {
 public:
+    // The one way a view makes a grid: a table view named gridName with its model (named
+    // modelName when given) holding an empty result set, attached and styled, placed at geometry.
+    static QTableView* create(QWidget* parent, const QString& gridName, const GridStyle& style,
+                              const QRect& geometry = {}, const QString& modelName = {});
+    // The model of a grid made by create; nullptr for another grid.
+    static ResultSetModel* model(const QTableView* grid);
+    // Puts the rows into the grid's model (an empty result set for nothing) and returns them.
+    static std::shared_ptr<ResultSet> show(QTableView* grid, ResultSet rows);
+
     // Sets the model and lets the result set's cursor follow the grid's current row.
     static void attach(QTableView* grid, ResultSetModel* model);
     static void applyStyle(QTableView* grid, const GridStyle& style);

@@ -38,14 +38,9 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
           true)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    model_ = new ResultSetModel(grid_);
-    model_->setObjectName(QStringLiteral("DataSource1"));
-    model_->setResultSet(std::make_shared<ResultSet>());
-    GridView::attach(grid_, model_);
-    GridView::applyStyle(grid_, GridStyle::playerList(24, 16));
-    grid_->setGeometry(4, 24, 1010, 477);
+    grid_ = GridView::create(this, QStringLiteral("DBGrid1"), GridStyle::playerList(24, 16), QRect(4, 24, 1010, 477),
+                             QStringLiteral("DataSource1"));
+    model_ = GridView::model(grid_);
     grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
     DetailOpeners::openProfiles(shell_, grid_);
 
@@ -109,7 +104,7 @@ void PlayersTab::refresh()
     GridView::setColumnWidth(grid_, 16, 86);
     for (const int c : {17, 18}) GridView::setColumnWidth(grid_, c, 0);
 
-    shell_.grids().Magic(grid_, kSlot, false, true, 25, 12, 12, kColumnSpec, QStringLiteral("PTS"));
+    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .columnSpec = kColumnSpec, .sortTitle = QStringLiteral("PTS")});
 }
 
 void PlayersTab::SearchClick()

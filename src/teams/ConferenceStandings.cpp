@@ -88,15 +88,10 @@ QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const 
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(left, kPanelTop, kPanelWidth, kPanelHeight);
 
-    auto* grid = new QTableView(panel);
-    grid->setObjectName(gridName);
-    model = new ResultSetModel(grid);
-    model->setResultSet(std::make_shared<ResultSet>());
-    GridView::attach(grid, model);
-    GridView::applyStyle(grid, standingsStyle());
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The indicator column lies outside the panel, 12 pixels to the left.
-    grid->setGeometry(-12, kGridTop, kPanelWidth + 12, kPanelHeight - kGridTop);
+    auto* grid = GridView::create(panel, gridName, standingsStyle(), QRect(-12, kGridTop, kPanelWidth + 12, kPanelHeight - kGridTop));
+    model = GridView::model(grid);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setItemDelegate(
         new StandingsLogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid));
     connect(grid, &QAbstractItemView::doubleClicked, this, [this, grid] { DBGridEh4DblClick(grid); });
@@ -161,7 +156,7 @@ void ConferenceStandings::showConference(QTableView* grid, ResultSetModel* model
     model->setResultSet(rows);
     const int widths[] = {114, 30, 31, 31, 37, 37, 37, 0};
     for (int c = 0; c < 8; ++c) GridView::setColumnWidth(grid, c, widths[c]);
-    shell_.grids().Magic(grid, slot, false, false, 25, 12, 12, kColumnSpec, QStringLiteral("%"));
+    shell_.grids().Magic(grid, slot, {.columnSpec = kColumnSpec, .sortTitle = QStringLiteral("%")});
 }
 
 void ConferenceStandings::DBGridEh4DblClick(const QTableView* grid)

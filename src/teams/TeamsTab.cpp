@@ -100,14 +100,9 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
 void TeamsTab::buildAnalysisPage(QWidget* page)
 {
     hintLabel(page, QStringLiteral("*Double click to get Profile!"), QRect(6, 2, 300, 16));
-    grid_ = new QTableView(page);
-    grid_->setObjectName(QStringLiteral("DBGT1"));
-    model_ = new ResultSetModel(grid_);
-    model_->setObjectName(QStringLiteral("DataSourceT1"));
-    model_->setResultSet(std::make_shared<ResultSet>());
-    GridView::attach(grid_, model_);
-    GridView::applyStyle(grid_, GridStyle::playerList(20, 13));
-    grid_->setGeometry(2, 20, 1008, 274);
+    grid_ = GridView::create(page, QStringLiteral("DBGT1"), GridStyle::playerList(20, 13), QRect(2, 20, 1008, 274),
+                             QStringLiteral("DataSourceT1"));
+    model_ = GridView::model(grid_);
     grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
     DetailOpeners::openProfiles(shell_, grid_);
 
@@ -177,7 +172,7 @@ void TeamsTab::showTeam(const QString& team)
     GridView::setColumnWidth(grid_, 16, 85);
     for (int c = 17; c <= 23; ++c) GridView::setColumnWidth(grid_, c, 0);
     // The initial sort by EFF gives the roster order the courts read.
-    shell_.grids().Magic(grid_, kSlot, false, true, 25, 12, 12, kColumnSpec, QStringLiteral("EFF"));
+    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .columnSpec = kColumnSpec, .sortTitle = QStringLiteral("EFF")});
 
     places_ = CourtPlacement::place(RosterRows::courtPlayers(*rows), context.GamesDay);
     first_->showPlaces(places_.data());

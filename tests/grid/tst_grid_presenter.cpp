@@ -80,7 +80,7 @@ private slots:
 
     void opensSortedByTheSortTitle()
     {
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
         QCOMPARE(column(*model_, 2), QStringList({"25.5", "25.5", "18.0", "10.0"}));
         QCOMPARE(column(*model_, 0), QStringList({"B", "D", "C", "A"}));
         QCOMPARE(model_->sortMark(2), SortMark::Descending);
@@ -93,7 +93,7 @@ private slots:
 
     void clicksToggleDescendingAscendingDescending()
     {
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QString());
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec});
         QCOMPARE(model_->sortMark(2), SortMark::None);
         QCOMPARE(column(*model_, 0), QStringList({"A", "B", "C", "D"}));
         TitleButton* pts = grid_->findChild<TitleButton*>(QStringLiteral("Gt100_2"));
@@ -116,7 +116,7 @@ private slots:
 
     void otherColumnsKeepTheirOwnToggleAndShade()
     {
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
         TitleButton* pts = presenter_.button(100, 2);
         TitleButton* reb = presenter_.button(100, 3);
 
@@ -142,7 +142,7 @@ private slots:
 
     void sortOffButtonsDoNothing()
     {
-        presenter_.Magic(grid_.get(), 99, false, false, 22, 12, 12, kSpec, GridPresenter::kSortOff);
+        presenter_.Magic(grid_.get(), 99, {.titleHeight = 22, .columnSpec = kSpec, .sortTitle = GridPresenter::kSortOff});
         TitleButton* pts = presenter_.button(99, 2);
         QTest::mouseClick(pts, Qt::LeftButton);
         QTest::mouseClick(presenter_.button(99, 0), Qt::LeftButton);
@@ -155,8 +155,8 @@ private slots:
 
     void callingMagicTwiceEndsAscending()
     {
-        presenter_.Magic(grid_.get(), 23, false, false, 22, 12, 12, kSpec, QStringLiteral("PTS"));
-        presenter_.Magic(grid_.get(), 23, false, false, 22, 12, 12, kSpec, QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 23, {.titleHeight = 22, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
+        presenter_.Magic(grid_.get(), 23, {.titleHeight = 22, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
         QCOMPARE(model_->sortMark(2), SortMark::Ascending);
         QCOMPARE(column(*model_, 0), QStringList({"A", "C", "B", "D"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,7 +167,7 @@ private slots:
 
     void buttonNamesHintsAndPlaces()
     {
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
         QCOMPARE(presenter_.buttonCount(100), 5);
         const char* fields[] = {"c1", "c2", "PTS", "REB", "Padr"};
         const char* titles[] = {"Player", "Team", "PTS", "REB", "xxx"};
@@ -203,7 +203,7 @@ private slots:
 
     void magicDFreesTheSlot()
     {
-        presenter_.Magic(grid_.get(), 57, true, false, 25, 12, 12, kSpec, GridPresenter::kSortOff);
+        presenter_.Magic(grid_.get(), 57, {.withDragBar = true, .columnSpec = kSpec, .sortTitle = GridPresenter::kSortOff});
         QPointer<QWidget> drag = presenter_.dragBar(57);
         QPointer<QWidget> corner = presenter_.cornerPanel(57);
         QPointer<QWidget> strip = presenter_.titleStrip(57);
@@ -223,19 +223,19 @@ private slots:
 
     void aNewResultSetClearsMarksButKeepsWidths()
     {
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
         model_->setResultSet(players());
         QCOMPARE(model_->sortMark(2), SortMark::None);
         QCOMPARE(cellColor(*model_, 2), GridColors::kWhite);
         QCOMPARE(GridView::columnWidth(grid_.get(), 0), 137);
         QCOMPARE(GridView::columnWidth(grid_.get(), 4), 0);
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
         QCOMPARE(model_->sortMark(2), SortMark::Descending);
     }
 
     void cellRulesOverrideTheColumnPaint()
     {
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec, .sortTitle = QStringLiteral("PTS")});
         model_->setCellRule([](const ResultSet& rows, int row, int column) {
             CellStyle style;
             if (rows.value(row, "c1").toString() == QLatin1String("C")) {
@@ -256,7 +256,7 @@ private slots:
 
     void theNormalTitleColourComesFromTheFirstOrLastTitle()
     {
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, kSpec, QString());
+        presenter_.Magic(grid_.get(), 100, {.scrollBarGap = true, .columnSpec = kSpec});
         const QColor yellow(255, 255, 200), green(200, 255, 200);
         // The last column's title decides unless it is the sky-blue one.
         presenter_.button(100, 0)->setColor(yellow);
