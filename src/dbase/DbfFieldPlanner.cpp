@@ -91,14 +91,13 @@ DbfField DbfFieldPlanner::field() const
         field.decimals = declared_ == ColumnKind::Real ? 1 : 0;
     } else {
         field.type = 'N';
-        const int whole = qMax(widestWhole_ + 2, 4);
-        int decimals = (reals_ > 0 || declared_ == ColumnKind::Real) ? qBound(1, mostDecimals_, kMostDecimals) : 0;
-        if (widestWhole_ + (decimals > 0 ? decimals + 1 : 0) > kWidestNumber)
-            decimals = qMax(0, kWidestNumber - widestWhole_ - 1); // a fraction longer than dBase keeps: rounded
         if (widestWhole_ > kWidestNumber)
             fail(QStringLiteral("a number of %1 digits is wider than a dBase number (%2)").arg(widestWhole_).arg(kWidestNumber));
+        // Exact fractions come before room to grow; a fraction longer than dBase keeps is rounded.
+        const bool fractions = reals_ > 0 || declared_ == ColumnKind::Real;
+        const int decimals = fractions ? qMax(0, qMin(qMax(mostDecimals_, 1), kWidestNumber - widestWhole_ - 1)) : 0;
         field.decimals = decimals;
-        field.length = qMin(whole + (decimals > 0 ? decimals + 1 : 0), kWidestNumber);
+        field.length = qMin(qMax(widestWhole_ + 2, 4) + (decimals > 0 ? decimals + 1 : 0), kWidestNumber);
     }
     return field;
 }

@@ -12,7 +12,7 @@ namespace zorvex {
 // that every value fits without loss and reads back the same:
 // - dates (a DATE column whose texts are all yyyy-mm-dd) become D;
 // - columns of whole numbers become N with no decimals, columns with fractions (or declared
-//   REAL) N with as many decimals as the longest fraction needs;
+//   REAL) N with as many decimals as the longest fraction needs, as far as 20 characters go;
 // - anything holding a text becomes C.
 // Widths leave room for later rows of old tools: two more digits than the widest number,
 // texts at least 32 characters (a fantasy team name takes up to 31).
@@ -29,7 +29,6 @@ public:
     static constexpr int kTextRoom = 32;
     static constexpr int kWidestText = 254;
     static constexpr int kWidestNumber = 20;
-    static constexpr int kMostDecimals = 15;
 
 private:
     [[noreturn]] void fail(const QString& message) const;

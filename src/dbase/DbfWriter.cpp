@@ -77,7 +77,7 @@ void DbfWriter::putText(const DbfField& field, const Value& value, char* out) co
     if (!codePage_.encode(text, encoded, &missing))
         fail(field, QStringLiteral("\"%1\" holds the character %2 (U+%3), which %4 cannot hold")
                         .arg(text, missing)
-                        .arg(missing.unicode(), 4, 16, QLatin1Char('0'))
+                        .arg(QStringLiteral("%1").arg(missing.unicode(), 4, 16, QLatin1Char('0')).toUpper())
                         .arg(codePage_.name()));
     if (encoded.size() > field.length)
         fail(field, QStringLiteral("\"%1\" takes %2 bytes, more than the %3 of the field").arg(text).arg(encoded.size()).arg(field.length));
