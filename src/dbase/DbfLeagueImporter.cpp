@@ -175,7 +175,7 @@ private:
         advance(doneBytes_);
         report.records += reader.recordCount() - deleted;
         report.deletedRecords += deleted;
-        if (deleted > 0) report.notes << QStringLiteral("%1: %2 deleted records left out").arg(fileName).arg(deleted);
+        if (deleted > 0) report.notes << QStringLiteral("%1: records marked deleted, left out: %2").arg(fileName).arg(deleted);
     }
 
     void advance(qint64 done)

@@ -50,8 +50,8 @@ def dump(folder, *wanted):
     json.dump(tables, sys.stdout, ensure_ascii=False)
 
 
-def make(folder, name, spec, rows, kind="db3", deleted=()):
-    table = dbf.Table(os.path.join(folder, name), spec, dbf_type=kind, codepage="cp1251")
+def make(folder, name, fields, rows, kind="db3", deleted=()):
+    table = dbf.Table(os.path.join(folder, name), fields, dbf_type=kind, codepage="cp1251")
     table.open(dbf.READ_WRITE)
     for i, row in enumerate(rows):
         table.append(row)
