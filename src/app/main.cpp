@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
+#include "app/StartupImport.h"
 #include "automation/ScriptRunner.h"
 #include "details/DetailWindows.h"
 #include "cli/Commands.h"
@@ -50,7 +51,11 @@ int main(int argc, char* argv[])
     AppLook::apply(app);
     QTextStream err(stderr);
 
-    const bool demo = ensureLeagueData(options, err);
+    // A folder of dBase tables is the user's own league: no demo is built over it, even when
+    // its import failed (the status bar says why).
+    const StartupImport imported = StartupImport::run(options.dataDir);
+    if (imported.failed()) err << "zorvex: " << imported.note() << '\n';
+    const bool demo = !imported.attempted() && ensureLeagueData(options, err);
     LeagueSession session(options.dataDir);
     // Scripted and screenshot runs never block on a box: what would be shown is recorded.
     RecordingNotifier recorder;
@@ -59,6 +64,7 @@ int main(int argc, char* argv[])
     MainWindow window(session, notifier);
 
     const bool started = window.startUp(options.league, options.today);
+    if (imported.attempted()) window.statusBar()->showMessage(imported.note());
     if (demo) window.statusBar()->showMessage(QStringLiteral("Demo data is shown: generated leagues in %1").arg(options.dataDir));
 
     if (!options.screenshotFile.isEmpty()) {

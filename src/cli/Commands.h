@@ -12,5 +12,8 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 // The refresh loader without a window: 0 when the run ended normally, 1 on a rejected record
 // or a database error. Needs the application object (its network requests wait in events).
 int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+// A league folder of dBase tables into a league file, and a league back to such a folder.
+int runImportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runExportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace zorvex

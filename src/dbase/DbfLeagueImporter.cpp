@@ -1,0 +1,249 @@
+#include "dbase/DbfLeagueImporter.h"
+
+#include "data/LeagueDatabase.h"
+#include "data/Schema.h"
+#include "dbase/DbfColumnMatch.h"
+#include "dbase/DbfError.h"
+#include "dbase/DbfReader.h"
+#include "dbase/NewLeagueFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace zorvex {
+
+namespace {
+
+const QString kFileSuffix = QStringLiteral(".dbf");
+
+QRegularExpressionMatch seasonTable(const QString& table)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(ps|ts|ls)(\\d\\d)$"));
+    return pattern.match(table);
+}
+
+bool isTableName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    return pattern.match(name).hasMatch() && !name.startsWith(QLatin1String("sqlite_"));
+}
+
+QString quotedName(QString name) { return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+// The schema's statements of one season table: its CREATE TABLE, or its CREATE INDEX lines.
+QStringList seasonStatements(const QString& table, bool indexes)
+{
+    const QString own = indexes ? QStringLiteral("ON ") + quotedName(table) : quotedName(table) + QStringLiteral(" (");
+    QStringList picked;
+    for (const QString& statement : Schema::seasonTableStatements(seasonTable(table).captured(2).toInt()))
+        if (statement.startsWith(indexes ? QLatin1String("CREATE INDEX") : QLatin1String("CREATE TABLE"))
+            && statement.contains(own))
+            picked << statement;
+    return picked;
+}
+
+void bind(sqlite3_stmt* statement, int at, const Value& value)
+{
+    switch (value.kind()) {
+    case ColumnKind::Integer: sqlite3_bind_int64(statement, at, value.toInt()); break;
+    case ColumnKind::Real: sqlite3_bind_double(statement, at, value.toDouble()); break;
+    case ColumnKind::Text:
+    case ColumnKind::Date: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        sqlite3_bind_text(statement, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: sqlite3_bind_null(statement, at);
+    }
+}
+
+// One import: the folder's tables into one new league file.
+class ImportRun {
+public:
+    ImportRun(const QString& folder, NewLeagueFile& file, const DbfLeagueImporter::Progress& progress)
+        : folder_(folder), file_(file), progress_(progress) {}
+
+    void run(DbfImportReport& report)
+    {
+        QStringList skipped;
+        tables_ = DbfLeagueImporter::tablesIn(folder_, &skipped);
+        for (const QString& name : skipped) report.notes << QStringLiteral("%1: not a table name; left out").arg(name);
+        for (const QString& table : Schema::fixedTableNames())
+            if (!tables_.contains(table)) throw DbfError(pathOf(table), QStringLiteral("is missing: every league has this table"));
+        checkSeasonTablesOfDb2();
+        for (const QString& path : std::as_const(tables_)) totalBytes_ += QFileInfo(path).size();
+
+        Schema::createLeagueTables(file_.handle());
+        QStringList order = Schema::fixedTableNames();
+        QStringList seasons, others;
+        for (const QString& table : tables_.keys())
+            if (!order.contains(table)) (seasonTable(table).hasMatch() ? seasons : others) << table;
+        order << seasons << others;
+        for (const QString& table : std::as_const(order)) importTable(table, report);
+        for (const QString& table : std::as_const(seasons))
+            for (const QString& statement : seasonStatements(table, true)) file_.exec(statement);
+        report.tables = int(order.size());
+    }
+
+private:
+    QString pathOf(const QString& table) const { return QDir(folder_).filePath(table + kFileSuffix); }
+
+    // Every season table db2 names must be there.
+    void checkSeasonTablesOfDb2() const
+    {
+        const DbfReader db2 = DbfReader::fromFile(tables_.value(QStringLiteral("db2")));
+        std::vector<int> nameFields;
+        int seasonField = -1;
+        for (int f = 0; f < int(db2.fields().size()); ++f) {
+            const QString name = db2.fields()[size_t(f)].displayName().toUpper();
+            if (name == QLatin1String("SPB") || name == QLatin1String("STB") || name == QLatin1String("SLB")) nameFields.push_back(f);
+            if (name == QLatin1String("SINDEX")) seasonField = f;
+        }
+        for (qint64 r = 0; r < db2.recordCount(); ++r) {
+            if (db2.isDeleted(r)) continue;
+            for (int f : nameFields) {
+                const QString table = db2.value(r, f).toString().trimmed().toLower();
+                if (!table.isEmpty() && !tables_.contains(table))
+                    throw DbfError(pathOf(table), QStringLiteral("is missing: db2 names it for season %1")
+                                                      .arg(seasonField >= 0 ? db2.value(r, seasonField).toString()
+                                                                            : QString::number(r + 1)));
+            }
+        }
+    }
+
+    QStringList columnsOf(const QString& table)
+    {
+        NewLeagueFile::Statement statement = file_.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(statement.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        QStringList columns;
+        while (sqlite3_step(statement.get()) == SQLITE_ROW)
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+        return columns;
+    }
+
+    void createTable(const QString& table, const DbfReader& reader, DbfImportReport& report)
+    {
+        if (Schema::fixedTableNames().contains(table)) return;
+        if (seasonTable(table).hasMatch()) {
+            for (const QString& statement : seasonStatements(table, false)) file_.exec(statement);
+            return;
+        }
+        QStringList columns;
+        for (const DbfField& field : reader.fields()) columns << quotedName(field.displayName()) + QLatin1Char(' ') + field.sqlType();
+        file_.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quotedName(table), columns.join(QStringLiteral(", "))));
+        report.notes << QStringLiteral("%1: not a league table; kept as it is").arg(QFileInfo(reader.name()).fileName());
+    }
+
+    void importTable(const QString& table, DbfImportReport& report)
+    {
+        const DbfReader reader = DbfReader::fromFile(tables_.value(table));
+        const QString fileName = QFileInfo(reader.name()).fileName();
+        createTable(table, reader, report);
+        const DbfColumnMatch match = DbfColumnMatch::match(reader.name(), reader.fields(), columnsOf(table),
+                                                           table == QLatin1String("settings"));
+        for (const DbfColumnMatch::Added& column : match.added()) {
+            file_.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quotedName(table), quotedName(column.name), column.sqlType));
+            report.notes << QStringLiteral("%1: field %2 kept as a new column").arg(fileName, column.name);
+        }
+        for (const QString& column : match.unfilled())
+            report.notes << QStringLiteral("%1: no field for the column %2; left empty").arg(fileName, column);
+
+        QStringList targets, marks;
+        for (const QString& column : match.targets()) {
+            targets << quotedName(column);
+            marks << QStringLiteral("?");
+        }
+        NewLeagueFile::Statement insert = file_.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                            .arg(quotedName(table), targets.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+        const int fieldCount = int(reader.fields().size());
+        const qint64 fileSize = QFileInfo(reader.name()).size();
+        qint64 deleted = 0;
+        for (qint64 r = 0; r < reader.recordCount(); ++r) {
+            if (reader.isDeleted(r)) {
+                ++deleted;
+                continue;
+            }
+            for (int f = 0; f < fieldCount; ++f) bind(insert.get(), f + 1, reader.value(r, f));
+            file_.step(insert.get());
+            if ((r & 0x1FFF) == 0) advance(doneBytes_ + fileSize * r / reader.recordCount());
+        }
+        doneBytes_ += fileSize;
+        advance(doneBytes_);
+        report.records += reader.recordCount() - deleted;
+        report.deletedRecords += deleted;
+        if (deleted > 0) report.notes << QStringLiteral("%1: records marked deleted, left out: %2").arg(fileName).arg(deleted);
+    }
+
+    void advance(qint64 done)
+    {
+        const int percent = totalBytes_ > 0 ? int(done * 100 / totalBytes_) : 100;
+        if (progress_ && percent != lastPercent_) progress_(percent);
+        lastPercent_ = percent;
+    }
+
+    QString folder_;
+    NewLeagueFile& file_;
+    const DbfLeagueImporter::Progress& progress_;
+    QMap<QString, QString> tables_;
+    qint64 totalBytes_ = 0;
+    qint64 doneBytes_ = 0;
+    int lastPercent_ = -1;
+};
+
+} // namespace
+
+QMap<QString, QString> DbfLeagueImporter::tablesIn(const QString& folder, QStringList* skipped)
+{
+    QMap<QString, QString> tables;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!name.endsWith(kFileSuffix, Qt::CaseInsensitive)) continue;
+        const QString table = name.left(name.size() - kFileSuffix.size()).toLower();
+        if (!isTableName(table)) {
+            if (skipped) *skipped << name;
+            continue;
+        }
+        if (tables.contains(table))
+            throw DbfError(dir.filePath(name), QStringLiteral("holds the same table as %1").arg(QFileInfo(tables.value(table)).fileName()));
+        tables.insert(table, dir.filePath(name));
+    }
+    return tables;
+}
+
+QStringList DbfLeagueImporter::leaguesWaiting(const QString& dataRoot)
+{
+    static const QRegularExpression leagueFolder(QStringLiteral("^Data \\[([A-Za-z0-9]+)\\]$"));
+    QStringList leagues;
+    for (const QString& folder : QDir(dataRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QRegularExpressionMatch m = leagueFolder.match(folder);
+        if (!m.hasMatch()) continue;
+        const QString league = m.captured(1);
+        if (QFileInfo::exists(LeagueDatabase::filePath(dataRoot, league))) continue;
+        try {
+            if (tablesIn(LeagueDatabase::folderPath(dataRoot, league)).contains(QStringLiteral("db1"))) leagues << league;
+        } catch (const DbfError&) {
+            leagues << league; // two files of one table: the import says so
+        }
+    }
+    return leagues;
+}
+
+DbfImportReport DbfLeagueImporter::run(const QString& folder, const QString& leagueFile, bool replace, const Progress& progress)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!QFileInfo(folder).isDir()) throw DbfError(folder, QStringLiteral("is not a folder"));
+    DbfImportReport report;
+    NewLeagueFile file(leagueFile, replace);
+    ImportRun(folder, file, progress).run(report);
+    file.finish();
+    report.file = leagueFile;
+    report.seconds = clock.elapsed() / 1000.0;
+    return report;
+}
+
+} // namespace zorvex
