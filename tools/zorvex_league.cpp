@@ -1,6 +1,8 @@
 // zorvex-league: the command-line side of the league library.
 #include "cli/Commands.h"
 
+#include "ProgramHelp.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -9,17 +11,20 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream in(stdin), out(stdout), err(stderr);
     QStringList args = app.arguments().mid(1);
-    const QString usage = QStringLiteral(
-        "usage: zorvex-league demo --data-dir D [--today YYYY-MM-DD] [--seed N] [--seasons N]\n"
-        "       zorvex-league query --data-dir D --league NBA|WNBA \"TEXT\" | -\n"
-        "       zorvex-league refresh --data-dir D --league NBA|WNBA [--server URL] [--today YYYY-MM-DD]\n"
-        "       zorvex-league import-dbf [--from DIR] --data-dir D --league NBA|WNBA [--replace]\n"
-        "       zorvex-league export-dbf --data-dir D --league NBA|WNBA --to DIR [--replace]\n");
+    const QString usage = QString::fromUtf8(zorvex::programhelp::kUsage);
     if (args.isEmpty()) {
         err << usage;
         return 2;
     }
     const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        out << zorvex::programhelp::kText;
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        out << zorvex::programhelp::kVersionLine;
+        return 0;
+    }
     int status = 2;
     if (command == QLatin1String("query")) status = zorvex::runQueryCommand(args, in, out, err);
     else if (command == QLatin1String("demo")) status = zorvex::runDemoCommand(args, out, err);

@@ -6,12 +6,6 @@
 
 namespace zorvex {
 
-QString AppOptions::usage()
-{
-    return QStringLiteral("usage: zorvex [--data-dir DIR] [--league NBA|WNBA] [--today YYYY-MM-DD]\n"
-                          "              [--screenshot FILE [--tab N]] [--do \"ACTIONS\" | --do-file FILE]\n");
-}
-
 bool AppOptions::parse(const QStringList& args, AppOptions& options, QString& error)
 {
     options = AppOptions();
@@ -28,7 +22,13 @@ bool AppOptions::parse(const QStringList& args, AppOptions& options, QString& er
             return true;
         };
         QString v;
-        if (name == QLatin1String("--data-dir")) {
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            options.help = true;
+            return true;
+        } else if (name == QLatin1String("--version")) {
+            options.version = true;
+            return true;
+        } else if (name == QLatin1String("--data-dir")) {
             if (!value(options.dataDir)) return false;
         } else if (name == QLatin1String("--league")) {
             if (!value(v)) return false;

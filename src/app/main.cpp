@@ -10,7 +10,10 @@
 #include "cli/Commands.h"
 #include "data/LeagueDatabase.h"
 
+#include "ProgramHelp.h"
+
 #include <QApplication>
+#include <QIcon>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -41,13 +44,20 @@ int main(int argc, char* argv[])
     QStringList rawArgs;
     for (int i = 1; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
     if (!AppOptions::parse(rawArgs, options, error)) {
-        std::fprintf(stderr, "zorvex: %s\n%s", qPrintable(error), qPrintable(AppOptions::usage()));
+        std::fprintf(stderr, "zorvex: %s\n%s", qPrintable(error), programhelp::kUsage);
         return 2;
+    }
+    if (options.help || options.version) {
+        std::fputs(options.help ? programhelp::kText : programhelp::kVersionLine, stdout);
+        return 0;
     }
     if (options.offscreen() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("[NBA]Zorvex"));
+    // Ties the window to the installed menu entry and its icon (no icon when run from the checkout).
+    QApplication::setDesktopFileName(QStringLiteral("zorvex"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zorvex")));
     AppLook::apply(app);
     QTextStream err(stderr);
 

@@ -70,3 +70,27 @@ TEST(AppOptions, ParsesTheOptionsAndRefusesBadOnes)
         EXPECT_FALSE(error.isEmpty());
     }
 }
+
+TEST(AppOptions, HelpAndVersionStopTheParse)
+{
+    struct Case {
+        QStringList args;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version"}, false, true},
+        // Options before are read, options after are not checked: "--help" always gets the help.
+        {{"--league", "WNBA", "--help", "--frobnicate"}, true, false},
+        {{"--version", "--league", "ABA"}, false, true},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        QString error;
+        EXPECT_TRUE(AppOptions::parse(c.args, o, error)) << c.args.join(' ').toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(o.help, c.help) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.version, c.version) << c.args.join(' ').toStdString();
+    }
+}
