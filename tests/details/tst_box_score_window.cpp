@@ -13,6 +13,7 @@
 #include "details/DetailOpeners.h"
 #include "details/DetailWindows.h"
 #include "details/FloatingPanel.h"
+#include "support/GridReading.h"
 #include "support/StartedWindow.h"
 
 #include <QComboBox>
@@ -32,24 +33,14 @@ private:
 
     FloatingPanel* openBoxScore(qint64 key, int expectedSlot = 0)
     {
-        int slot = -1;
-        if (!w->shell().runCommand([&] { slot = w->shell().details().pbsCreate(DetailWindows::kBoxScore, key); }))
-            return nullptr;
-        return slot == expectedSlot ? w->shell().details().window(slot) : nullptr;
+        const int slot = w->openDetailWindow(DetailWindows::kBoxScore, key);
+        return slot >= 0 && slot == expectedSlot ? w->shell().details().window(slot) : nullptr;
     }
     static QTableView* grid(QWidget* p, const char* name) { return p->findChild<QTableView*>(name); }
-    static ResultSetModel* model(QWidget* p, const char* name)
-    {
-        return qobject_cast<ResultSetModel*>(grid(p, name)->model());
-    }
-    static QString text(ResultSetModel* m, int row, int column) { return m->data(m->index(row, column)).toString(); }
-    static QStringList column(ResultSetModel* m, int c)
-    {
-        QStringList values;
-        for (int r = 0; r < m->rowCount(); ++r) values << text(m, r, c);
-        return values;
-    }
-    static QString label(QWidget* p, const char* name) { return p->findChild<QLabel*>(name)->text(); }
+    static ResultSetModel* model(QWidget* p, const char* name) { return testviews::gridModel(p, name); }
+    static QString text(ResultSetModel* m, int row, int column) { return testviews::shownText(m, row, column); }
+    static QStringList column(ResultSetModel* m, int c) { return testviews::shownColumn(m, c); }
+    static QString label(QWidget* p, const char* name) { return testviews::labelText(p, name); }
 
 private slots:
     void init()

@@ -14,6 +14,7 @@
 #include "details/LogoPanel.h"
 #include "details/PhotoFrame.h"
 #include "details/ProfileWindow.h"
+#include "support/GridReading.h"
 #include "support/StartedWindow.h"
 #include "support/TinyHttpServer.h"
 
@@ -35,18 +36,12 @@ private:
 
     FloatingPanel* openProfile(qint64 id, int expectedSlot = 0)
     {
-        int slot = -1;
-        if (!w->shell().runCommand([&] { slot = w->shell().details().pbsCreate(DetailWindows::kProfile, id); }))
-            return nullptr;
-        if (slot != expectedSlot) return nullptr;
-        return w->shell().details().window(slot);
+        const int slot = w->openDetailWindow(DetailWindows::kProfile, id);
+        return slot >= 0 && slot == expectedSlot ? w->shell().details().window(slot) : nullptr;
     }
-    static QString label(QWidget* panel, const char* name) { return panel->findChild<QLabel*>(name)->text(); }
-    static ResultSetModel* model(QWidget* panel, const char* grid)
-    {
-        return qobject_cast<ResultSetModel*>(panel->findChild<QTableView*>(grid)->model());
-    }
-    static QString text(ResultSetModel* m, int row, int column) { return m->data(m->index(row, column)).toString(); }
+    static QString label(QWidget* panel, const char* name) { return testviews::labelText(panel, name); }
+    static ResultSetModel* model(QWidget* panel, const char* grid) { return testviews::gridModel(panel, grid); }
+    static QString text(ResultSetModel* m, int row, int column) { return testviews::shownText(m, row, column); }
 
     void usePhotoBase(const QString& base)
     {

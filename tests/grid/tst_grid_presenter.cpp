@@ -1,4 +1,5 @@
 #include "data/ResultSet.h"
+#include "support/GridReading.h"
 #include "grid/GridColors.h"
 #include "grid/GridPresenter.h"
 #include "grid/GridView.h"
@@ -34,12 +35,7 @@ std::shared_ptr<ResultSet> players()
     return rows;
 }
 
-QStringList column(const ResultSetModel& model, int c)
-{
-    QStringList texts;
-    for (int r = 0; r < model.rowCount(); ++r) texts << model.index(r, c).data().toString();
-    return texts;
-}
+QStringList column(const ResultSetModel& model, int c) { return testviews::shownColumn(&model, c); }
 
 QColor cellColor(const ResultSetModel& model, int c)
 {

@@ -1,5 +1,8 @@
 #include "support/StartedWindow.h"
 
+#include "app/Shell.h"
+#include "details/DetailWindows.h"
+
 #include "data/Connection.h"
 
 namespace zorvex::testviews {
@@ -30,6 +33,13 @@ bool StartedWindow::start()
     const bool ok = window_->startUp(QString(), QDate(2008, 1, 9));
     window_->show();
     return ok;
+}
+
+int StartedWindow::openDetailWindow(int kind, qint64 key)
+{
+    int slot = -1;
+    if (!shell().runCommand([&] { slot = shell().details().pbsCreate(kind, key); })) return -1;
+    return slot;
 }
 
 } // namespace zorvex::testviews

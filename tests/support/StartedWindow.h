@@ -22,6 +22,9 @@ public:
     void execute(const QString& jetText);
     // Runs the start-up and shows the window; false when it failed.
     bool start();
+    // Opens a detail window of the kind (profile, box score) for the key as a command: its
+    // slot, or -1 when the command failed.
+    int openDetailWindow(int kind, qint64 key);
 
     HandFixture& fixture() { return *fixture_; }
     MainWindow& window() { return *window_; }

@@ -6,6 +6,7 @@
 #include "data/LeagueDatabase.h"
 #include "data/ResultSet.h"
 #include "grid/ResultSetModel.h"
+#include "support/GridReading.h"
 #include "support/StartedWindow.h"
 #include "teams/ConferenceStandings.h"
 #include "teams/TeamTiles.h"
@@ -27,14 +28,7 @@ using testviews::StartedWindow;
 
 namespace {
 
-QStringList column(const ResultSetModel* model, const QString& field)
-{
-    QStringList values;
-    const ResultSet& rows = *model->resultSet();
-    const int f = rows.fieldIndex(field);
-    for (int r = 0; r < rows.rowCount(); ++r) values << rows.displayText(r, f);
-    return values;
-}
+QStringList column(const ResultSetModel* model, const QString& field) { return testviews::fieldTexts(model, field); }
 
 QStringList teamsOf(const ResultSetModel* model)
 {
@@ -43,11 +37,7 @@ QStringList teamsOf(const ResultSetModel* model)
     return teams;
 }
 
-QString text(QWidget& window, const QString& name)
-{
-    auto* label = window.findChild<QLabel*>(name);
-    return label ? label->text() : QStringLiteral("<no %1>").arg(name);
-}
+QString text(QWidget& window, const QString& name) { return testviews::labelText(&window, name); }
 
 } // namespace
 
