@@ -93,6 +93,32 @@ private slots:
         QCOMPARE(session->context().SeasonName, QString("Season 2006-07"));
     }
 
+    void theShellsChoiceShowsInTheTopMenuWithoutASecondReload()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        int reloads = 0;
+        connect(&window->shell(), &Shell::seasonReloaded, this, [&reloads] { ++reloads; });
+        QVERIFY(window->shell().selectSeason(0));
+        QCOMPARE(reloads, 1);
+        QCOMPARE(window->topMenu()->seasons()->currentIndex(), 0);
+        QCOMPARE(session->context().SeasonName, QString("Season 2006-07"));
+        QCOMPARE(session->selectedSeason(), 0);
+        QVERIFY(window->shell().selectNewestSeason());
+        QCOMPARE(reloads, 2);
+        QCOMPARE(window->topMenu()->seasons()->currentIndex(), 1);
+        QCOMPARE(session->context().SeasonTeamTable, QString("ts02"));
+        QVERIFY(window->shell().selectNewestSeason());  // already the newest: nothing reloads
+        QCOMPARE(reloads, 2);
+    }
+
+    void theFavouriteTeamIsWrittenAtOnce()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        session->setFavouriteTeam("O'Brien City", 2);
+        QCOMPARE(session->setting("fteam", "A1"), QString("O'Brien City"));
+        QCOMPARE(session->setting("fteam", "A2").trimmed(), QString("2"));
+    }
+
     void switchingLeagueReconnects()
     {
         QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
