@@ -41,11 +41,12 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
 
     auto* teams = new TeamsTab(*shell_);
     auto* games = new GamesTab(*shell_);
+    auto* analytics = new AnalyticsTab(*shell_);
     pages_->addTab(new PlayersTab(*shell_), QStringLiteral(" [Игроки]  "));
     pages_->addTab(teams, QStringLiteral(" [Команды]  "));
     pages_->addTab(games, QStringLiteral(" [Матчи и Таблица]  "));
     pages_->addTab(new FantasyTab(*shell_), QStringLiteral(" [Fantasy NBA]  "));
-    pages_->addTab(new AnalyticsTab(*shell_), QStringLiteral(" [Аналитика]  "));
+    pages_->addTab(analytics, QStringLiteral(" [Аналитика]  "));
     pages_->addTab(new BrowserTab(*shell_), QStringLiteral(" [Браузер]  "));
 
     tools_ = new ToolsPanel(*shell_, mainPanel_);
@@ -72,6 +73,8 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
         teams->TeamRShow(team);
         showTab(1);
     });
+    // The player statistics point to the fuller ones of the fantasy tab.
+    connect(analytics, &AnalyticsTab::fantasyRankingWanted, this, [this] { showTab(3); });
 
     qApp->installEventFilter(this);
 }

@@ -1,10 +1,23 @@
 #include "lines/AnalyticsTab.h"
 
+#include "playerstats/PlayerAnalyticsPages.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace zorvex {
 
 AnalyticsTab::AnalyticsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("TabSheet5"));
+    pages_ = new QTabWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+
+    auto* players = new PlayerAnalyticsPages(shell_);
+    pages_->addTab(players, QStringLiteral(" Статистика игроков  "));
+    connect(players, &PlayerAnalyticsPages::fantasyRankingWanted, this, &AnalyticsTab::fantasyRankingWanted);
 }
 
 } // namespace zorvex

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QTabWidget;
+
 namespace zorvex {
 
 class Shell;
@@ -12,8 +14,13 @@ class AnalyticsTab : public QWidget {
 public:
     AnalyticsTab(Shell& shell, QWidget* parent = nullptr);
 
+signals:
+    // The fuller player statistics of the fantasy tab are wanted.
+    void fantasyRankingWanted();
+
 private:
     Shell& shell_;
+    QTabWidget* pages_;
 };
 
 } // namespace zorvex

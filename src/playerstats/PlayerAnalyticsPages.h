@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTabWidget>
+
+namespace zorvex {
+
+class Shell;
+
+// The tab " Статистика игроков  " of the analytics tab: the players' statistics and game logs,
+// and the players' charts.
+class PlayerAnalyticsPages : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit PlayerAnalyticsPages(Shell& shell, QWidget* parent = nullptr);
+
+signals:
+    // The fuller player statistics of the fantasy tab are wanted.
+    void fantasyRankingWanted();
+};
+
+} // namespace zorvex
