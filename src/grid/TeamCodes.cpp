@@ -23,11 +23,17 @@ const QHash<QString, QString>& knownCodes()
 
 } // namespace
 
+std::optional<QString> TeamCodes::listed(const QString& teamName)
+{
+    const auto known = knownCodes().constFind(teamName);
+    if (known == knownCodes().constEnd()) return std::nullopt;
+    return *known;
+}
+
 QString TeamCodes::code(const QString& teamName)
 {
     const QString name = teamName.trimmed();
-    const auto known = knownCodes().constFind(name);
-    if (known != knownCodes().constEnd()) return *known;
+    if (const auto known = listed(name)) return *known;
     QString letters;
     for (const QChar c : name) {
         if (c.isLetterOrNumber()) letters += c;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace zorvex {
 
@@ -9,6 +10,9 @@ namespace zorvex {
 class TeamCodes {
 public:
     static QString code(const QString& teamName);
+    // The usual code of a name exactly as the table lists it (case and blanks count); nothing
+    // for another name.
+    static std::optional<QString> listed(const QString& teamName);
 };
 
 } // namespace zorvex

@@ -11,6 +11,7 @@ AnalyticsTab::AnalyticsTab(Shell& shell, QWidget* parent) : QWidget(parent), she
 {
     setObjectName(QStringLiteral("TabSheet5"));
     pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("AnalyticsPages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);

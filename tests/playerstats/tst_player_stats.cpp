@@ -70,10 +70,10 @@ private slots:
 
     void everyPlayerSortedByPoints()
     {
-        QVERIFY(find<QPushButton>("Button14")->isEnabled());
-        QVERIFY(find<QRadioButton>("RadioButton4")->isChecked());
-        find<QPushButton>("Button14")->click();
-        QCOMPARE(find<QLabel>("Label46")->text(), QString("Все игроки НБА (Везде)"));
+        QVERIFY(started->control<QPushButton>("Button14")->isEnabled());
+        QVERIFY(started->control<QRadioButton>("RadioButton4")->isChecked());
+        started->control<QPushButton>("Button14")->click();
+        QCOMPARE(started->control<QLabel>("Label46")->text(), QString("Все игроки НБА (Везде)"));
         // Twelve rows: Hill once for Denver and once for Utah, King of the All Stars too.
         const QStringList rows = playersAndTeams(averages);
         QCOMPARE(rows.size(), 12);
@@ -102,20 +102,20 @@ private slots:
 
     void oneTeamAtHomeAndItsGameLog()
     {
-        QComboBox* team = find<QComboBox>("PlSTEX");
+        QComboBox* team = started->control<QComboBox>("PlSTEX");
         const int boston = team->findText("Boston");
         team->setCurrentIndex(boston);
         emit team->activated(boston);
-        QVERIFY(find<QRadioButton>("RadioButton5")->isChecked());
-        find<QComboBox>("ComboBoxEx6")->setCurrentIndex(1);
-        find<QPushButton>("Button14")->click();
-        QCOMPARE(find<QLabel>("Label46")->text(), QString("Boston (Дома)"));
+        QVERIFY(started->control<QRadioButton>("RadioButton5")->isChecked());
+        started->control<QComboBox>("ComboBoxEx6")->setCurrentIndex(1);
+        started->control<QPushButton>("Button14")->click();
+        QCOMPARE(started->control<QLabel>("Label46")->text(), QString("Boston (Дома)"));
         // Boston was at home in games 3 and 8: Blake played only game 3.
         QCOMPARE(playersAndTeams(averages), QStringList({"B.Blake|Boston", "A.Archer|Boston", "C.Cole|Boston"}));
         QCOMPARE(rowsOf(averages).displayText(0, 19), QString("13.0"));
 
         clickRow(averages, "A.Archer|Boston");
-        QCOMPARE(find<QLabel>("Label44")->text(), QString("A.Archer (Дома)"));
+        QCOMPARE(started->control<QLabel>("Label44")->text(), QString("A.Archer (Дома)"));
         QCOMPARE(gameKeys(gameLog), QList<qint64>({3, 8}));
         QCOMPARE(gameLog->model()->columnCount(), 19);
         QCOMPARE(gameLog->currentIndex().row(), gameLog->model()->rowCount() - 1);
@@ -132,18 +132,18 @@ private slots:
 
     void gameLogFollowsTheArenaChosenWhenClicked()
     {
-        find<QPushButton>("Button14")->click();
-        find<QComboBox>("ComboBoxEx6")->setCurrentIndex(2);
+        started->control<QPushButton>("Button14")->click();
+        started->control<QComboBox>("ComboBoxEx6")->setCurrentIndex(2);
         clickRow(averages, "A.Archer|Boston");
-        QCOMPARE(find<QLabel>("Label44")->text(), QString("A.Archer (На выезде)"));
+        QCOMPARE(started->control<QLabel>("Label44")->text(), QString("A.Archer (На выезде)"));
         QCOMPARE(gameKeys(gameLog), QList<qint64>({6, 7}));
         // The averages stay as they were built.
-        QCOMPARE(find<QLabel>("Label46")->text(), QString("Все игроки НБА (Везде)"));
+        QCOMPARE(started->control<QLabel>("Label46")->text(), QString("Все игроки НБА (Везде)"));
     }
 
     void tradedPlayerShowsOnlyTheClickedTeamsGames()
     {
-        find<QPushButton>("Button14")->click();
+        started->control<QPushButton>("Button14")->click();
         clickRow(averages, "H.Hill|Utah");
         QCOMPARE(gameKeys(gameLog), QList<qint64>({6}));
         QCOMPARE(rowsOf(gameLog).value(0, 2).toString(), QString("Boston"));
@@ -154,10 +154,10 @@ private slots:
 
     void teamWithApostrophe()
     {
-        QComboBox* team = find<QComboBox>("PlSTEX");
+        QComboBox* team = started->control<QComboBox>("PlSTEX");
         team->setCurrentIndex(team->findText("O'Brien City"));
-        find<QRadioButton>("RadioButton5")->setChecked(true);
-        find<QPushButton>("Button14")->click();
+        started->control<QRadioButton>("RadioButton5")->setChecked(true);
+        started->control<QPushButton>("Button14")->click();
         QCOMPARE(playersAndTeams(averages), QStringList({"D.O'Dell|O'Brien City", "E.Evans|O'Brien City"}));
         clickRow(averages, "D.O'Dell|O'Brien City");
         QCOMPARE(gameKeys(gameLog), QList<qint64>({3, 5}));
@@ -167,26 +167,18 @@ private slots:
     void calendarActivationSetsTheTeamOnly()
     {
         started->shell().teamActivation().run("Denver", "Utah");
-        QCOMPARE(find<QComboBox>("PlSTEX")->currentText(), QString("Denver"));
+        QCOMPARE(started->control<QComboBox>("PlSTEX")->currentText(), QString("Denver"));
         // The team's change handler does not run: the choice of players stays.
-        QVERIFY(find<QRadioButton>("RadioButton4")->isChecked());
+        QVERIFY(started->control<QRadioButton>("RadioButton4")->isChecked());
     }
 
     void hintButtonShowsTheFantasyTab()
     {
-        find<QPushButton>("sButton8")->click();
+        started->control<QPushButton>("sButton8")->click();
         QCOMPARE(started->window().pages()->currentIndex(), 3);
     }
 
 private:
-    template <typename T>
-    T* find(const char* name)
-    {
-        T* widget = page->findChild<T*>(name);
-        if (!widget) qFatal("no %s", name);
-        return widget;
-    }
-
     std::unique_ptr<StartedWindow> started;
     PlayerStatsPage* page = nullptr;
     QTableView* averages = nullptr;

@@ -6,6 +6,7 @@
 #include "support/HandFixture.h"
 
 #include <QDate>
+#include <QtGlobal>
 #include <QString>
 #include <memory>
 
@@ -31,6 +32,15 @@ public:
     Shell& shell() { return window_->shell(); }
     LeagueSession& session() { return *session_; }
     RecordingNotifier& notifier() { return *notifier_; }
+
+    // The window's control of that name and type; ends the test program when there is none.
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
 
 private:
     std::unique_ptr<HandFixture> fixture_;

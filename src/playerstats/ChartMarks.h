@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+
+class QChart;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QXYSeries;
+
+namespace zorvex {
+
+// Boxed texts over the points of a chart's series. The marks follow their points when the plot
+// area or an axis range changes (panning, resizing); a mark whose point is out of view is hidden.
+class ChartMarks : public QObject {
+    Q_OBJECT
+public:
+    // The chart's axes are attached to the series already.
+    ChartMarks(QChart* chart, QXYSeries* series, const QColor& background, QObject* parent = nullptr);
+    ~ChartMarks() override;
+
+    struct Mark {
+        QPointF at;
+        QString text;
+    };
+    void setMarks(const QList<Mark>& marks);
+    void clear();
+
+    QStringList texts() const;
+    // How many marks are shown now.
+    int shownCount() const;
+
+private:
+    void layout();
+
+    struct Item {
+        QPointF at;
+        QGraphicsRectItem* box;
+        QGraphicsSimpleTextItem* text;
+    };
+    QChart* chart_;
+    QXYSeries* series_;
+    QColor background_;
+    QList<Item> items_;
+};
+
+} // namespace zorvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QChartView>
+
+namespace zorvex {
+
+// A chart view that the user pans sideways by dragging with the mouse.
+class PannedChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit PannedChartView(QChart* chart, QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool dragging_ = false;
+    qreal lastX_ = 0;
+};
+
+} // namespace zorvex
