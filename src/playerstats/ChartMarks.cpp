@@ -37,7 +37,7 @@ void ChartMarks::setMarks(const QList<Mark>& marks)
         box->setBrush(background_);
         box->setPen(QPen(QColor(128, 128, 128)));
         box->setZValue(10);
-        auto* text = new QGraphicsSimpleTextItem(mark.text.trimmed(), box);
+        auto* text = new QGraphicsSimpleTextItem(mark.text, box);
         text->setFont(font);
         items_.append({mark.at, box, text});
     }

@@ -28,6 +28,8 @@ using Controls::label;
 constexpr int kSideWidth = 200;
 // The bottom axis shows twelve games; the user pans to the others.
 constexpr int kGamesInView = 12;
+// The least top of the value axis, so that its whole-number labels stay apart.
+constexpr double kLowestTop = 5;
 
 QRadioButton* radio(QWidget* parent, QButtonGroup* group, const QString& name, const QString& text, int top)
 {
@@ -103,6 +105,7 @@ PlayerChartsPage::PlayerChartsPage(Shell& shell, QWidget* parent) : QWidget(pare
     axisX_->setLabelFormat(QStringLiteral("%d"));
     axisY_ = new QValueAxis(chart_);
     axisY_->setLabelFormat(QStringLiteral("%d"));
+    axisY_->setRange(0, 2 * kLowestTop);
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     for (QLineSeries* series : {gameToGame_, average_}) {
@@ -214,8 +217,8 @@ void PlayerChartsPage::draw()
     gameToGame_->replace(values);
     average_->replace(averages);
     axisX_->setRange(1, kGamesInView);
-    // Room above the highest point for its mark.
-    axisY_->setRange(0, top * 1.25 + 1);
+    // Room above the highest point for its mark; whole numbers on the axis.
+    axisY_->setRange(0, std::max(kLowestTop, top * 1.25 + 1));
     axisY_->applyNiceNumbers();
     marks_->setMarks(marks);
     setTitle(PlayerChart::title(player, team));
