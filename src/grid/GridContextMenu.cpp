@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QItemSelectionModel>
@@ -39,16 +40,12 @@ QString GridContextMenu::selectedRowsText(const QTableView* grid)
 bool GridContextMenu::saveCsv(const QTableView* grid, const QString& file, QString& error)
 {
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = out.errorString();
-        return false;
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(GridSnapshot::of(grid).toCsv().toUtf8());
+        if (out.commit()) return true;
     }
-    out.write(GridSnapshot::of(grid).toCsv().toUtf8());
-    if (!out.commit()) {
-        error = out.errorString();
-        return false;
-    }
-    return true;
+    error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file), out.errorString());
+    return false;
 }
 
 void GridContextMenu::showMenu(const QPoint& position)

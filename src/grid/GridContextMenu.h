@@ -16,7 +16,8 @@ public:
 
     // The selected rows (shown order) as tab-separated text, titles first.
     static QString selectedRowsText(const QTableView* grid);
-    // Writes the grid to a UTF-8 CSV file; false (and the reason) when the file cannot be written.
+    // Writes the grid to a UTF-8 CSV file; false, and a message naming the file and the reason,
+    // when the file cannot be written.
     static bool saveCsv(const QTableView* grid, const QString& file, QString& error);
 
 private:
