@@ -54,6 +54,14 @@ std::vector<Case> cases()
           player("Cy [SG] ", 8, SG), player("Ed [PF] ", 7, PF), player("Fox [C] ", 6, C)},
          {"Bo [PG] [12]", "Ace [G] [17]", "Dan [SF] [ 9]", "Ed [PF] [ 7]", "Fox [C] [ 6]", E, "Cy [SG] [ 8]", E, E,
           "empty[0]"}},
+        // A tie of the two pairs: Cy + Ace on 1 (9 + 20) equals Bo + Ace on 2 (12 + 17). Only a
+        // larger total lets the second candidate in, so Bo, the first in roster order, takes
+        // place 1; Ace keeps place 2 and Cy goes to the second court.
+        {"tiedPairsGiveThePlaceToTheFirstCandidate",
+         {player("Ace [G] ", 20, G), player("Bo [PG] ", 12, PG), player("Cy [SG] ", 9, SG),
+          player("Dan [SF] ", 8, SF), player("Ed [PF] ", 7, PF), player("Fox [C] ", 6, C)},
+         {"Bo [PG] [12]", "Ace [G] [17]", "Dan [SF] [ 8]", "Ed [PF] [ 7]", "Fox [C] [ 6]", E, "Cy [SG] [ 9]", E, E,
+          "empty[0]"}},
         // A shooting guard of exactly EFF - 3 is not displaced by the guard's second place.
         {"equalValueDoesNotDisplace",
          {player("Ace [G] ", 20, G), player("Cy [SG] ", 17, SG)},
