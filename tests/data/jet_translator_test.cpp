@@ -480,10 +480,19 @@ TEST(JetTranslator, RefusesTextsNestedTooDeeplyWithoutCrashing)
                 << e.databaseMessage().toStdString().substr(0, 200);
         }
     }
-    // A long but flat text is fine: the fantasy rating adds eighteen terms.
+}
+
+TEST(JetTranslator, RunsTheFantasyRatingsLongFlatSum)
+{
+    // The fantasy rating adds eighteen terms of this shape, each with a double minus before
+    // its negative bound. The average of the four player rows is 15.25 points, so every term
+    // is (15.25 + 1.5) / (30 + 1.5) and their mean is 53.1746...%.
+    JetLeague league;
     std::string terms = "Select (0";
     for (int i = 0; i < 18; ++i) terms += "+(Avg(Pts)--1.5)/(30--1.5)";
-    EXPECT_NO_THROW(league.translate(terms + ")*100/18 as PFM from ps01"));
+    const JetLeague::Result r = league.run(terms + ")*100/18 as PFM from ps01");
+    EXPECT_EQ(r.names, std::vector<std::string>{"PFM"});
+    EXPECT_EQ(r.rows, std::vector<Row>{{"53.17460317"}});
 }
 
 } // namespace

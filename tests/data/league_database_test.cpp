@@ -103,16 +103,38 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
 {
     LeagueDatabase db(dir.path(), "NBA");
     Connection& w = db.write();
+    // A trigger, which the dialect cannot write, that clears the planner's statistics whenever
+    // a fantasy row goes in: the insert itself is allowed, the trigger's write is not.
+    ASSERT_EQ(sqlite3_exec(w.handle(),
+                           "ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON fan BEGIN DELETE FROM sqlite_stat1; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     w.setOutsideStatements(true);
     EXPECT_EQ(w.execute("Update db1 Set DIVISION = 2 Where BTADR = 1"), 1);
     EXPECT_EQ(w.execute("Insert into ls01 Values (1, 1, -35, 2105)"), 1);
-    EXPECT_FALSE(message([&] { w.execute("Delete from sqlite_master"); }).isEmpty());
-    EXPECT_FALSE(message([&] { w.query("Select load_extension('libevil.so')"); }).isEmpty());
-    EXPECT_FALSE(message([&] { w.execute("Drop table db1"); }).isEmpty());
-    EXPECT_FALSE(message([&] { w.execute("Attach database 'x.db' as x"); }).isEmpty());
-    EXPECT_FALSE(message([&] { w.execute("Pragma writable_schema = 1"); }).isEmpty());
+    // Each text is refused by the fence the message names: the dialect for what it does not
+    // accept, the database's authorizer for what an accepted text would do to other tables.
+    const struct {
+        const char* text;
+        const char* fence;
+    } refused[] = {
+        {"Delete from sqlite_master", "unknown table sqlite_master"},
+        {"Select load_extension('libevil.so')", "unknown function load_extension"},
+        {"Drop table db1", "statement DROP is not accepted"},
+        {"Attach database 'x.db' as x", "statement ATTACH is not accepted"},
+        {"Pragma writable_schema = 1", "statement PRAGMA is not accepted"},
+        {"Insert into fan Values ('[NBA] Mine', 1, '')", "not authorized"},
+    };
+    for (const auto& r : refused) {
+        const QString text = QString::fromUtf8(r.text);
+        const QString why = message([&] { text.startsWith("Select") ? void(w.query(text)) : void(w.execute(text)); });
+        EXPECT_TRUE(why.contains(QString::fromUtf8(r.fence))) << r.text << ": " << why.toStdString();
+    }
     w.setOutsideStatements(false);
     EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
+    EXPECT_EQ(db.read().query("Select Count(*) from fan").value(0, 0).toInt(), 0);
+    // The program's own statement goes in, trigger and all.
+    EXPECT_EQ(w.execute("Insert into fan Values ('[NBA] Mine', 1, '')"), 1);
 }
 
 TEST_F(LeagueDatabaseTest, TransactionsRollBackAsAWhole)

@@ -10,16 +10,19 @@ TEST(BoxScoreLayout, SizesFollowTheRowCounts)
     EXPECT_EQ(BoxScoreLayout::playerGridHeight(13), 273);
     EXPECT_EQ(BoxScoreLayout::playerGridHeight(0), 26);
 
+    // Home players 60..332, their totals one pixel into the foot (332), the percentages 2
+    // above the totals' foot (352); the away players 75 below the home grid (408), totals 21
+    // above them (387), percentages 17 above those (370); the window ends 15 below the away
+    // players (408 + 216 + 15 = 639), the hint 16 above its foot.
     const BoxScoreLayout l = BoxScoreLayout::compute(13, 10);
     EXPECT_EQ(l.homePlayers, QRect(8, 60, 490, 273));
-    EXPECT_EQ(l.homeTotals, QRect(108, 60 + 273 - 1, 390, 22));
-    EXPECT_EQ(l.homePercentages, QPoint(151, 332 + 22 - 2));
-    const int awayTop = 60 + 273 + 75;
-    EXPECT_EQ(l.awayPlayers, QRect(8, awayTop, 490, 216));
-    EXPECT_EQ(l.awayTotals, QRect(108, awayTop - 21, 390, 22));
-    EXPECT_EQ(l.awayPercentages, QPoint(151, awayTop - 21 - 17));
-    EXPECT_EQ(l.window, QRect(511, 27, 507, awayTop + 216 + 15));
-    EXPECT_EQ(l.profileHint, QPoint(335, awayTop + 216 + 15 - 16));
+    EXPECT_EQ(l.homeTotals, QRect(108, 332, 390, 22));
+    EXPECT_EQ(l.homePercentages, QPoint(151, 352));
+    EXPECT_EQ(l.awayPlayers, QRect(8, 408, 490, 216));
+    EXPECT_EQ(l.awayTotals, QRect(108, 387, 390, 22));
+    EXPECT_EQ(l.awayPercentages, QPoint(151, 370));
+    EXPECT_EQ(l.window, QRect(511, 27, 507, 639));
+    EXPECT_EQ(l.profileHint, QPoint(335, 623));
     // The blocks read from top to bottom: home players, home totals, home percentages,
     // away percentages, away totals, away players.
     EXPECT_LT(l.homeTotals.y(), l.homePercentages.y());

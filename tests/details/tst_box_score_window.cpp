@@ -9,7 +9,6 @@
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "grid/TitleButton.h"
-#include "details/BoxScoreLayout.h"
 #include "details/DetailOpeners.h"
 #include "details/DetailWindows.h"
 #include "details/FloatingPanel.h"
@@ -100,18 +99,18 @@ private slots:
         QCOMPARE(label(p, "BoxScoreAwayPercentages"), QString("[50.0%]   [40.0%]   [85.7%]"));
         QCOMPARE(text(model(p, "BoxScoreAwayTotals"), 0, 10), QString("34"));
 
-        // Both blocks in their described places.
-        const BoxScoreLayout l = BoxScoreLayout::compute(3, 2);
-        QCOMPARE(grid(p, "BoxScoreHomePlayers")->geometry(), QRect(8, 60, 490, 19 * 3 + 26));
-        QCOMPARE(grid(p, "BoxScoreAwayPlayers")->geometry(), QRect(8, 60 + 83 + 75, 490, 19 * 2 + 26));
-        QCOMPARE(grid(p, "BoxScoreHomeTotals")->geometry(), l.homeTotals);
-        QCOMPARE(grid(p, "BoxScoreAwayTotals")->geometry(), l.awayTotals);
-        QCOMPARE(p->findChild<QLabel*>("BoxScoreHomePercentages")->pos(), l.homePercentages);
-        QCOMPARE(p->findChild<QLabel*>("BoxScoreAwayPercentages")->pos(), l.awayPercentages);
-        QCOMPARE(p->geometry(), QRect(511, 27, 507, 218 + 64 + 15));
+        // Both blocks in their described places: three home rows make a grid of 83 pixels, the
+        // away players start 75 below it at 218, two rows make 64.
+        QCOMPARE(grid(p, "BoxScoreHomePlayers")->geometry(), QRect(8, 60, 490, 83));
+        QCOMPARE(grid(p, "BoxScoreHomeTotals")->geometry(), QRect(108, 142, 390, 22));
+        QCOMPARE(p->findChild<QLabel*>("BoxScoreHomePercentages")->pos(), QPoint(151, 162));
+        QCOMPARE(p->findChild<QLabel*>("BoxScoreAwayPercentages")->pos(), QPoint(151, 180));
+        QCOMPARE(grid(p, "BoxScoreAwayTotals")->geometry(), QRect(108, 197, 390, 22));
+        QCOMPARE(grid(p, "BoxScoreAwayPlayers")->geometry(), QRect(8, 218, 490, 64));
+        QCOMPARE(p->geometry(), QRect(511, 27, 507, 297));
         QCOMPARE(p->savedHeight(), 297);
         QCOMPARE(label(p, "BoxScoreHint"), QString("*Double click to get Profile!"));
-        QCOMPARE(p->findChild<QLabel*>("BoxScoreHint")->pos(), QPoint(335, 297 - 16));
+        QCOMPARE(p->findChild<QLabel*>("BoxScoreHint")->pos(), QPoint(335, 281));
 
         // Titles: home in slot 50, away in slot 70, not sorting.
         GridPresenter& g = w->shell().grids();

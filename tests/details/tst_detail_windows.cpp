@@ -141,9 +141,8 @@ private slots:
         button("x1x0")->click();
         QCOMPARE(d->window(0)->height(), 296);
         QCOMPARE(button("x3x0")->text(), QString("-"));
-        const int boxHeight = d->window(1)->savedHeight();
         button("x3x1")->click();
-        QCOMPARE(d->window(1)->height(), boxHeight);
+        QCOMPARE(d->window(1)->height(), 297);  // the box score of game 3: 3 and 2 player rows
         QCOMPARE(button("x3x1")->text(), QString("-"));
     }
 
@@ -188,14 +187,14 @@ private slots:
     {
         open(DetailWindows::kBoxScore, 3);
         FloatingPanel* win = d->window(0);
-        const int height = win->height();
-        QCOMPARE(win->savedHeight(), height);
+        QCOMPARE(win->height(), 297);  // 3 and 2 player rows
+        QCOMPARE(win->savedHeight(), 297);
         windowButton(0, "x4x")->click();
         QCOMPARE(win->height(), 0);
         QCOMPARE(button("x3x0")->text(), QString("H"));
         QCOMPARE(win->pos(), QPoint(511, 27));  // keeps its place
         button("x3x0")->click();
-        QCOMPARE(win->height(), height);
+        QCOMPARE(win->height(), 297);
         QCOMPARE(button("x3x0")->text(), QString("-"));
     }
 

@@ -262,17 +262,29 @@ private slots:
 
     void closingBeforeThePhotoArrivesIsSafe()
     {
-        TinyHttpServer silent;
-        QVERIFY(silent.start());
-        silent.setSilent(true);
-        usePhotoBase(silent.base());
+        TinyHttpServer server;
+        QVERIFY(server.start());
+        server.setSilent(true);
+        server.setAnswer("/photos/nba/players/2005/102.jpg", {200, "image/png", TinyHttpServer::picture(60, 66, Qt::red)});
+        usePhotoBase(server.base() + "photos/");
         QVERIFY(w->start());
         QVERIFY(openProfile(101));
-        QTRY_COMPARE(silent.requestCount(), 1);
+        QTRY_COMPARE(server.requestCount(), 1);
         w->shell().details().bsMnPanClose(0);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(w->shell().details().openCount(), 0);
+
+        // The next profile takes the freed slot and shows its own player and photo.
+        server.setSilent(false);
+        FloatingPanel* next = openProfile(102);
+        QVERIFY(next);
+        QCOMPARE(label(next, "ProfilePlayer"), QString("Player : Brian Blake"));
+        QCOMPARE(w->shell().details().titleButton(0)->text(), QString("[Boston] Brian Blake"));
+        auto* photo = next->findChild<PhotoFrame*>("ProfilePhoto");
+        QCOMPARE(settle(photo), 1);
+        QCOMPARE(QColor(photo->grab().toImage().pixel(30, 33)), QColor(Qt::red));
+        QCOMPARE(server.requestCount(), 2);
     }
 };
 

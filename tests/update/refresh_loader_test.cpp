@@ -7,6 +7,9 @@
 #include "update/RefreshLoader.h"
 #include "update/RefreshPageFetcher.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -291,9 +294,17 @@ TEST_F(RefreshLoaderTest, AServerThatIsDownChangesNothing)
 TEST_F(RefreshLoaderTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeLimit)
 {
     HeldPageServer silent;
+    QElapsedTimer clock;
+    clock.start();
     const Run run = load(silent.baseUrl(), 1000);
-    // (On a busy machine the limit may pass before the request is even read.)
-    EXPECT_LE(silent.paths().size(), 1);
+    const qint64 waited = clock.elapsed();
+    // The loader waited out the limit (a coarse timer may fire up to 5% early) for a page the
+    // server did receive. On a busy machine the server may read the request only after the
+    // loader gave up, so it gets the time to read it.
+    EXPECT_GE(waited, 950);
+    QDeadlineTimer deadline(10000);
+    while (silent.paths().isEmpty() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(silent.paths(), QStringList({"/Refresh/NBA/9.html"}));
     EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore, "reload", kDone}));
     EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
 }
