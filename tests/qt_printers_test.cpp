@@ -1,5 +1,8 @@
 // Failure messages of the logic tests show Qt values as text (support/QtPrinters.h).
+#include <QDate>
+#include <QRect>
 #include <QStringList>
+#include <QVariant>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +22,9 @@ TEST(QtPrinters, QtValuesPrintAsText)
         {::testing::PrintToString(QVariant(5)), "QVariant(int, 5)"},
         {::testing::PrintToString(QVariant(QStringLiteral("a\"b"))), "QVariant(QString, \"a\\\"b\")"},
         {::testing::PrintToString(QVariant()), "QVariant(Invalid)"},
+        {::testing::PrintToString(QDate(2008, 1, 5)), "QDate(\"2008-01-05\")"},
+        {::testing::PrintToString(QPoint(151, 352)), "QPoint(151,352)"},
+        {::testing::PrintToString(QRect(108, 332, 390, 22)), "QRect(108,332 390x22)"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.printed, c.expected);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// How GoogleTest prints Qt values in its failure messages: as the text Qt's own debug output
-// gives ("O'Brien City", QVariant(int, 5)) instead of the object's bytes. Every logic test gets
-// this header before its first line (tests/CMakeLists.txt), so the overloads are there wherever
-// an assertion compares Qt values. They live in the global namespace, QString's and QVariant's
-// own, where GoogleTest's argument-dependent lookup of PrintTo finds them.
+// How GoogleTest prints Qt values in its failure messages: as the text of Qt's own debug
+// output ("O'Brien City", QVariant(int, 5), QRect(108,332 390x22)) instead of the object's
+// bytes. Every logic test gets this header before its first line (tests/CMakeLists.txt), so
+// the overloads are there wherever an assertion compares Qt values. They live in the global
+// namespace, the Qt types' own, where GoogleTest's argument-dependent lookup of PrintTo finds them.
 
+#include <QDate>
 #include <QDebug>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <ostream>
@@ -26,3 +28,9 @@ std::string debugText(const T& value)
 inline void PrintTo(const QString& text, std::ostream* out) { *out << zorvex::testsupport::debugText(text); }
 
 inline void PrintTo(const QVariant& value, std::ostream* out) { *out << zorvex::testsupport::debugText(value); }
+
+inline void PrintTo(const QDate& date, std::ostream* out) { *out << zorvex::testsupport::debugText(date); }
+
+inline void PrintTo(const QPoint& point, std::ostream* out) { *out << zorvex::testsupport::debugText(point); }
+
+inline void PrintTo(const QRect& rect, std::ostream* out) { *out << zorvex::testsupport::debugText(rect); }
