@@ -92,12 +92,16 @@ void chooseFromMenu(QMenu* menu, const QString& text)
     menu->close();
 }
 
-// Goes to the folder, types the name and presses the dialog's Save button.
-void chooseFile(QFileDialog* dialog, const QString& folder, const QString& name)
+// "Save as CSV..." from the menu, then in the file dialog: goes to the folder, types the
+// name and presses Save.
+void saveAs(WindowSteps& steps, const QString& folder, const QString& name)
 {
-    dialog->setDirectory(folder);
-    dialog->selectFile(name);
-    static_cast<QDialog*>(dialog)->accept();
+    steps.then<QMenu>([](QMenu* menu) { chooseFromMenu(menu, QStringLiteral("Save as CSV...")); });
+    steps.then<QFileDialog>([folder, name](QFileDialog* dialog) {
+        dialog->setDirectory(folder);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
 }
 
 } // namespace
@@ -158,8 +162,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString file = QDir(dir.path()).absoluteFilePath(QStringLiteral("players.csv"));
         WindowSteps steps;
-        steps.then<QMenu>([](QMenu* menu) { chooseFromMenu(menu, QStringLiteral("Save as CSV...")); });
-        steps.then<QFileDialog>([&dir](QFileDialog* dialog) { chooseFile(dialog, dir.path(), "players.csv"); });
+        saveAs(steps, dir.path(), QStringLiteral("players.csv"));
         openMenu(steps);
         QVERIFY(steps.allDone());
 
@@ -179,8 +182,7 @@ private slots:
         const QString file = QDir(dir.path()).absoluteFilePath(QStringLiteral("missing/players.csv"));
         QString shown;
         WindowSteps steps;
-        steps.then<QMenu>([](QMenu* menu) { chooseFromMenu(menu, QStringLiteral("Save as CSV...")); });
-        steps.then<QFileDialog>([&dir](QFileDialog* dialog) { chooseFile(dialog, dir.path(), "missing/players.csv"); });
+        saveAs(steps, dir.path(), QStringLiteral("missing/players.csv"));
         steps.then<QMessageBox>([&shown](QMessageBox* box) {
             shown = box->text();
             box->accept();
