@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
@@ -93,14 +94,19 @@ void chooseFromMenu(QMenu* menu, const QString& text)
 }
 
 // "Save as CSV..." from the menu, then in the file dialog: goes to the folder, types the
-// name and presses Save.
-void saveAs(WindowSteps& steps, const QString& folder, const QString& name)
+// name and presses Save. `chosen` runs once the dialog has closed, before the file is written.
+void saveAs(WindowSteps& steps, const QString& folder, const QString& name,
+            const std::function<void()>& chosen = [] {})
 {
     steps.then<QMenu>([](QMenu* menu) { chooseFromMenu(menu, QStringLiteral("Save as CSV...")); });
-    steps.then<QFileDialog>([folder, name](QFileDialog* dialog) {
+    steps.then<QFileDialog>([folder, name, chosen](QFileDialog* dialog) {
         dialog->setDirectory(folder);
-        dialog->selectFile(name);
+        // Into the name field itself: selectFile() leaves the field alone while it has the focus.
+        auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nameField) nameField->setText(name);
+        else dialog->selectFile(name);
         static_cast<QDialog*>(dialog)->accept();
+        chosen();
     });
 }
 
@@ -179,10 +185,13 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString file = QDir(dir.path()).absoluteFilePath(QStringLiteral("missing/players.csv"));
+        // The folder chosen is gone by the time the file is written (a drive taken out).
+        const QString folder = QDir(dir.path()).absoluteFilePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = QDir(folder).absoluteFilePath(QStringLiteral("players.csv"));
         QString shown;
         WindowSteps steps;
-        saveAs(steps, dir.path(), QStringLiteral("missing/players.csv"));
+        saveAs(steps, folder, QStringLiteral("players.csv"), [folder] { QDir(folder).removeRecursively(); });
         steps.then<QMessageBox>([&shown](QMessageBox* box) {
             shown = box->text();
             box->accept();
