@@ -134,8 +134,9 @@ private slots:
         grid_->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid_.get()));
         // Shown sorted by points, highest first: Blake, Cole, Archer.
-        presenter_.Magic(grid_.get(), 100, false, true, 25, 12, 12, QStringLiteral("Player<<<!Team<<<!Note!PTS!xxx!"),
-                         QStringLiteral("PTS"));
+        presenter_.Magic(grid_.get(), 100,
+                         {.scrollBarGap = true, .columnSpec = QStringLiteral("Player<<<!Team<<<!Note!PTS!xxx!"),
+                          .sortTitle = QStringLiteral("PTS")});
     }
 
     void cleanup()
