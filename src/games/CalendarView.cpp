@@ -46,7 +46,7 @@ void CalendarView::show(const QStringList& query)
     GridView::setColumnWidth(grid_, 1, 70);
     GridView::setColumnWidth(grid_, 2, 135);
     GridView::setColumnWidth(grid_, 3, 135);
-    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec});
+    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = {}});
     moveTo(0);
 }
 

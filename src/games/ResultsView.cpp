@@ -35,7 +35,7 @@ const ResultSet& ResultsView::show(const QStringList& query)
         model_->setResultSet(std::make_shared<ResultSet>(shell_.session().database().read().query(query)));
     const int widths[] = {0, 0, 64, 95, 95, 38, 38, 0};
     for (int c = 0; c < 8; ++c) GridView::setColumnWidth(grid_, c, widths[c]);
-    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec});
+    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = {}});
     last();
     return *model_->resultSet();
 }
