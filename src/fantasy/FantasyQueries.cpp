@@ -230,4 +230,16 @@ QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& pla
     return lines;
 }
 
+QStringList fantasyGamesList(const SeasonContext& season, qint64 player)
+{
+    return {"Select GDate, Player ,a.TNAME, b.TNAME, Mins as Min,FGM as FPM,FGA as FPA,TGM as 3PM,TGA as 3PA,"
+            "FTM as 1PM, FTA as 1PA,OReb as _OR,TReb as _TR,Ast as _AT,To as _TO,Stl as _ST,Blk as _BL,Pf as _PF,"
+            "Pts as _PT,Gkey",
+            "from sched,db1 a,db1 b," + season.SeasonPlayerTable,
+            "Where PADR =" + number(player),
+            "And Gkey = PGkey",
+            "And a.BTADR = PTEAMADR",
+            "And b.BTADR = WTEAMADR"};
+}
+
 } // namespace zorvex

@@ -84,4 +84,8 @@ QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& pla
                              const std::optional<std::array<FantasyBound, FantasyCategoryCount>>& bounds,
                              const std::array<FantasySpread, FantasyCategoryCount>* spreads = nullptr);
 
+// Every box-score line of one player in the season, with the team he played for and the
+// opponent (the games list under a rating grid).
+QStringList fantasyGamesList(const SeasonContext& season, qint64 player);
+
 } // namespace zorvex
