@@ -10,6 +10,7 @@
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -121,6 +122,10 @@ void FantasyRankingPage::buildTeamChoice(int top)
     team_->setObjectName(QStringLiteral("ComboBoxEx20"));
     team_->setGeometry(450, top - 1, 170, 22);
     shell_.lists().addTeamList(team_);
+    // A group of their own: the panel's buttons live in the same page.
+    auto* choice = new QButtonGroup(this);
+    choice->addButton(allPlayers_);
+    choice->addButton(teamPlayers_);
     connect(team_, &QComboBox::activated, this, [this] { teamPlayers_->setChecked(true); });
 
     auto* run = Controls::button(this, QStringLiteral("Button1288"), QStringLiteral("Просмотр"),
