@@ -52,7 +52,7 @@ FantasyOptions FantasyRatingEngine::mainOptions(const FantasyPanelState& panel, 
 }
 
 std::optional<std::array<FantasyBound, FantasyCategoryCount>>
-FantasyRatingEngine::readBounds(const FantasyPlan& plan, ResultSet& leagueRows,
+FantasyRatingEngine::readBounds(const FantasyPlan& plan, const ResultSet& leagueRows,
                                 std::array<FantasySpread, FantasyCategoryCount>* spreads)
 {
     std::array<FantasyBound, FantasyCategoryCount> bounds{};
@@ -110,7 +110,7 @@ std::optional<FantasyPassResult> FantasyRatingEngine::runPass(FantasyPanelState 
     std::optional<std::array<FantasyBound, FantasyCategoryCount>> bounds;
     if (result.plan.ratedCount > 0) {
         result.leagueBoundsText = fantasyLeagueBounds(season_, result.plan);
-        ResultSet leagueRows = read_.query(result.leagueBoundsText);
+        const ResultSet leagueRows = read_.query(result.leagueBoundsText);
         bounds = readBounds(result.plan, leagueRows, &result.spreads);
         if (!bounds && flatBounds) flatBounds(kFlatMessage);
     }

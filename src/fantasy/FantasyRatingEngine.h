@@ -72,7 +72,7 @@ public:
     // Bounds and spreads per category from the league bounds result; nullopt when a rated
     // category is flat (or the result is empty).
     static std::optional<std::array<FantasyBound, FantasyCategoryCount>>
-    readBounds(const FantasyPlan& plan, ResultSet& leagueRows, std::array<FantasySpread, FantasyCategoryCount>* spreads);
+    readBounds(const FantasyPlan& plan, const ResultSet& leagueRows, std::array<FantasySpread, FantasyCategoryCount>* spreads);
 
     // Runs one pass. A player list without items runs nothing (nullopt). flatBounds is called
     // once when the rating cannot be computed.
