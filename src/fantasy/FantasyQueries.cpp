@@ -152,7 +152,8 @@ qint64 fantasyItemPlayerId(const QString& item)
 }
 
 QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& plan, const FantasyOptions& options,
-                             const std::optional<std::array<FantasyBound, FantasyCategoryCount>>& bounds)
+                             const std::optional<std::array<FantasyBound, FantasyCategoryCount>>& bounds,
+                             const std::array<FantasySpread, FantasyCategoryCount>* spreads)
 {
     const auto& categories = fantasyCategories();
     QStringList lines{"SELECT PADR,", "BPlayer,", "TNAME,", "BPS,", "Count(*) as GMS,"};
@@ -190,6 +191,15 @@ QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& pla
     // dividing by zero.
     lines << ")*100/" + QString::number(plan.ratedCount > 0 ? plan.ratedCount : 1);
     lines << " as PFM";
+    if (spreads) {
+        lines << ",(0";
+        for (int i = 0; i < FantasyCategoryCount; ++i) {
+            const FantasySpread& spread = (*spreads)[i];
+            if (!plan.rated[i] || !(spread.deviation > 0)) continue;
+            lines << "+(" + plan.ratingExpression[i] + "-" + boundText(spread.mean) + ")/" + number(spread.deviation);
+        }
+        lines << ") as Z";
+    }
     lines << "from sched,plb,plpos,db1, " + season.SeasonPlayerTable;
     lines << "Where Gkey = PGkey" << "And PADR = BADR" << "And PTADR = BTADR" << "And BPS = PPS";
     lines << "And sched.Season =" + fantasySeasonNumber(season);
@@ -218,6 +228,18 @@ QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& pla
             lines << "AND " + condition.expression + condition.op + number(condition.threshold);
     }
     return lines;
+}
+
+QStringList fantasyGamesList(const SeasonContext& season, qint64 player)
+{
+    return {"Select GDate, Player ,a.TNAME, b.TNAME, Mins as Min,FGM as FPM,FGA as FPA,TGM as 3PM,TGA as 3PA,"
+            "FTM as 1PM, FTA as 1PA,OReb as _OR,TReb as _TR,Ast as _AT,To as _TO,Stl as _ST,Blk as _BL,Pf as _PF,"
+            "Pts as _PT,Gkey",
+            "from sched,db1 a,db1 b," + season.SeasonPlayerTable,
+            "Where PADR =" + number(player),
+            "And Gkey = PGkey",
+            "And a.BTADR = PTEAMADR",
+            "And b.BTADR = WTEAMADR"};
 }
 
 } // namespace zorvex

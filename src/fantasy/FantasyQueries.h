@@ -58,6 +58,12 @@ struct FantasyBound {
     double minimum = 0;
     double maximum = 0;
 };
+// Mean and population standard deviation of a rating expression among the players of the
+// league bounds pass; a deviation of 0 marks a flat category.
+struct FantasySpread {
+    double mean = 0;
+    double deviation = 0;
+};
 struct FantasyOptions {
     FantasyBase base = FantasyBase::PerGame;
     HomeAway arena = HomeAway::All;
@@ -72,7 +78,14 @@ struct FantasyOptions {
 // -777 (no player) for an item that starts with "[" or holds no number there.
 qint64 fantasyItemPlayerId(const QString& item);
 // bounds: per category position (index 0..17), used for rated categories; nullopt when flat.
+// spreads, when given, add the column Z after PFM: the sum of the rated categories' z-scores
+// (a flat category adds nothing).
 QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& plan, const FantasyOptions& options,
-                             const std::optional<std::array<FantasyBound, FantasyCategoryCount>>& bounds);
+                             const std::optional<std::array<FantasyBound, FantasyCategoryCount>>& bounds,
+                             const std::array<FantasySpread, FantasyCategoryCount>* spreads = nullptr);
+
+// Every box-score line of one player in the season, with the team he played for and the
+// opponent (the games list under a rating grid).
+QStringList fantasyGamesList(const SeasonContext& season, qint64 player);
 
 } // namespace zorvex

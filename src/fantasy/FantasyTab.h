@@ -2,8 +2,12 @@
 
 #include <QWidget>
 
+class QTabWidget;
+
 namespace zorvex {
 
+class FantasyRankingPage;
+class FantasySchedulePage;
 class Shell;
 
 // Fantasy tab: ratings, fantasy teams, comparison, schedule counter.
@@ -12,8 +16,17 @@ class FantasyTab : public QWidget {
 public:
     FantasyTab(Shell& shell, QWidget* parent = nullptr);
 
+    // Brings the ranking sub-tab to the front.
+    void showRanking();
+
+    FantasyRankingPage* ranking() const { return ranking_; }
+    FantasySchedulePage* schedule() const { return schedule_; }
+
 private:
     Shell& shell_;
+    QTabWidget* pages_;
+    FantasyRankingPage* ranking_;
+    FantasySchedulePage* schedule_;
 };
 
 } // namespace zorvex

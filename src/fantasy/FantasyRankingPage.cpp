@@ -1,0 +1,193 @@
+#include "fantasy/FantasyRankingPage.h"
+
+#include "app/Controls.h"
+#include "app/Notifier.h"
+#include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "details/DetailOpeners.h"
+#include "fantasy/FantasyRatingEngine.h"
+#include "fantasy/FantasyRatingPanel.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace zorvex {
+
+namespace {
+
+using Controls::label;
+
+GridStyle rankingGridStyle()
+{
+    GridStyle style;
+    style.rowHeight = 17;
+    style.titleRowHeight = 17;
+    style.fontPixelSize = 11;
+    return style;
+}
+
+struct ConditionControl {
+    const char* name;
+    const char* caption;
+};
+// In the order of fantasyConditionRows().
+const std::array<ConditionControl, 10> kConditionControls{{
+    {"EFGP2", "<= Field Goal % "}, {"ETPM2", "<= Threes Made"}, {"EFTP2", "<= Free Throw % "},
+    {"EREB2", "<= Rebounds"},      {"EAST2", "<= Assists"},     {"ETOs2", ">= Turnovers"},
+    {"ESTL2", "<= Steals"},        {"EBLK2", "<= Blocks"},      {"EPTS2", "<= Points"},
+    {"EPFM2", "<= Perfomance"},
+}};
+
+// Widths of the games list columns on this sub-tab: date, player, team, opponent, fifteen
+// figures, the hidden game key.
+std::vector<int> gamesListWidths()
+{
+    std::vector<int> widths{70, 97, 80, 80};
+    widths.insert(widths.end(), 15, 30);
+    widths.push_back(0);
+    return widths;
+}
+
+} // namespace
+
+FantasyRankingPage::FantasyRankingPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("TabSheet30"));
+    panel_ = new FantasyRatingPanel(FantasyRatingPanel::rankingNames(), this);
+    panel_->setGeometry(2, 2, 186, 560);
+
+    const int left = 192;
+    label(this, {}, QStringLiteral("Статистика игроков лиги:"), QRect(left, 2, 300, 18), true);
+    label(this, {}, QStringLiteral("*Click to get Games List! | **Double click to get Profile!"),
+          QRect(left + 424, 2, 400, 18))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_ = GridView::create(this, QStringLiteral("DBGridEh8"), rankingGridStyle(), QRect(left, 22, kGridWidth, 329),
+                             QStringLiteral("ADOQuery52"));
+    DetailOpeners::openProfiles(shell_, grid_);
+    connect(grid_, &QTableView::clicked, this, &FantasyRankingPage::DBGridEh8CellClick);
+
+    games_ = GridView::create(this, QStringLiteral("DBGridEh9"), rankingGridStyle(), QRect(left, 356, kGridWidth, 185),
+                              QStringLiteral("ADOQuery54"));
+    DetailOpeners::openBoxScores(shell_, games_);
+
+    buildConditions(546);
+    buildTeamChoice(620);
+}
+
+void FantasyRankingPage::buildConditions(int top)
+{
+    label(this, {}, QStringLiteral("Conditions :"), QRect(192, top, 90, 18), true);
+    top += 20;
+    const auto rows = fantasyConditionRows();
+    for (int i = 0; i < int(kConditionControls.size()); ++i) {
+        const int x = 192 + (i % 5) * 164;
+        const int y = top + (i / 5) * 24;
+        auto* check = new QCheckBox(QString::fromUtf8(kConditionControls[i].caption), this);
+        check->setObjectName(QString::fromLatin1(kConditionControls[i].name));
+        check->setGeometry(x, y, 110, 20);
+        auto* spin = new QDoubleSpinBox(this);
+        spin->setObjectName(check->objectName() + QStringLiteral("_i"));
+        spin->setDecimals(1);
+        spin->setSingleStep(1.0);
+        spin->setRange(-1000, 1000);
+        spin->setValue(0);
+        spin->setGeometry(x + 110, y, 50, 20);
+        // The rating condition stays off: the rating is not known while the rows are chosen.
+        if (rows[i].expression == QLatin1String("(PFM)")) {
+            check->setEnabled(false);
+            spin->setEnabled(false);
+        }
+        conditions_.emplace_back(check, spin);
+    }
+}
+
+void FantasyRankingPage::buildTeamChoice(int top)
+{
+    allPlayers_ = new QRadioButton(QStringLiteral("Все игроки НБА"), this);
+    allPlayers_->setObjectName(QStringLiteral("RadioButton13"));
+    allPlayers_->setGeometry(192, top, 130, 20);
+    allPlayers_->setChecked(true);
+    teamPlayers_ = new QRadioButton(QStringLiteral("Игроки команды"), this);
+    teamPlayers_->setObjectName(QStringLiteral("RadioButton14"));
+    teamPlayers_->setGeometry(326, top, 120, 20);
+    team_ = new QComboBox(this);
+    team_->setObjectName(QStringLiteral("ComboBoxEx20"));
+    team_->setGeometry(450, top - 1, 170, 22);
+    shell_.lists().addTeamList(team_);
+    // A group of their own: the panel's buttons live in the same page.
+    auto* choice = new QButtonGroup(this);
+    choice->addButton(allPlayers_);
+    choice->addButton(teamPlayers_);
+    connect(team_, &QComboBox::activated, this, [this] { teamPlayers_->setChecked(true); });
+
+    auto* run = Controls::button(this, QStringLiteral("Button1288"), QStringLiteral("Просмотр"),
+                                 QRect(192 + kGridWidth - 120, top - 2, 120, 26));
+    connect(run, &QPushButton::clicked, this, &FantasyRankingPage::Button1288Click);
+}
+
+void FantasyRankingPage::Button1288Click()
+{
+    shell_.runCommand([this] { rank(); });
+}
+
+void FantasyRankingPage::rank()
+{
+    const SeasonContext& context = shell_.context();
+    if (context.SeasonPlayerTable.isEmpty()) return;
+
+    FantasyPassOptions pass;
+    if (teamPlayers_->isChecked()) pass.team = team_->currentText();
+    const auto rows = fantasyConditionRows();
+    std::vector<FantasyCondition> conditions;
+    for (int i = 0; i < int(conditions_.size()); ++i) {
+        const auto [check, spin] = conditions_[i];
+        if (!check->isEnabled() || !check->isChecked()) continue;
+        FantasyCondition condition = rows[i];
+        condition.threshold = spin->value();
+        conditions.push_back(condition);
+    }
+    pass.conditions = conditions;
+
+    FantasyRatingEngine engine(shell_.session().database().read(), context);
+    auto result = engine.runPass(panel_->state(), pass, kGridWidth,
+                                 [this](const QString& text) { shell_.notifier().message(text); });
+    if (!result) return;
+    GridView::show(grid_, std::move(result->rows));
+    for (int c = 0; c < int(result->layout.widths.size()); ++c)
+        GridView::setColumnWidth(grid_, c, result->layout.widths[c]);
+    shell_.grids().Magic(grid_, kSlot,
+                         {.scrollBarGap = true, .titleHeight = 22, .columnSpec = result->layout.columnSpec,
+                          .sortTitle = QStringLiteral("PFM")});
+}
+
+void FantasyRankingPage::DBGridEh8CellClick()
+{
+    shell_.runCommand([this] { listGames(); });
+}
+
+void FantasyRankingPage::listGames()
+{
+    const auto player = DetailOpeners::currentValue(grid_, QStringLiteral("PADR"));
+    if (!player) return;
+    const auto rows = GridView::show(
+        games_, shell_.session().database().read().query(fantasyGamesList(shell_.context(), *player)));
+    for (const int f : {11, 12, 15, 16}) rows->setColorMarker(f, QStringLiteral("$EBECF1"));
+    const auto widths = gamesListWidths();
+    for (int c = 0; c < int(widths.size()); ++c) GridView::setColumnWidth(games_, c, widths[c]);
+    shell_.grids().Magic(games_, kGamesSlot,
+                         {.scrollBarGap = true, .titleHeight = 22,
+                          .columnSpec = QStringLiteral(
+                              "Date!Player!Team!WTeam!Min!FPM!FPA!3PM!3PA!FTM!FTA!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!xxx!"),
+                          .sortTitle = {}});
+    if (rows->rowCount() > 0) games_->setCurrentIndex(games_->model()->index(rows->rowCount() - 1, 0));
+}
+
+} // namespace zorvex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QRadioButton;
+class QTableView;
+
+namespace zorvex {
+
+class FantasyRatingPanel;
+class Shell;
+
+// The ranking sub-tab: every player of the league (or of one team) rated by the ticked
+// categories, with the conditions a player must meet; a click lists his games, a double
+// click opens his profile.
+class FantasyRankingPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSlot = 8;
+    static constexpr int kGamesSlot = 9;
+    static constexpr int kGridWidth = 824;
+
+    FantasyRankingPage(Shell& shell, QWidget* parent = nullptr);
+
+    FantasyRatingPanel* panel() const { return panel_; }
+
+    // "Просмотр": runs the rating with this sub-tab's panel, team and conditions.
+    void Button1288Click();
+    // A click on a rated player: his games of the season.
+    void DBGridEh8CellClick();
+
+private:
+    void buildConditions(int top);
+    void buildTeamChoice(int top);
+    void rank();
+    void listGames();
+
+    Shell& shell_;
+    FantasyRatingPanel* panel_;
+    QTableView* grid_;
+    QTableView* games_;
+    QRadioButton* allPlayers_ = nullptr;
+    QRadioButton* teamPlayers_ = nullptr;
+    QComboBox* team_ = nullptr;
+    std::vector<std::pair<QCheckBox*, QDoubleSpinBox*>> conditions_;
+};
+
+} // namespace zorvex
