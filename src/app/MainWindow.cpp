@@ -45,7 +45,8 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     pages_->addTab(new PlayersTab(*shell_), QStringLiteral(" [Игроки]  "));
     pages_->addTab(teams, QStringLiteral(" [Команды]  "));
     pages_->addTab(games, QStringLiteral(" [Матчи и Таблица]  "));
-    pages_->addTab(new FantasyTab(*shell_), QStringLiteral(" [Fantasy NBA]  "));
+    auto* fantasy = new FantasyTab(*shell_);
+    pages_->addTab(fantasy, QStringLiteral(" [Fantasy NBA]  "));
     pages_->addTab(analytics, QStringLiteral(" [Аналитика]  "));
     pages_->addTab(new BrowserTab(*shell_), QStringLiteral(" [Браузер]  "));
 
@@ -74,7 +75,10 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
         showTab(1);
     });
     // The player statistics point to the fuller ones of the fantasy tab.
-    connect(analytics, &AnalyticsTab::fantasyRankingWanted, this, [this] { showTab(3); });
+    connect(analytics, &AnalyticsTab::fantasyRankingWanted, this, [this, fantasy] {
+        fantasy->showRanking();
+        showTab(3);
+    });
 
     qApp->installEventFilter(this);
 }

@@ -174,8 +174,11 @@ private slots:
 
     void hintButtonShowsTheFantasyTab()
     {
+        started->control<QTabWidget>("sPageControl1")->setCurrentIndex(1);
         started->control<QPushButton>("sButton8")->click();
         QCOMPARE(started->window().pages()->currentIndex(), 3);
+        // ... on its ranking sub-tab.
+        QCOMPARE(started->control<QTabWidget>("sPageControl1")->currentWidget()->objectName(), QString("TabSheet30"));
     }
 
 private:
