@@ -120,4 +120,10 @@ void CalendarView::moveTo(int row)
     if (model_->resultSet()) model_->resultSet()->moveTo(row);
 }
 
+void CalendarView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    grid_->resize(width(), height() - grid_->y());
+}
+
 } // namespace zorvex

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+class QResizeEvent;
 class QTableView;
 
 namespace zorvex {
@@ -44,6 +45,10 @@ public:
 signals:
     // A click on a cell: activate the teams of that row (DBGridEh21CellClick).
     void gameClicked(const QString& clicked, const QString& opponent);
+
+protected:
+    // The grid fills the view under its caption.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void show(const QStringList& query);

@@ -32,11 +32,11 @@ GamesControlPanel::GamesControlPanel(QWidget* parent) : QWidget(parent)
     Button10_ = button(this, QStringLiteral("Button10"), QStringLiteral("Go"), QRect(204, 64, 44, 22));
 
     // Results: their buttons on the right edge, at the bottom of the panel.
-    GamesGrid::label(this, QStringLiteral("sLabel76"), QStringLiteral("Результаты >>"), 128, 320, 120, true)
+    GamesGrid::label(this, QStringLiteral("sLabel76"), QStringLiteral("Результаты >>"), 128, 290, 120, true)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Button7_ = button(this, QStringLiteral("Button7"), QStringLiteral("Refresh"), QRect(70, 340, 70, 22));
-    BFirst_ = button(this, QStringLiteral("BFirst"), QStringLiteral("First"), QRect(144, 340, 50, 22));
-    BLast_ = button(this, QStringLiteral("BLast"), QStringLiteral("Last"), QRect(198, 340, 50, 22));
+    Button7_ = button(this, QStringLiteral("Button7"), QStringLiteral("Refresh"), QRect(70, 308, 70, 22));
+    BFirst_ = button(this, QStringLiteral("BFirst"), QStringLiteral("First"), QRect(144, 308, 50, 22));
+    BLast_ = button(this, QStringLiteral("BLast"), QStringLiteral("Last"), QRect(198, 308, 50, 22));
 }
 
 } // namespace zorvex

@@ -25,8 +25,12 @@ namespace zorvex {
 
 namespace {
 const QString kAllTeams = QStringLiteral("Все команды");
-// Top of the calendar, the control panel and the results: the standings lie above.
-constexpr int kGamesTop = ConferenceStandings::kHeight + 6;
+// Top of the calendar, the control panel and the results: the standings lie above. The calendar
+// and the panel reach the bottom of the tab; the results stop above the detail-window manager,
+// which is parked over the lower right corner of the window.
+constexpr int kGamesTop = ConferenceStandings::kHeight + 2;
+constexpr int kGamesHeight = 330;
+constexpr int kResultsHeight = 307;
 } // namespace
 
 GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
@@ -36,16 +40,16 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     connect(standings, &ConferenceStandings::rosterWanted, this, &GamesTab::rosterWanted);
 
     controls_ = new GamesControlPanel(this);
-    controls_->setGeometry(386, kGamesTop, 252, 366);
+    controls_->setGeometry(386, kGamesTop, 252, kGamesHeight);
     headToHead_ = new HeadToHeadPanel(controls_);
-    headToHead_->setGeometry(2, 94, 248, 206);
+    headToHead_->setGeometry(2, 90, 248, 200);
 
     QComboBox* filter = controls_->calendarTeam();
     calendar_ = new CalendarView(
         shell_, [filter] { return filter->currentIndex() > 0 ? filter->currentText() : QString(); }, this);
-    calendar_->setGeometry(4, kGamesTop, 380, 366);
+    calendar_->setGeometry(4, kGamesTop, 380, kGamesHeight);
     results_ = new ResultsView(shell_, this);
-    results_->setGeometry(642, kGamesTop, 376, 366);
+    results_->setGeometry(642, kGamesTop, 376, kResultsHeight);
 
     shell_.lists().addTeamList(headToHead_->team(), {kAllTeams});
     shell_.lists().addTeamList(headToHead_->firstTeam(), {kAllTeams});

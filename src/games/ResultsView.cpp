@@ -62,4 +62,10 @@ void ResultsView::moveTo(int row)
     if (model_->resultSet()) model_->resultSet()->moveTo(row);
 }
 
+void ResultsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    grid_->resize(width(), height() - grid_->y());
+}
+
 } // namespace zorvex

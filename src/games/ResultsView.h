@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QResizeEvent;
 class QTableView;
 
 namespace zorvex {
@@ -33,6 +34,10 @@ public:
 
     QTableView* grid() const { return grid_; }
     ResultSetModel* model() const { return model_; }
+
+protected:
+    // The grid fills the view under its caption.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void moveTo(int row);

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace zorvex {
@@ -17,17 +18,17 @@ namespace zorvex {
 namespace {
 
 constexpr int kPanelWidth = 326;
-constexpr int kPanelTop = 18;
+constexpr int kPanelTop = ConferenceStandings::kPanelTop;
 constexpr int kPanelHeight = ConferenceStandings::kHeight - kPanelTop;
-constexpr int kGridTop = 8;
+constexpr int kGridTop = ConferenceStandings::kGridTop;
 
 GridStyle standingsStyle()
 {
     GridStyle style;
-    style.rowHeight = 21;
+    style.rowHeight = ConferenceStandings::kRowHeight;
     style.fontPixelSize = 13;
     style.textColor = Qt::black;
-    style.titleRowHeight = 25;
+    style.titleRowHeight = ConferenceStandings::kTitleHeight;
     style.indicatorWidth = 12;
     style.horizontalScrollBar = false;
     style.verticalScrollBar = false;
@@ -89,7 +90,7 @@ QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const 
     panel->setGeometry(left, kPanelTop, kPanelWidth, kPanelHeight);
 
     // The indicator column lies outside the panel, 12 pixels to the left.
-    auto* grid = GridView::create(panel, gridName, standingsStyle(), QRect(-12, kGridTop, kPanelWidth + 12, kPanelHeight - kGridTop));
+    auto* grid = GridView::create(panel, gridName, standingsStyle(), QRect(-12, kGridTop, kPanelWidth + 12, kGridHeight));
     model = GridView::model(grid);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setItemDelegate(
@@ -101,6 +102,7 @@ QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const 
     line->setStyleSheet(QStringLiteral("background:black;"));
     line->setGeometry(0, separatorTop(QStringLiteral("NBA")), kPanelWidth, 1);
     line->raise();
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, line, [this, grid, line] { placeSeparator(grid, line); });
     return grid;
 }
 
@@ -115,11 +117,19 @@ void ConferenceStandings::placeSeparators(const QString& league)
 {
     const int top = separatorTop(league);
     if (top < 0) return; // any other league leaves the lines where they are
-    for (QFrame* line : {eastLine_, westLine_}) {
-        line->move(line->x(), top);
-        line->raise();
-        line->update();
-    }
+    separatorTop_ = top;
+    placeSeparator(east_, eastLine_);
+    placeSeparator(west_, westLine_);
+}
+
+void ConferenceStandings::placeSeparator(const QTableView* grid, QFrame* line) const
+{
+    // Scrolling goes by whole rows: the line moves up with them and hides under the titles.
+    const int top = separatorTop_ - grid->verticalScrollBar()->value() * kRowHeight;
+    line->move(line->x(), top);
+    line->setVisible(top > kGridTop + kTitleHeight);
+    line->raise();
+    line->update();
 }
 
 void ConferenceStandings::sButton15Click()

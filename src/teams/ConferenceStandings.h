@@ -18,7 +18,13 @@ class ConferenceStandings : public QWidget {
 public:
     static constexpr int kEastSlot = 4;
     static constexpr int kWestSlot = 22;
-    static constexpr int kHeight = 318;  // what the standings take of the tab's top
+    static constexpr int kRowHeight = 21;
+    static constexpr int kTitleHeight = 25;
+    static constexpr int kVisibleRows = 15;  // a whole conference of the NBA, without scrolling
+    static constexpr int kGridTop = 8;       // of the grid inside its panel
+    static constexpr int kGridHeight = kTitleHeight + kVisibleRows * kRowHeight;
+    static constexpr int kPanelTop = 18;
+    static constexpr int kHeight = kPanelTop + kGridTop + kGridHeight + 2;  // what the standings take of the tab's top
     static inline const QString kColumnSpec = QStringLiteral("Team<<<!G!W!L!%!S!A!xxx!");
 
     ConferenceStandings(Shell& shell, QWidget* parent = nullptr);
@@ -28,7 +34,8 @@ public:
     // A double click on either table: asks for the roster of the row's team.
     void DBGridEh4DblClick(const QTableView* grid);
 
-    // The separator lines go under the playoff places: 201 for the NBA, 113 for the WNBA.
+    // The separator lines go under the playoff places: 201 for the NBA, 113 for the WNBA, and
+    // follow the rows when a table with more teams than fit is scrolled.
     void placeSeparators(const QString& league);
     static int separatorTop(const QString& league);
 
@@ -48,6 +55,7 @@ private:
     // The team box-score table the standings read: the season's own, or for a playoffs entry
     // the one of the entry above it; empty when there is none.
     QString teamTable();
+    void placeSeparator(const QTableView* grid, QFrame* line) const;
     void showConference(QTableView* grid, ResultSetModel* model, int slot, const QString& table, int conference);
 
     Shell& shell_;
@@ -57,6 +65,7 @@ private:
     ResultSetModel* westModel_ = nullptr;
     QFrame* eastLine_ = nullptr;
     QFrame* westLine_ = nullptr;
+    int separatorTop_ = 201;
 };
 
 } // namespace zorvex

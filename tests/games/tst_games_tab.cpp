@@ -1,5 +1,6 @@
 // The games tab on the hand-made league: calendar and results after the season load, the
 // calendar click, the head-to-head and team-games listings and the games-of-the-day window.
+#include "app/AppLook.h"
 #include "app/LeagueSession.h"
 #include "app/MainWindow.h"
 #include "app/Notifier.h"
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -102,6 +104,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { AppLook::apply(*qApp); }  // the tab row's height is the program's
     void init()
     {
         fixture = std::make_unique<testviews::HandFixture>();
@@ -141,6 +144,33 @@ private slots:
         QCOMPARE(cal->currentIndex().row(), 6);
         button("sButton18")->click();
         QCOMPARE(cal->currentIndex().row(), 0);
+    }
+
+    void noGridOfTheTabsEndsUnderTheDetailWindowManager()
+    {
+        start();
+        window->show();
+        auto* pages = window->findChild<QTabWidget*>("PageControl1");
+        auto* manager = window->findChild<QWidget*>("bsMnPanMain");
+        QVERIFY(pages && manager);
+        const QRect bar = manager->geometry();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (QTableView* grid : pages->widget(page)->findChildren<QTableView*>()) {
+                if (!grid->isVisibleTo(window.get())) continue;
+                const QRect area(grid->viewport()->mapTo(window.get(), QPoint(0, 0)), grid->viewport()->size());
+                if (area.right() < bar.left() || area.left() > bar.right()) continue;
+                QVERIFY2(area.bottom() < bar.top(), qPrintable(QString("%1 on page %2 reaches y %3")
+                                                                    .arg(grid->objectName())
+                                                                    .arg(page)
+                                                                    .arg(area.bottom())));
+            }
+        }
+        // The results open on their last row, which is the lowest one shown.
+        QTableView* results = resultsGrid();
+        const QRect last = results->visualRect(results->currentIndex());
+        QVERIFY(last.bottom() < results->viewport()->height());
     }
 
     void calendarFilterListsOneTeamOnTheWorkingDate()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,21 @@ private slots:
         QCOMPARE(details.kindOf(0), DetailWindows::kProfile);
         QVERIFY(details.titleButton(0)->text().contains("Brian Blake"));
         QVERIFY(started->notifier().lines().isEmpty());
+    }
+
+    void standingsShowAWholeConferenceWithTheLineUnderTheEighthRow()
+    {
+        QVERIFY(started->start());
+        auto* standings = started->window().findChild<ConferenceStandings*>();
+        for (QTableView* grid : {standings->east(), standings->west()}) {
+            QCOMPARE(grid->horizontalHeader()->height(), ConferenceStandings::kTitleHeight);
+            QVERIFY(grid->viewport()->height() >= 15 * ConferenceStandings::kRowHeight);
+            // Nothing of the grid lies below its panel.
+            QVERIFY(grid->geometry().bottom() <= grid->parentWidget()->contentsRect().bottom());
+        }
+        auto* east = started->window().findChild<QWidget*>("Panel23");
+        QCOMPARE(east->y(), ConferenceStandings::kGridTop + ConferenceStandings::kTitleHeight +
+                                8 * ConferenceStandings::kRowHeight);
     }
 
     void separatorLinesFollowTheLeague()
