@@ -84,6 +84,8 @@ void Shell::doDbConnect(const QString& league)
         emit leagueShown(session_.context().LeagueName);
         throw;
     }
+    // Profiles and box scores read the league they were opened in: they go with it.
+    if (details_) details_->sButton25Click();
     emit leagueShown(league);
     QStringList names;
     for (const SeasonRow& s : session_.seasons()) names << s.name;
@@ -101,12 +103,29 @@ void Shell::doSeasonReload(int index)
 {
     std::unique_ptr<BusyIndicator> busy;
     if (window_) busy = std::make_unique<BusyIndicator>(window_);
-    session_.selectSeason(index);
+    const int previous = session_.selectedSeason();
+    if (!session_.selectSeason(index) && previous >= 0) {
+        // The entry has no db2 row of its own: the tables shown stay, and so does their entry.
+        session_.selectSeason(previous);
+        emit seasonShown(previous);
+        notifier_.error(missingSeasonText(index));
+        return;
+    }
     emit seasonShown(index);
     reloadChain_.run([&busy](int percent) {
         if (busy) busy->setPercent(percent);
     });
     emit seasonReloaded();
+}
+
+QString Shell::missingSeasonText(int index) const
+{
+    const QList<SeasonRow>& seasons = session_.seasons();
+    const QString name = index >= 0 && index < seasons.size() ? seasons[index].name : QString::number(index + 1);
+    return QStringLiteral("The season \"%1\" has no row with SInDEX = %2 in db2: the season \"%3\" stays shown.")
+        .arg(name.trimmed())
+        .arg(index + 1)
+        .arg(session_.context().SeasonName.trimmed());
 }
 
 void Shell::doTeamLists()

@@ -77,6 +77,7 @@ private:
     void doDbConnect(const QString& league);
     void doSeasonReload(int index);
     void doTeamLists();
+    QString missingSeasonText(int index) const;
     void doFixedLists();
 
     LeagueSession& session_;

@@ -6,6 +6,7 @@
 #include "app/Shell.h"
 #include "app/TopMenuPanel.h"
 #include "data/LeagueDatabase.h"
+#include "details/DetailWindows.h"
 #include "support/HandFixture.h"
 
 #include <QComboBox>
@@ -128,6 +129,44 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("[WNBA]Zorvex"));
         QCOMPARE(window->findChild<QPushButton*>("sButton16")->text(), QString("Refresh [WNBA]"));
         QCOMPARE(window->findChild<QLabel*>("sLabel3")->text().trimmed(), QString("League"));
+    }
+
+    void switchingLeagueClosesTheDetailWindows()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        DetailWindows& details = window->shell().details();
+        QVERIFY(window->shell().runCommand([&] {
+            details.pbsCreate(DetailWindows::kProfile, 101);
+            details.pbsCreate(DetailWindows::kBoxScore, 3);
+        }));
+        QCOMPARE(details.openCount(), 2);
+        window->topMenu()->leagues()->setCurrentIndex(1);
+        QCOMPARE(session->context().LeagueName, QString("WNBA"));
+        QCOMPARE(details.openCount(), 0);
+        QCOMPARE(details.listing().size(), 1);  // the manager alone
+        QVERIFY(details.listing().first().startsWith("manager 760,696"));
+        QVERIFY(notifier->lines().isEmpty());
+    }
+
+    void aSeasonWithoutItsDb2RowSaysSoAndKeepsTheShownSeason()
+    {
+        // The first entry of the list points at SInDEX 1, which no row has any more.
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(LeagueDatabase::filePath(fixture->root(), "NBA").toUtf8().constData(), &raw), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw, "UPDATE db2 SET SInDEX = 7 WHERE SInDEX = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        QComboBox* seasons = window->topMenu()->seasons();
+        QCOMPARE(seasons->currentIndex(), 1);
+        seasons->setCurrentIndex(0);
+        QCOMPARE(notifier->lines().size(), 1);
+        QVERIFY(notifier->lines().first().contains("SInDEX = 1"));
+        QVERIFY(notifier->lines().first().contains("Season 2006-07"));
+        QCOMPARE(seasons->currentIndex(), 1);
+        QCOMPARE(session->selectedSeason(), 1);
+        QCOMPARE(session->context().SeasonIndex, QString("2"));
+        QCOMPARE(session->context().SeasonName, QString("Season 2007-08"));
+        QCOMPARE(window->findChild<QLabel*>("sPanel61")->text(), QString("Displayed : Season 2007-08"));
     }
 
     void panelsSlideInAndOut()
