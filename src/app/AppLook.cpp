@@ -1,5 +1,7 @@
 #include "app/AppLook.h"
 
+#include "app/HintPause.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -26,6 +28,8 @@ void apply(QApplication& app)
     app.setFont(font);
     // Six tab captions and the top menu share one row, as in the original window.
     app.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    // Hints stay seven seconds on white.
+    app.installEventFilter(new HintPause(&app));
 }
 
 } // namespace zorvex::AppLook

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -72,6 +73,11 @@ int main(int argc, char* argv[])
     MessageBoxNotifier boxes(nullptr);
     Notifier& notifier = options.offscreen() ? static_cast<Notifier&>(recorder) : boxes;
     MainWindow window(session, notifier);
+    if (options.screenshotTab >= window.pages()->count()) {
+        std::fprintf(stderr, "zorvex: --tab needs a tab number from 0 to %d, not %d\n%s", int(window.pages()->count()) - 1,
+                     options.screenshotTab, programhelp::kUsage);
+        return 2;
+    }
 
     const bool started = window.startUp(options.league, options.today);
     if (imported.attempted()) window.statusBar()->showMessage(imported.note());

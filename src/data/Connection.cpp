@@ -46,15 +46,15 @@ Connection::Connection(const QString& file, Mode mode) : file_(file), mode_(mode
 {
     const QFileInfo info(file);
     if (!info.dir().exists())
-        throw DatabaseError(file, QStringLiteral("League folder not found: %1").arg(info.absolutePath()));
+        throw DatabaseError(QString(), QStringLiteral("League folder not found: %1").arg(info.absolutePath()));
     if (!info.exists())
-        throw DatabaseError(file, QStringLiteral("League database not found: %1").arg(info.absoluteFilePath()));
+        throw DatabaseError(QString(), QStringLiteral("League database not found: %1").arg(info.absoluteFilePath()));
     const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
         const QString message = db_ ? sqliteMessage(db_) : QStringLiteral("out of memory");
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DatabaseError(file, QStringLiteral("Cannot open %1: %2").arg(file, message));
+        throw DatabaseError(QString(), QStringLiteral("Cannot open %1: %2").arg(file, message));
     }
     sqlite3_busy_timeout(db_, 5000);
     sqlite3_extended_result_codes(db_, 1);

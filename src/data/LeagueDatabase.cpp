@@ -62,13 +62,13 @@ LeagueDatabase::LeagueDatabase(const QString& dataRoot, const QString& league)
 {
     const QString folder = folderPath(dataRoot, league);
     if (!QFileInfo(folder).isDir())
-        throw DatabaseError(folder, QStringLiteral("League folder not found: %1").arg(folder));
+        throw DatabaseError(QString(), QStringLiteral("League folder not found: %1").arg(folder));
     write_ = std::make_unique<Connection>(file_, Connection::Mode::ReadWrite);
     read_ = std::make_unique<Connection>(file_, Connection::Mode::ReadOnly);
     SqliteCatalog catalog(read_->handle());
     for (const QString& table : Schema::fixedTableNames())
         if (!catalog.tableColumns(table.toStdString()))
-            throw DatabaseError(file_, QStringLiteral("Table %1 is missing in %2").arg(table, file_));
+            throw DatabaseError(QString(), QStringLiteral("Table %1 is missing in %2").arg(table, file_));
 }
 
 } // namespace zorvex

@@ -13,12 +13,16 @@ QString DateToODBC(const QDateTime& dateTime) { return SqlText::date(dateTime.da
 
 QString UpperOUT(const QString& text)
 {
-    const QString lower = QLocale::system().toLower(text);
+    // Character by character, so that a letter whose lower case is longer ("İ" becomes "i" and
+    // a combining dot) shifts nothing after it.
+    const QLocale locale = QLocale::system();
     QString result;
-    // Compare position by position, as long as lower-casing kept the length.
-    const qsizetype n = std::min(text.size(), lower.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (text[i] != lower[i]) result += text[i];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (locale.toLower(character) != character) result += character;
+        i += length - 1;
+    }
     return result;
 }
 

@@ -5,7 +5,9 @@ namespace zorvex {
 GridStyle DetailGrid::style(const QColor& fixedColor)
 {
     GridStyle s;
-    s.rowHeight = 18;
+    // An 18-pixel row and its line: the windows are sized by 19 pixels a row, so the rows fill
+    // the grids and the last one, when scrolled to, leaves none cut at the top.
+    s.rowHeight = 19;
     s.fontPixelSize = 14;
     s.fixedColor = fixedColor.isValid() ? fixedColor : GridColors::kStripGrey;
     s.titleRowHeight = 25;

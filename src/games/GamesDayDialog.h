@@ -47,6 +47,7 @@ private:
     enum class Step { Open, Prev, Next };
     void load(Step step);
     void layOut();
+    void fitDate();
     void GDBGridCellClick(const QModelIndex& index);
 
     Shell& shell_;

@@ -119,7 +119,7 @@ void GridPresenter::Magic(QTableView* grid, int slot, const MagicOptions& option
         auto* button = new TitleButton(strip);
         button->setObjectName(item.name);
         button->setText(item.title);
-        button->setToolTip(item.hint);
+        button->setHint(item.hint);
         button->setFont(titleFont);
         button->setGeometry(item.left, item.top, item.width, item.height);
         button->show();
@@ -142,7 +142,7 @@ void GridPresenter::Magic(QTableView* grid, int slot, const MagicOptions& option
 void GridPresenter::GtClick(TitleButton* button)
 {
     if (!button) return;
-    const auto ref = TitleButtonRef::parse(button->objectName(), button->toolTip());
+    const auto ref = TitleButtonRef::parse(button->objectName(), button->hint());
     if (!ref || !validSlot(ref->slot)) return;
     Slot& s = slots_[size_t(ref->slot)];
     QTableView* grid = s.grid;

@@ -2,6 +2,7 @@
 
 #include "data/ResultSet.h"
 #include "grid/GridContextMenu.h"
+#include "grid/IndicatorHeader.h"
 #include "grid/ResultSetModel.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@ QTableView* GridView::create(QWidget* parent, const QString& gridName, const Gri
 {
     auto* grid = new QTableView(parent);
     grid->setObjectName(gridName);
+    grid->setVerticalHeader(new IndicatorHeader(grid));
     auto* model = new ResultSetModel(grid);
     if (!modelName.isEmpty()) model->setObjectName(modelName);
     model->setResultSet(std::make_shared<ResultSet>());
@@ -93,6 +95,8 @@ void GridView::applyStyle(QTableView* grid, const GridStyle& style)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setHorizontalScrollBarPolicy(style.horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Rows scroll whole: the first row shown is never cut under the titles.
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid->setFrameShape(style.flat ? QFrame::NoFrame : QFrame::StyledPanel);
     grid->setShowGrid(style.showLines);
     grid->setWordWrap(false);

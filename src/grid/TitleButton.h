@@ -14,6 +14,10 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // The button's internal reference ("DBGrid1_!12!_c13": grid, column, field), read by the
+    // title click; never shown to the user.
+    QString hint() const { return hint_; }
+    void setHint(const QString& hint) { hint_ = hint; }
     QColor color() const { return color_; }
     void setColor(const QColor& color);
 
@@ -30,6 +34,7 @@ protected:
 
 private:
     QString text_;
+    QString hint_;
     QColor color_;
     bool pressed_ = false;
 };

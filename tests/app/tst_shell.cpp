@@ -169,6 +169,19 @@ private slots:
         QCOMPARE(window->findChild<QLabel*>("sPanel61")->text(), QString("Displayed : Season 2007-08"));
     }
 
+    void aMissingLeagueIsNamedOnce()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        const QString folder = fixture->root() + "/Data [WNBA]";
+        QVERIFY(QDir(folder).removeRecursively());
+        window->topMenu()->leagues()->setCurrentIndex(1);
+        QCOMPARE(notifier->lines().size(), 1);
+        const QString& line = notifier->lines().first();
+        QVERIFY2(line.contains("League folder not found"), qPrintable(line));
+        QCOMPARE(line.count(folder), 1);
+        QCOMPARE(session->context().LeagueName, QString("NBA"));
+    }
+
     void panelsSlideInAndOut()
     {
         QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));

@@ -80,6 +80,26 @@ TEST_F(ScriptRunTest, ChangesLeagueAndSeasonAndPrintsWhatItShows)
     EXPECT_EQ(r.out.count('*'), 2); // one selected season in each dump
 }
 
+TEST_F(ScriptRunTest, StandingsShowEveryTeamOfAConference)
+{
+    const ProgramRun r = run({"--do", "geometry DBGridEh4; dump DBGridEh4; dump DBGridEh22"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    // Titles and fifteen rows of 21 pixels; each dump a title line and fifteen teams.
+    ASSERT_EQ(lines.size(), 1 + 2 * 16) << r.out.toStdString();
+    EXPECT_EQ(lines[0], "DBGridEh4\t-12\t8\t338\t340");
+}
+
+TEST_F(ScriptRunTest, ATabOutsideTheTabsIsAnError)
+{
+    QTemporaryDir shots;
+    const QString file = shots.filePath("x.png");
+    const ProgramRun r = run({"--screenshot", file, "--tab", "9"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("--tab needs a tab number from 0 to 5, not 9")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(ScriptRunTest, TheFirstSeasonsPlayerTableComesOutSortedByPoints)
 {
     const ProgramRun r = run({"--do", "select ComboBases #0; dump DBGrid1"});

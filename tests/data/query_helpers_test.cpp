@@ -21,6 +21,10 @@ TEST(QueryHelpers, UpperOUTKeepsTheCapitals)
         {"", ""},
         {QString::fromUtf8("Спорт Экспресс"), QString::fromUtf8("СЭ")},
         {"ESPN 2 Injuries", "ESPNI"},
+        // Lower-cased, "İ" takes two characters: the letters after it still line up.
+        {QString::fromUtf8("İzmir Spor"), QString::fromUtf8("İS")},
+        {QString::fromUtf8("Ünye İstanbul Ankara"), QString::fromUtf8("ÜİA")},
+        {QString::fromUtf8("\U00010400bc"), QString::fromUtf8("\U00010400")},  // outside the basic plane
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(UpperOUT(text), expected) << text.toStdString();
 }

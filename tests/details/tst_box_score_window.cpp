@@ -82,6 +82,13 @@ private slots:
                  (std::vector<int>{99, 27, 50, 50, 50, 27, 27, 27, 27, 27, 27, 27, 0, 0}));
         QCOMPARE(GridView::columnWidths(grid(p, "BoxScoreAwayPlayers")),
                  GridView::columnWidths(grid(p, "BoxScoreHomePlayers")));
+        // The rows fill the players' grids: no blank band under the last player.
+        for (const char* name : {"BoxScoreHomePlayers", "BoxScoreAwayPlayers"}) {
+            QTableView* players = grid(p, name);
+            const int rows = players->model()->rowCount();
+            const int lastBottom = players->rowViewportPosition(rows - 1) + players->rowHeight(rows - 1);
+            QVERIFY2(players->viewport()->height() - lastBottom <= 1, name);
+        }
         // starters bold, the sixth man not
         QVERIFY(home->data(home->index(0, 0), Qt::FontRole).value<QFont>().bold());
         QVERIFY(home->data(home->index(1, 5), Qt::FontRole).value<QFont>().bold());

@@ -18,6 +18,7 @@
 #include "support/StartedWindow.h"
 #include "support/TinyHttpServer.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,9 @@ private slots:
         QVERIFY(p);
         auto* seasonsGrid = p->findChild<QTableView*>("ProfileSeasons");
         QCOMPARE(seasonsGrid->geometry(), QRect(10, 87, 742, 44));
+        // Both grids hold whole rows: scrolled to the end, none is cut under the titles.
+        for (QTableView* g : {seasonsGrid, p->findChild<QTableView*>("ProfileGameLog")})
+            QVERIFY(g->viewport()->height() % g->verticalHeader()->defaultSectionSize() <= 1);
         ResultSetModel* seasons = model(p, "ProfileSeasons");
         QCOMPARE(seasons->rowCount(), 1);
         QCOMPARE(text(seasons, 0, 0), QString("2007-08"));

@@ -171,7 +171,8 @@ private slots:
             auto* b = grid_->findChild<TitleButton*>(QStringLiteral("Gt100_%1").arg(k));
             QVERIFY(b);
             QCOMPARE(b, presenter_.button(100, k));
-            QCOMPARE(b->toolTip(), QStringLiteral("DBGrid1_!%1!_%2").arg(k).arg(fields[k]));
+            QCOMPARE(b->hint(), QStringLiteral("DBGrid1_!%1!_%2").arg(k).arg(fields[k]));
+            QCOMPARE(b->toolTip(), QString());  // the reference is internal
             QCOMPARE(b->text(), QString::fromLatin1(titles[k]));
             QVERIFY(b->font().bold());
             QCOMPARE(b->font().pixelSize(), 12);

@@ -13,6 +13,7 @@
 #include "grid/TitleButton.h"
 #include "details/DetailWindows.h"
 #include "players/PlayersTab.h"
+#include "grid/IndicatorHeader.h"
 #include "support/StartedWindow.h"
 
 #include <QComboBox>
@@ -88,6 +89,12 @@ private slots:
         QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 24);
         QCOMPARE(grid->font().pixelSize(), 16);
         QCOMPARE(grid->verticalHeader()->palette().color(QPalette::Button), GridColors::fromBgrValue(14604248));
+        // The indicator column marks the row the list stands on, and follows the current row.
+        auto* indicator = qobject_cast<IndicatorHeader*>(grid->verticalHeader());
+        QVERIFY(indicator);
+        QCOMPARE(indicator->currentRow(), 0);
+        grid->setCurrentIndex(grid->model()->index(2, 0));
+        QCOMPARE(indicator->currentRow(), 2);
         QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const std::vector<int> widths{137, 127, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 55, 55, 86, 0, 0};
