@@ -1,7 +1,10 @@
 #include "app/Controls.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zorvex::Controls {
 
@@ -22,6 +25,16 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
     b->setObjectName(name);
     b->setGeometry(geometry);
     return b;
+}
+
+void fitWidth(QLabel* label, int width)
+{
+    QFont font = label->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    font.setPixelSize(size);
+    while (size > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > width - 2) font.setPixelSize(--size);
+    label->setFont(font);
+    label->resize(std::min(width, QFontMetrics(font).horizontalAdvance(label->text()) + 2), label->height());
 }
 
 } // namespace zorvex::Controls

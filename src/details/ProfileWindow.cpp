@@ -1,5 +1,6 @@
 #include "details/ProfileWindow.h"
 
+#include "app/Controls.h"
 #include "app/Shell.h"
 #include "data/DisplayFormat.h"
 #include "data/ResultSet.h"
@@ -30,6 +31,8 @@ int photoTimeoutMs = 10000;
 
 // Point sizes of the window's fonts as pixels on the screen they were laid out for.
 int pixels(int pointSize) { return (pointSize * 4 + 1) / 3; }
+
+constexpr int kNumberLeft = 543;  // the shirt number's box
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, const QString& family = {},
               int pixelSize = 0, bool bold = false)
@@ -123,13 +126,17 @@ void ProfileWindow::buildBiography(QWidget* panel, const Biography& bio)
 {
     const QString courier = QStringLiteral("Courier New");
     label(panel, QStringLiteral("ProfileCaption"), QStringLiteral("[Profile]"), 100, 35, {}, pixels(12), true);
-    label(panel, QStringLiteral("ProfilePlayer"), QStringLiteral("Player : ") + bio.name, 325, 12, courier, pixels(12), true);
-    label(panel, QStringLiteral("ProfileTeam"), QStringLiteral("Team : ") + bio.team, 325, 31, courier, pixels(12), true);
+    // Name and team end before the shirt number at 543: a long one gets a smaller font.
+    for (QLabel* l : {label(panel, QStringLiteral("ProfilePlayer"), QStringLiteral("Player : ") + bio.name, 325, 12, courier,
+                            pixels(12), true),
+                      label(panel, QStringLiteral("ProfileTeam"), QStringLiteral("Team : ") + bio.team, 325, 31, courier,
+                            pixels(12), true)})
+        Controls::fitWidth(l, kNumberLeft - l->x() - 2);
     label(panel, QStringLiteral("ProfilePosition"), QStringLiteral("[") + bio.position + QStringLiteral("]"), 549, 57,
           courier, pixels(12), true);
     label(panel, QStringLiteral("ProfileHeight"), QStringLiteral("Height : ") + bio.height + QStringLiteral("cm"), 325, 51);
     label(panel, QStringLiteral("ProfileWeight"), ProfileRules::weightLabel(bio.weight), 410, 51);
-    label(panel, QStringLiteral("ProfileNumber"), QStringLiteral("#") + bio.number, 543, 16, courier, pixels(22), true);
+    label(panel, QStringLiteral("ProfileNumber"), QStringLiteral("#") + bio.number, kNumberLeft, 16, courier, pixels(22), true);
     label(panel, QStringLiteral("ProfileBirthday"), QStringLiteral("Birthday  : ") + bio.born, 325, 64);
 
     line(panel, 259, 10, 419, 1);

@@ -1,15 +1,14 @@
 #include "games/GamesDayDialog.h"
 
+#include "app/Controls.h"
+
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "games/GameQueries.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
-#include <algorithm>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
@@ -123,21 +122,11 @@ void GamesDayDialog::layOut()
     prev_->setGeometry(79, 18 * n + 24, 30, 18);
     next_->setGeometry(110, 18 * n + 24, 30, 18);
     date_->setGeometry(16, 18 * n + 27, 60, 14);
-    fitDate();
-    date_->raise();
-}
-
-void GamesDayDialog::fitDate()
-{
-    // The label ends where "Prev" begins; a long short form of the system ("12 Dec 2026")
+    // The label ends where "Prev" begins: a long short form of the system ("12 Dec 2026")
     // gets a smaller font rather than losing its year.
-    const int room = prev_->x() - date_->x() - 1;
-    QFont font = date_->font();
-    int size = QApplication::font().pixelSize() > 0 ? QApplication::font().pixelSize() : 11;
-    font.setPixelSize(size);
-    while (size > 7 && QFontMetrics(font).horizontalAdvance(date_->text()) > room - 2) font.setPixelSize(--size);
-    date_->setFont(font);
-    date_->resize(std::max(60, std::min(room, QFontMetrics(font).horizontalAdvance(date_->text()) + 2)), 14);
+    Controls::fitWidth(date_, prev_->x() - date_->x() - 1);
+    if (date_->width() < 60) date_->resize(60, 14);
+    date_->raise();
 }
 
 void GamesDayDialog::GDBGridCellClick(const QModelIndex& index)

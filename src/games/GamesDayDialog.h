@@ -47,7 +47,6 @@ private:
     enum class Step { Open, Prev, Next };
     void load(Step step);
     void layOut();
-    void fitDate();
     void GDBGridCellClick(const QModelIndex& index);
 
     Shell& shell_;

@@ -2,6 +2,8 @@
 
 #include "data/ResultSet.h"
 #include "grid/GridContextMenu.h"
+#include "grid/GridFace.h"
+#include "grid/FittingDelegate.h"
 #include "grid/IndicatorHeader.h"
 #include "grid/ResultSetModel.h"
 
@@ -18,6 +20,7 @@ QTableView* GridView::create(QWidget* parent, const QString& gridName, const Gri
     auto* grid = new QTableView(parent);
     grid->setObjectName(gridName);
     grid->setVerticalHeader(new IndicatorHeader(grid));
+    grid->setItemDelegate(new FittingDelegate(grid));
     auto* model = new ResultSetModel(grid);
     if (!modelName.isEmpty()) model->setObjectName(modelName);
     model->setResultSet(std::make_shared<ResultSet>());
@@ -56,7 +59,7 @@ void GridView::attach(QTableView* grid, ResultSetModel* model)
 
 void GridView::applyStyle(QTableView* grid, const GridStyle& style)
 {
-    QFont font(style.fontFamily);
+    QFont font(GridFace::family(style.fontFamily));
     font.setPixelSize(style.fontPixelSize);
     font.setBold(style.boldFont);
     grid->setFont(font);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "grid/FittingDelegate.h"
 #include <functional>
 
 namespace zorvex {
@@ -10,7 +10,7 @@ class LogoLists;
 // Draws the cells as usual, then the team logo of the row over the leading blanks of the "c2"
 // column, from the 24-pixel list of the league that leagueName() names at paint time.
 // One delegate may serve several grids.
-class LogoDelegate : public QStyledItemDelegate {
+class LogoDelegate : public FittingDelegate {
     Q_OBJECT
 public:
     LogoDelegate(const LogoLists* logos, std::function<QString()> leagueName, QObject* parent = nullptr);

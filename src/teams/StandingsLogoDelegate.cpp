@@ -10,14 +10,14 @@ namespace zorvex {
 
 StandingsLogoDelegate::StandingsLogoDelegate(const LogoLists* logos, std::function<QString()> leagueName,
                                              QObject* parent)
-    : QStyledItemDelegate(parent), logos_(logos), leagueName_(std::move(leagueName))
+    : FittingDelegate(parent), logos_(logos), leagueName_(std::move(leagueName))
 {
 }
 
 void StandingsLogoDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    FittingDelegate::paint(painter, option, index);
     const auto* model = qobject_cast<const ResultSetModel*>(index.model());
     if (!model || !model->resultSet() || !logos_) return;
     const ResultSet& rows = *model->resultSet();

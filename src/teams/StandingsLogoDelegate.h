@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "grid/FittingDelegate.h"
 #include <functional>
 
 namespace zorvex {
@@ -9,7 +9,7 @@ class LogoLists;
 
 // Draws the standings cells as usual, then the team logo of the row over the leading blanks
 // of the column named "Team", 3 pixels in from the left and 2 above the cell's top.
-class StandingsLogoDelegate : public QStyledItemDelegate {
+class StandingsLogoDelegate : public FittingDelegate {
     Q_OBJECT
 public:
     StandingsLogoDelegate(const LogoLists* logos, std::function<QString()> leagueName, QObject* parent = nullptr);
