@@ -30,7 +30,8 @@ const QString kAllTeams = QStringLiteral("Все команды");
 // which is parked over the lower right corner of the window.
 constexpr int kGamesTop = ConferenceStandings::kHeight + 2;
 constexpr int kGamesHeight = 330;
-constexpr int kResultsHeight = 307;
+// Caption, titles and fourteen whole rows: on its last row no row is cut under the titles.
+constexpr int kResultsHeight = 20 + 22 + 14 * 18;
 } // namespace
 
 GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -171,6 +172,7 @@ private slots:
         QTableView* results = resultsGrid();
         const QRect last = results->visualRect(results->currentIndex());
         QVERIFY(last.bottom() < results->viewport()->height());
+        QCOMPARE(results->viewport()->height() % results->verticalHeader()->defaultSectionSize(), 0);
     }
 
     void calendarFilterListsOneTeamOnTheWorkingDate()
