@@ -28,4 +28,12 @@ void apply(QApplication& app)
     app.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
 }
 
+void setPalette(const QPalette& palette)
+{
+    QPalette themed = palette;
+    themed.setColor(QPalette::ToolTipBase, Qt::white);
+    themed.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(themed);
+}
+
 } // namespace zorvex::AppLook

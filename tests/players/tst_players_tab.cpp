@@ -87,7 +87,8 @@ private slots:
     {
         QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 24);
         QCOMPARE(grid->font().pixelSize(), 16);
-        QCOMPARE(grid->verticalHeader()->palette().color(QPalette::Button), GridColors::fromBgrValue(14604248));
+        // Made with the list colour; the theme applied at start-up turns every grid's fixed part light grey.
+        QCOMPARE(grid->verticalHeader()->palette().color(QPalette::Button), GridColors::kStripGrey);
         QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const std::vector<int> widths{137, 127, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 55, 55, 86, 0, 0};
