@@ -1,5 +1,7 @@
 #include "app/AppLook.h"
 
+#include "app/ContrastGuard.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -26,6 +28,7 @@ void apply(QApplication& app)
     app.setFont(font);
     // Six tab captions and the top menu share one row, as in the original window.
     app.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    app.installEventFilter(new ContrastGuard(&app));
 }
 
 void setPalette(const QPalette& palette)
@@ -34,6 +37,10 @@ void setPalette(const QPalette& palette)
     themed.setColor(QPalette::ToolTipBase, Qt::white);
     themed.setColor(QPalette::ToolTipText, Qt::black);
     QApplication::setPalette(themed);
+    // Widgets styled through the program's style sheet take a new palette only when polished
+    // again: setting the sheet anew repolishes every widget.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()); app && !app->styleSheet().isEmpty())
+        app->setStyleSheet(app->styleSheet());
 }
 
 } // namespace zorvex::AppLook

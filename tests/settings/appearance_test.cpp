@@ -182,3 +182,26 @@ TEST(SettingsQueriesTest, ThemeAndAddressesGoIntoTheirRowsWithApostrophesIntact)
 
 } // namespace
 } // namespace zorvex
+
+#include "app/ContrastGuard.h"
+
+namespace zorvex {
+namespace {
+
+TEST(ContrastGuardTest, TextTooCloseToItsBackgroundTurnsBlackOrWhite)
+{
+    const struct {
+        QColor background, text, expected;
+    } cases[] = {
+        {Qt::white, QColor(0xEE, 0xEE, 0xEE), Qt::black},              // light theme text on a white panel
+        {QColor(0x3A, 0x3F, 0x46), QColor(0x20, 0x20, 0x20), Qt::white}, // dark text on dark chrome
+        {Qt::white, Qt::black, Qt::black},                               // readable: kept
+        {QColor(0x3A, 0x3F, 0x46), QColor(0xEE, 0xEE, 0xEE), QColor(0xEE, 0xEE, 0xEE)},
+        {QColor(0xEF, 0xEF, 0xEF), QColor(0x10, 0x20, 0x40), QColor(0x10, 0x20, 0x40)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContrastGuard::readable(c.background, c.text), c.expected) << c.background.name().toStdString();
+}
+
+} // namespace
+} // namespace zorvex

@@ -1,5 +1,6 @@
 // The settings panel on the hand-made league: themes and their sliders, the grid colours a
 // theme brings, what "Save" keeps for the next start, the favourite team and the addresses.
+#include "app/ContrastGuard.h"
 #include "app/LeagueSession.h"
 #include "app/MainWindow.h"
 #include "app/Shell.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -192,6 +194,29 @@ private slots:
         QCOMPARE(setting("fteam", "A1"), QString("O'Brien City"));
         QCOMPARE(setting("fteam", "A2"), QString::number(favourite->currentIndex()));
         QVERIFY(w->notifier().lines().isEmpty());
+    }
+
+    void textStaysReadableOnAPanelPaintedByItsView()
+    {
+        ContrastGuard guard;
+        qApp->installEventFilter(&guard);
+        // A dark theme's light text reaches a panel that its view paints white.
+        auto* panel = new QFrame(&w->window());
+        auto* caption = new QLabel("caption", panel);
+        QPalette dark = panel->palette();
+        dark.setColor(QPalette::Window, QColor(0x3A, 0x3F, 0x46));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        panel->setPalette(dark);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));  // readable: kept
+        QPalette white = panel->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(white);
+        QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::black));
+        // Disabled text keeps its own colour.
+        QCOMPARE(panel->palette().color(QPalette::Disabled, QPalette::WindowText),
+                 dark.color(QPalette::Disabled, QPalette::WindowText));
+        qApp->removeEventFilter(&guard);
     }
 
     void aDamagedThemeFileIsNamedAndTheDefaultShown()
