@@ -1,5 +1,6 @@
 #include "app/AppLook.h"
 
+#include "app/ContrastGuard.h"
 #include "app/HintPause.h"
 
 #include <QApplication>
@@ -30,6 +31,19 @@ void apply(QApplication& app)
     app.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
     // Hints stay seven seconds on white.
     app.installEventFilter(new HintPause(&app));
+    app.installEventFilter(new ContrastGuard(&app));
+}
+
+void setPalette(const QPalette& palette)
+{
+    QPalette themed = palette;
+    themed.setColor(QPalette::ToolTipBase, Qt::white);
+    themed.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(themed);
+    // Widgets styled through the program's style sheet take a new palette only when polished
+    // again: setting the sheet anew repolishes every widget.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()); app && !app->styleSheet().isEmpty())
+        app->setStyleSheet(app->styleSheet());
 }
 
 } // namespace zorvex::AppLook

@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QPalette;
 
 namespace zorvex {
 
@@ -8,6 +9,8 @@ namespace zorvex {
 // fonts of this system.
 namespace AppLook {
 void apply(QApplication& app);
+// Puts the palette of a theme on the whole program at once (tool tips stay black on white).
+void setPalette(const QPalette& palette);
 } // namespace AppLook
 
 } // namespace zorvex

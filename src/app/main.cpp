@@ -9,6 +9,7 @@
 #include "details/DetailWindows.h"
 #include "cli/Commands.h"
 #include "data/LeagueDatabase.h"
+#include "web/WebEngineSetup.h"
 
 #include "ProgramHelp.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     }
     if (options.offscreen() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    WebEngineSetup::beforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("[NBA]Zorvex"));
     // Ties the window to the installed menu entry and its icon (no icon when run from the checkout).

@@ -81,18 +81,7 @@ void GridView::applyStyle(QTableView* grid, const GridStyle& style)
     titles->setVisible(style.titleRowHeight > 0);
     if (style.titleRowHeight > 0) titles->setFixedHeight(style.titleRowHeight);
 
-    // The fixed colour fills the title row, the indicator column and the corner between them.
-    for (QWidget* fixed : {static_cast<QWidget*>(rows), static_cast<QWidget*>(titles)}) {
-        QPalette p = fixed->palette();
-        p.setColor(QPalette::Button, style.fixedColor);
-        p.setColor(QPalette::Window, style.fixedColor);
-        fixed->setPalette(p);
-    }
-    if (auto* corner = grid->findChild<QAbstractButton*>()) {
-        QPalette p = corner->palette();
-        p.setColor(QPalette::Button, style.fixedColor);
-        corner->setPalette(p);
-    }
+    setFixedColor(grid, style.fixedColor, style.textColor);
 
     grid->setSelectionBehavior(style.wholeRowSelection ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,6 +93,34 @@ void GridView::applyStyle(QTableView* grid, const GridStyle& style)
     grid->setShowGrid(style.showLines);
     grid->setWordWrap(false);
     grid->setTextElideMode(Qt::ElideNone);
+}
+
+void GridView::setFixedColor(QTableView* grid, const QColor& fixed, const QColor& text)
+{
+    // The fixed colour fills the title row, the indicator column and the corner between them;
+    // their captions keep the grid's text colour, whatever the window's theme.
+    QHeaderView* rows = grid->verticalHeader();
+    QHeaderView* titles = grid->horizontalHeader();
+    for (QWidget* part : {static_cast<QWidget*>(rows), static_cast<QWidget*>(titles)}) {
+        QPalette p = part->palette();
+        p.setColor(QPalette::Button, fixed);
+        p.setColor(QPalette::Window, fixed);
+        p.setColor(QPalette::ButtonText, text);
+        p.setColor(QPalette::WindowText, text);
+        part->setPalette(p);
+    }
+    if (auto* corner = grid->findChild<QAbstractButton*>()) {
+        QPalette p = corner->palette();
+        p.setColor(QPalette::Button, fixed);
+        corner->setPalette(p);
+    }
+}
+
+void GridView::setBackground(QTableView* grid, const QColor& background)
+{
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, background);
+    grid->setPalette(palette);
 }
 
 void GridView::setColumnWidth(QTableView* grid, int column, int width)

@@ -2,6 +2,7 @@
 
 #include "grid/GridStyle.h"
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -33,6 +34,9 @@ public:
     // Sets the model and lets the result set's cursor follow the grid's current row.
     static void attach(QTableView* grid, ResultSetModel* model);
     static void applyStyle(QTableView* grid, const GridStyle& style);
+    // The fixed (title row and indicator) colour and the text colour of its captions.
+    static void setFixedColor(QTableView* grid, const QColor& fixed, const QColor& text);
+    static void setBackground(QTableView* grid, const QColor& background);
 
     static void setColumnWidth(QTableView* grid, int column, int width);
     static int columnWidth(const QTableView* grid, int column);

@@ -1,44 +1,216 @@
 #include "settings/ToolsPanel.h"
 
+#include "app/AppLook.h"
+#include "app/Controls.h"
+#include "app/Notifier.h"
 #include "app/PanelToggle.h"
 #include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "grid/GridColors.h"
+#include "grid/GridView.h"
+#include "settings/ColourShift.h"
+#include "settings/SettingsQueries.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace zorvex {
 
-ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent) : QFrame(parent), shell_(shell)
+using Controls::label;
+
+const QStringList ToolsPanel::kThemedGrids = {
+    "DBGrid1",    "DBGridEh21", "DBGridEh20", "DBGridEh18", "DBGridEh19", "DBGridEh17", "DBGridEh1",
+    "DBGridEh2",  "DBGridEh3",  "DBGridEh5",  "DBGridEh6",  "DBGridEh7",  "DBGridEh8",  "DBGridEh9",
+    "DBGridEh10", "DBGridEh11", "DBGridEh12", "DBGridEh13", "DBGridEh14", "DBGridEh15", "DBGridEh16",
+    "DBGT1",      "DBGridEh23", "DBGridEh4",  "DBGridEh22"};
+
+namespace {
+
+constexpr int kLeft = 20;
+constexpr int kWide = 204;
+
+QComboBox* list(QWidget* parent, const QString& name, int top, int lines)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(kLeft, top, kWide, 21);
+    box->setMaxVisibleItems(lines);
+    return box;
+}
+
+} // namespace
+
+ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
+    : QFrame(parent), shell_(shell), catalog_(QDir(shell.session().dataRoot()).filePath(QStringLiteral("Vthemes")))
 {
     setObjectName(QStringLiteral("ToolsPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
-    setGeometry(PanelToggle::kHiddenLeft, 27, 245, 318);
+    // The panel of the original is 245 x 318; the server addresses below it make it longer.
+    setGeometry(PanelToggle::kHiddenLeft, 27, 245, 318 + 178);
 
-    auto* title = new QLabel(QStringLiteral("Настройки"), this);
-    title->setObjectName(QStringLiteral("sLabel52"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    title->setGeometry(10, 6, 200, 16);
+    label(this, QStringLiteral("sLabel52"), QStringLiteral("Настройки"), QRect(10, 6, 200, 16), true);
 
-    auto* languageLabel = new QLabel(QStringLiteral("Язык :"), this);
-    languageLabel->setObjectName(QStringLiteral("sLabel54"));
-    languageLabel->setGeometry(20, 30, 200, 16);
-    language_ = new QComboBox(this);
-    language_->setObjectName(QStringLiteral("sComboBox10"));
-    language_->setGeometry(20, 48, 204, 21);
+    label(this, QStringLiteral("sLabel54"), QStringLiteral("Язык :"), QRect(kLeft, 30, 200, 16));
+    language_ = list(this, QStringLiteral("sComboBox10"), 48, 10);
     language_->setEnabled(false);
     shell_.lists().addFixedList(language_);
 
-    auto* favouriteLabel = new QLabel(QStringLiteral("Любимая команда :"), this);
-    favouriteLabel->setObjectName(QStringLiteral("sLabel171"));
-    favouriteLabel->setGeometry(20, 250, 200, 16);
-    favourite_ = new QComboBox(this);
-    favourite_->setObjectName(QStringLiteral("sComboBox11"));
-    favourite_->setGeometry(20, 268, 204, 21);
-    favourite_->setMaxVisibleItems(32);
+    label(this, QStringLiteral("sLabel53"), QStringLiteral("Визуальная тема :"), QRect(kLeft, 76, 200, 16));
+    themes_ = list(this, QStringLiteral("ComboBox115"), 94, 30);
+    connect(themes_, &QComboBox::currentIndexChanged, this, &ToolsPanel::ComboBox115Change);
+
+    label(this, QStringLiteral("sLabel92"), QStringLiteral("Яркость :"), QRect(kLeft, 122, 120, 16));
+    brightness_ = slider(QStringLiteral("sScrollBar1"), 140);
+    connect(brightness_, &QScrollBar::valueChanged, this, &ToolsPanel::sScrollBar1Change);
+    auto* defaults = Controls::button(this, QStringLiteral("sButton21"), QStringLiteral("default"),
+                                      QRect(kLeft + kWide - 56, 120, 56, 18));
+    connect(defaults, &QPushButton::clicked, this, &ToolsPanel::sButton21Click);
+
+    label(this, QStringLiteral("sLabel93"), QStringLiteral("Гамма :"), QRect(kLeft, 164, 120, 16));
+    // The tiny grid-colour button lies hidden under the gamma slider.
+    gridColorButton_ = Controls::button(this, QStringLiteral("ButtonGridColor"), QStringLiteral("ButtonGridColor"),
+                                        QRect(kLeft + 4, 184, 10, 10));
+    connect(gridColorButton_, &QPushButton::clicked, this, &ToolsPanel::ButtonGridColorClick);
+    gamma_ = slider(QStringLiteral("sScrollBar2"), 182);
+    connect(gamma_, &QScrollBar::valueChanged, this, &ToolsPanel::sScrollBar2Change);
+
+    auto* ok = Controls::button(this, QStringLiteral("BitBtn687658"), QStringLiteral("ОК"), QRect(kLeft, 214, 98, 25));
+    connect(ok, &QPushButton::clicked, this, &ToolsPanel::BitBtn687658Click);
+    auto* save = Controls::button(this, QStringLiteral("sBitBtn2"), QStringLiteral("Save"),
+                                  QRect(kLeft + kWide - 98, 214, 98, 25));
+    save->setToolTip(QStringLiteral("Saves the theme, both sliders and the server addresses"));
+    connect(save, &QPushButton::clicked, this, &ToolsPanel::sBitBtn2Click);
+
+    label(this, QStringLiteral("sLabel171"), QStringLiteral("Любимая команда :"), QRect(kLeft, 250, 200, 16));
+    favourite_ = list(this, QStringLiteral("sComboBox11"), 268, 32);
     shell_.lists().addTeamList(favourite_, {}, true);
+    connect(favourite_, &QComboBox::currentIndexChanged, this, &ToolsPanel::sComboBox11Change);
+
+    label(this, QStringLiteral("SrvLabel"), QStringLiteral("Адреса (Save) :"), QRect(10, 304, 200, 16), true);
+    const QStringList captions = {QStringLiteral("Сервер обновлений :"), QStringLiteral("Фото игроков :"),
+                                  QStringLiteral("Fantasy-сайт :"), QStringLiteral("Страницы команд :")};
+    for (int i = 0; i < SettingsQueries::kAddressCount; ++i) addresses_ << addressEdit(i, captions[i], 324 + 42 * i);
+
+    // The addresses belong to the league: read again whenever a league is connected.
+    connect(&shell_, &Shell::leagueConnected, this, [this] { loadAddresses(); });
+    shell_.addStartUpStep([this] { sButton13Click(); });
+}
+
+QScrollBar* ToolsPanel::slider(const QString& name, int top)
+{
+    auto* bar = new QScrollBar(Qt::Horizontal, this);
+    bar->setObjectName(name);
+    bar->setRange(0, 100);
+    bar->setPageStep(10);
+    bar->setValue(50);
+    bar->setGeometry(kLeft, top, kWide, 16);
+    return bar;
+}
+
+QLineEdit* ToolsPanel::addressEdit(int index, const QString& caption, int top)
+{
+    label(this, QStringLiteral("SrvCaption%1").arg(index + 1), caption, QRect(kLeft, top, 200, 16));
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QStringLiteral("SrvA%1").arg(index + 1));
+    edit->setGeometry(kLeft, top + 17, kWide, 21);
+    return edit;
+}
+
+void ToolsPanel::sButton13Click()
+{
+    const ResultSet row = shell_.session().database().read().query(SettingsQueries::themeRow());
+    const QString skin = row.isEmpty() ? QString() : row.value(0, 0).toString();
+    const QStringList names = catalog_.names();
+    {
+        const QSignalBlocker blocker(themes_);
+        themes_->clear();
+        themes_->addItems(names);
+        themes_->setCurrentIndex(ThemeCatalog::savedIndex(names, skin));
+    }
+    BitBtn687658Click();
+    if (row.isEmpty()) return;
+    brightness_->setValue(row.value(0, 1).toString().trimmed().toInt());
+    gamma_->setValue(row.value(0, 2).toString().trimmed().toInt());
+}
+
+void ToolsPanel::ComboBox115Change() { BitBtn687658Click(); }
+
+void ToolsPanel::BitBtn687658Click()
+{
+    applyPalette();
+    shell_.session().setGridColor(GridColors::kStripGrey);
+    ButtonGridColorClick();
+}
+
+void ToolsPanel::sScrollBar1Change()
+{
+    saturation_ = ColourShift::sliderValue(brightness_->value());
+    applyPalette();
+    ButtonGridColorClick();
+}
+
+void ToolsPanel::sScrollBar2Change()
+{
+    hueOffset_ = ColourShift::sliderValue(gamma_->value());
+    applyPalette();
+    ButtonGridColorClick();
+}
+
+void ToolsPanel::sButton21Click()
+{
+    brightness_->setValue(50);
+    gamma_->setValue(50);
+}
+
+void ToolsPanel::ButtonGridColorClick()
+{
+    const QColor fixed = shell_.context().GridColor;
+    GridPresenter& grids = shell_.grids();
+    for (int slot = 0; slot < GridPresenter::kSlotCount; ++slot) {
+        QTableView* grid = grids.grid(slot);
+        if (!grid || !kThemedGrids.contains(grid->objectName())) continue;
+        GridView::setFixedColor(grid, fixed, Qt::black);
+        GridView::setBackground(grid, GridColors::kWhite);
+    }
+}
+
+void ToolsPanel::sBitBtn2Click()
+{
+    shell_.runCommand([this] {
+        Connection& write = shell_.session().database().write();
+        for (const QStringList& statement :
+             SettingsQueries::saveTheme(themes_->currentText(), brightness_->value(), gamma_->value()))
+            write.execute(statement);
+        QStringList values;
+        for (const QLineEdit* edit : addresses_) values << edit->text().trimmed();
+        write.execute(SettingsQueries::saveAddresses(values));
+    });
+}
+
+void ToolsPanel::sComboBox11Change()
+{
+    if (favourite_->currentIndex() < 0) return;
+    shell_.runCommand([this] { shell_.session().setFavouriteTeam(favourite_->currentText(), favourite_->currentIndex()); });
+}
+
+void ToolsPanel::applyPalette()
+{
+    QString error;
+    const QPalette palette = catalog_.palette(themes_->currentText(), &error);
+    if (!error.isEmpty()) shell_.notifier().error(QStringLiteral("Theme \"%1\": %2").arg(themes_->currentText(), error));
+    AppLook::setPalette(ColourShift::shift(palette, saturation_, hueOffset_));
+}
+
+void ToolsPanel::loadAddresses()
+{
+    const ResultSet row = shell_.session().database().read().query(SettingsQueries::addressRow());
+    for (int i = 0; i < addresses_.size(); ++i) addresses_[i]->setText(row.isEmpty() ? QString() : row.value(0, i).toString());
 }
 
 } // namespace zorvex

@@ -1,26 +1,70 @@
 #pragma once
 
+#include "settings/ThemeCatalog.h"
+
 #include <QFrame>
+#include <QList>
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace zorvex {
 
 class Shell;
 
-// The settings panel that slides in at the right edge: language, theme, favourite team.
+// The settings panel that slides in at the right edge: language, theme with its two colour
+// sliders, favourite team, and the addresses of the league's servers.
+//
+// A theme or a slider takes effect at once on the whole window and is stored only by "Save";
+// the favourite team is stored as soon as it is chosen.
 class ToolsPanel : public QFrame {
     Q_OBJECT
 public:
+    // The grids whose fixed colour follows the theme.
+    static const QStringList kThemedGrids;
+
     ToolsPanel(Shell& shell, QWidget* parent);
 
     QComboBox* favouriteTeam() const { return favourite_; }
+    QComboBox* themes() const { return themes_; }
+    QScrollBar* brightness() const { return brightness_; }
+    QScrollBar* gamma() const { return gamma_; }
+    // The offsets now applied to the theme, -100..+100.
+    int saturation() const { return saturation_; }
+    int hueOffset() const { return hueOffset_; }
+    const ThemeCatalog& catalog() const { return catalog_; }
+
+    // Loads the themes and the saved theme row, applies them (run once at start-up).
+    void sButton13Click();
+    void ComboBox115Change();
+    void sScrollBar1Change();
+    void sScrollBar2Change();
+    void sButton21Click();
+    void ButtonGridColorClick();
+    void BitBtn687658Click();
+    void sBitBtn2Click();
+    void sComboBox11Change();
 
 private:
+    QScrollBar* slider(const QString& name, int top);
+    QLineEdit* addressEdit(int index, const QString& caption, int top);
+    void applyPalette();
+    void loadAddresses();
+
     Shell& shell_;
+    ThemeCatalog catalog_;
     QComboBox* language_;
+    QComboBox* themes_;
+    QScrollBar* brightness_;
+    QScrollBar* gamma_;
+    QPushButton* gridColorButton_;
     QComboBox* favourite_;
+    QList<QLineEdit*> addresses_;
+    int saturation_ = 0;
+    int hueOffset_ = 0;
 };
 
 } // namespace zorvex

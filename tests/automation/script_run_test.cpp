@@ -74,8 +74,9 @@ TEST_F(ScriptRunTest, ChangesLeagueAndSeasonAndPrintsWhatItShows)
     EXPECT_EQ(lines[0], QString::fromUtf8("Сезон 2025-2026"));
     EXPECT_EQ(lines[2], QString::fromUtf8("*Сезон 2026-2027"));
     EXPECT_EQ(lines[3], QString::fromUtf8("*Сезон 2025-2026"));
-    EXPECT_TRUE(lines.contains("ToolsPanel\t-772\t27\t245\t318"));
-    EXPECT_TRUE(lines.contains("ToolsPanel\t772\t27\t245\t318"));
+    // The settings panel: 245 wide, its server addresses below the original 318 pixels.
+    EXPECT_TRUE(lines.contains("ToolsPanel\t-772\t27\t245\t496"));
+    EXPECT_TRUE(lines.contains("ToolsPanel\t772\t27\t245\t496"));
     EXPECT_EQ(lines.last(), "Refresh [WNBA]");
     EXPECT_EQ(r.out.count('*'), 2); // one selected season in each dump
 }

@@ -88,7 +88,8 @@ private slots:
     {
         QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 24);
         QCOMPARE(grid->font().pixelSize(), 16);
-        QCOMPARE(grid->verticalHeader()->palette().color(QPalette::Button), GridColors::fromBgrValue(14604248));
+        // Made with the list colour; the theme applied at start-up turns every grid's fixed part light grey.
+        QCOMPARE(grid->verticalHeader()->palette().color(QPalette::Button), GridColors::kStripGrey);
         // The indicator column marks the row the list stands on, and follows the current row.
         auto* indicator = qobject_cast<IndicatorHeader*>(grid->verticalHeader());
         QVERIFY(indicator);
