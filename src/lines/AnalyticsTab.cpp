@@ -1,5 +1,6 @@
 #include "lines/AnalyticsTab.h"
 
+#include "lines/LineStandingsPage.h"
 #include "playerstats/PlayerAnalyticsPages.h"
 
 #include <QTabWidget>
@@ -16,6 +17,7 @@ AnalyticsTab::AnalyticsTab(Shell& shell, QWidget* parent) : QWidget(parent), she
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
 
+    pages_->addTab(new LineStandingsPage(shell_), QStringLiteral(" Таблица и h2h "));
     auto* players = new PlayerAnalyticsPages(shell_);
     pages_->addTab(players, QStringLiteral(" Статистика игроков  "));
     connect(players, &PlayerAnalyticsPages::fantasyRankingWanted, this, &AnalyticsTab::fantasyRankingWanted);

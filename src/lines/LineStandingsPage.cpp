@@ -1,0 +1,353 @@
+#include "lines/LineStandingsPage.h"
+
+#include "app/Controls.h"
+#include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "details/DetailOpeners.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+#include "lines/LineControls.h"
+#include "lines/LineMarks.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace zorvex {
+
+namespace {
+
+using Controls::label;
+
+const QStringList kStandingsLegend{
+    QStringLiteral("G - игр | W - побед | L - поражений | Pct - процент | Scr - забито | oScr - пр-но "),
+    QStringLiteral("G - игр (-расходы) | W - пробитий фор | L - проигрышей фор"),
+    QStringLiteral("ATS - процент пробития фор | SPL - забито+фора | oScr - пропущено "),
+    QStringLiteral("G - игр (-расходы) | O - игр на болше | U -  игр на меньше"),
+    QStringLiteral("OPct - процент пробития тоталов | gScr - забито | Total - средний тотал "),
+};
+const QStringList kGamesLegend{
+    QStringLiteral("HF - хозяева забросили | AF - гости забросили"),
+    QStringLiteral("LS - фора перед матчем | GS - фора результаты игры"),
+    QStringLiteral("LT - тотал перед матчем | GT - тотал игры"),
+    QStringLiteral("Purple mark - team loses (поражения команды)"),
+    QStringLiteral("Blue mark - cover/over (пробита фора/тотал)"),
+};
+const QString kDoubleClick = QStringLiteral("*Double click to get BoxScore!");
+
+constexpr int kFilterWidth = 172;
+constexpr int kPagesLeft = 180;
+constexpr int kTableWidth = 414;
+constexpr int kRightLeft = kTableWidth + 6;
+
+MagicOptions listOptions(const QString& columnSpec, bool scrollBarGap, const QString& sortTitle = {})
+{
+    return {.scrollBarGap = scrollBarGap, .titleHeight = 22, .columnSpec = columnSpec, .sortTitle = sortTitle};
+}
+
+} // namespace
+
+LineStandingsPage::Presentation LineStandingsPage::presentation(LineMeasure measure)
+{
+    switch (measure) {
+    case LineMeasure::WinLoss: return {QStringLiteral("Team<<<!G!W!L!%!S!A!"), QStringLiteral("%")};
+    case LineMeasure::Spread: return {QStringLiteral("Team<<<!G!W!L!ATS!S+L!A!"), QStringLiteral("ATS")};
+    case LineMeasure::Total: return {QStringLiteral("Team<<<!G!O!U!O%!S+A!LT!"), QStringLiteral("O%")};
+    }
+    return {};
+}
+
+LineStandingsPage::LineStandingsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("LineStandingsPage"));
+    makeFilterColumn();
+
+    leftTeam_ = LineControls::chooser(this, QStringLiteral("ComboBoxEx9"), QStringLiteral("Положение команд :"),
+                                      kPagesLeft, 0, 200);
+    rightTeam_ = LineControls::chooser(this, QStringLiteral("ComboBoxEx10"), QStringLiteral("Положение команд :"),
+                                       kPagesLeft + kRightLeft, 0, 200);
+    shell_.lists().addTeamList(leftTeam_);
+    shell_.lists().addTeamList(rightTeam_,
+                               {QStringLiteral("Восточная конференция"), QStringLiteral("Западная конференция")});
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("sPageControl4"));
+    pages_->tabBar()->hide();
+    pages_->setGeometry(kPagesLeft, 44, 1014 - kPagesLeft, 600);
+    auto* tables = new QWidget;
+    tables->setObjectName(QStringLiteral("TabSheet26"));
+    auto* games = new QWidget;
+    games->setObjectName(QStringLiteral("TabSheet27"));
+    pages_->addTab(tables, QStringLiteral(" Таблица "));
+    pages_->addTab(games, QStringLiteral(" Матчи "));
+    makeTablesPage(tables);
+    makeGamesPage(games);
+
+    // A calendar click: the clicked team on the left, its opponent on the right, home against
+    // away, then the view.
+    TeamActivation& activation = shell_.teamActivation();
+    activation.add(TeamActivation::Stage::LineStandingsTeams, QStringLiteral("line standings teams"),
+                   [this](TeamActivation::Game& game) {
+                       TeamActivation::selectTeam(leftTeam_, 0, game.clicked);
+                       TeamActivation::selectTeam(rightTeam_, 2, game.opponent);
+                   });
+    activation.add(TeamActivation::Stage::LineStandingsFilters, QStringLiteral("line standings filters"),
+                   [this](TeamActivation::Game&) {
+                       const QSignalBlocker blockLeft(leftWhere_);
+                       const QSignalBlocker blockRight(rightWhere_);
+                       leftWhere_->setCurrentIndex(int(HomeAway::Home));
+                       rightWhere_->setCurrentIndex(int(HomeAway::Away));
+                   });
+    activation.add(TeamActivation::Stage::LineStandings, QStringLiteral("line standings"),
+                   [this](TeamActivation::Game&) { run(); });
+}
+
+void LineStandingsPage::makeFilterColumn()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("sPanel40"));
+    column->setGeometry(4, 0, kFilterWidth, 640);
+    const int w = kFilterWidth - 4;
+
+    view_ = Controls::button(column, QStringLiteral("Button100"), QStringLiteral("Просмотр"), QRect(0, 4, w, 26));
+    connect(view_, &QPushButton::clicked, this, &LineStandingsPage::Button100Click);
+
+    lineKind_ = LineControls::fixedChooser(shell_, column, QStringLiteral("sComboBox5"),
+                                           QStringLiteral("1) Фора-тотал :"), 0, 36, w);
+    segment_ = LineControls::fixedChooser(shell_, column, QStringLiteral("sComboBox8"),
+                                          QStringLiteral("2) Отрезок матча :"), 0, 80, w);
+    tableType_ = LineControls::fixedChooser(shell_, column, QStringLiteral("sComboBox9"),
+                                            QStringLiteral("3) Тип таблицы :"), 0, 124, w);
+    // The total exists only against the line; the absolute result only with the spread.
+    connect(lineKind_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index == 1) tableType_->setCurrentIndex(1);
+    });
+    connect(tableType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index == 0) lineKind_->setCurrentIndex(0);
+    });
+
+    label(column, QStringLiteral("sLabel150"), QStringLiteral("Фильтры ЛВ таблицы"), QRect(0, 178, w, 18), true);
+    leftWhere_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx11"),
+                                            QStringLiteral("1) Дома / На выезде :"), 0, 198, w);
+    leftRest_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx13"),
+                                           QStringLiteral("2) По ситуации :"), 0, 242, w);
+    label(column, QStringLiteral("sLabel151"), QStringLiteral("Фильтры ПР таблицы"), QRect(0, 296, w, 18), true);
+    rightWhere_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx12"),
+                                             QStringLiteral("1) Дома / На выезде :"), 0, 316, w);
+    rightRest_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx18"),
+                                            QStringLiteral("2) По ситуации :"), 0, 360, w);
+    leftRest_->setEnabled(false);
+    rightRest_->setEnabled(false);
+
+    // The left filters drive the right ones; a change of either runs the view.
+    connect(leftWhere_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        {
+            const QSignalBlocker block(rightWhere_);
+            rightWhere_->setCurrentIndex(index);
+        }
+        Button100Click();
+    });
+    connect(leftRest_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        {
+            const QSignalBlocker block(rightRest_);
+            rightRest_->setCurrentIndex(index);
+        }
+        Button100Click();
+    });
+    connect(rightWhere_, &QComboBox::currentIndexChanged, this, &LineStandingsPage::Button100Click);
+    connect(rightRest_, &QComboBox::currentIndexChanged, this, &LineStandingsPage::Button100Click);
+
+    auto* tablesButton = Controls::button(column, QStringLiteral("sButton1"), QStringLiteral("Таблица"),
+                                          QRect(0, 420, w / 2 - 2, 26));
+    auto* gamesButton = Controls::button(column, QStringLiteral("sButton12"), QStringLiteral("Матчи"),
+                                         QRect(w / 2 + 2, 420, w / 2 - 2, 26));
+    connect(tablesButton, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(0); });
+    connect(gamesButton, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+}
+
+void LineStandingsPage::makeTablesPage(QWidget* page)
+{
+    const GridStyle style = LineControls::gridStyle();
+    left_ = GridView::create(page, QStringLiteral("DBGridEh15"), style, QRect(0, 4, kTableWidth, 470),
+                             QStringLiteral("DataSource71"));
+    label(page, QStringLiteral("sLabel152"), QStringLiteral("NBA Standings [W/L, ATS or Overs]"),
+          QRect(0, 478, kTableWidth, 18), true);
+    label(page, QStringLiteral("sLabel153"), QStringLiteral("*Сlick to get Games List!"), QRect(0, 496, kTableWidth, 18));
+    LineControls::legend(page, QStringLiteral("sLabel154"), kStandingsLegend, 0, 516, kTableWidth + 40);
+
+    right_ = GridView::create(page, QStringLiteral("DBGridEh16"), style, QRect(kRightLeft, 4, kTableWidth, 300),
+                              QStringLiteral("DataSource72"));
+    label(page, QStringLiteral("sLabel155"), QStringLiteral("Личные встречи :"), QRect(kRightLeft, 310, 200, 18), true);
+    label(page, QStringLiteral("sLabel156"), kDoubleClick, QRect(kRightLeft + 200, 310, kTableWidth - 200, 18))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headToHead_ = GridView::create(page, QStringLiteral("DBGridEh17"), style,
+                                   QRect(kRightLeft, 330, kTableWidth, 264), QStringLiteral("DataSource43"));
+    GridView::model(headToHead_)->setCellRule([this](const ResultSet& rows, int row, int column) {
+        return LineMarks::cell(rows, row, column, rightStandTeam_);
+    });
+    DetailOpeners::openBoxScores(shell_, headToHead_);
+
+    connect(left_, &QTableView::clicked, this, [this] { shell_.runCommand([this] { DBGridEh15CellClick(); }); });
+    connect(right_, &QTableView::clicked, this, [this] { shell_.runCommand([this] { DBGridEh16CellClick(); }); });
+}
+
+void LineStandingsPage::makeGamesPage(QWidget* page)
+{
+    const GridStyle style = LineControls::gridStyle();
+    label(page, QStringLiteral("sLabel157"), QStringLiteral("Матчи команды :"), QRect(0, 4, 200, 18), true);
+    label(page, QStringLiteral("sLabel158"), kDoubleClick, QRect(200, 4, kTableWidth - 200, 18))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    leftGames_ = GridView::create(page, QStringLiteral("DBGridEh18"), style, QRect(0, 24, kTableWidth, 470),
+                                  QStringLiteral("DataSource35"));
+    LineControls::legend(page, QStringLiteral("sLabel159"), kGamesLegend, 0, 500, kTableWidth);
+
+    label(page, QStringLiteral("sLabel160"), QStringLiteral("Матчи команды :"), QRect(kRightLeft, 4, 200, 18), true);
+    label(page, QStringLiteral("sLabel161"), kDoubleClick, QRect(kRightLeft + 200, 4, kTableWidth - 200, 18))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rightGames_ = GridView::create(page, QStringLiteral("DBGridEh19"), style, QRect(kRightLeft, 24, kTableWidth, 470),
+                                   QStringLiteral("DataSource36"));
+    label(page, QStringLiteral("sLabel162"), QStringLiteral("Selected games [filtred]"),
+          QRect(kRightLeft, 500, kTableWidth, 18));
+
+    GridView::model(leftGames_)->setCellRule([this](const ResultSet& rows, int row, int column) {
+        return LineMarks::cell(rows, row, column, leftStandTeam_);
+    });
+    GridView::model(rightGames_)->setCellRule([this](const ResultSet& rows, int row, int column) {
+        return LineMarks::cell(rows, row, column, rightStandTeam_);
+    });
+    DetailOpeners::openBoxScores(shell_, leftGames_);
+    DetailOpeners::openBoxScores(shell_, rightGames_);
+}
+
+LineMeasure LineStandingsPage::measure() const
+{
+    if (tableType_->currentIndex() != 1) return LineMeasure::WinLoss;
+    return lineKind_->currentIndex() == 1 ? LineMeasure::Total : LineMeasure::Spread;
+}
+
+Segment LineStandingsPage::segment() const
+{
+    return Segment(qBound(0, segment_->currentIndex(), int(Segment::Game)));
+}
+
+void LineStandingsPage::Button100Click()
+{
+    shell_.runCommand([this] { run(); });
+}
+
+void LineStandingsPage::run()
+{
+    if (shell_.context().SeasonTeamTable.isEmpty()) return;
+    // The right table: a conference, or the conference of a chosen team.
+    StandingsFilter filter;
+    const int rightChoice = rightTeam_->currentIndex();
+    if (rightChoice <= 0) {
+        filter.kind = StandingsFilter::Kind::East;
+    } else if (rightChoice == 1) {
+        filter.kind = StandingsFilter::Kind::West;
+    } else {
+        filter = {StandingsFilter::Kind::ConferenceOfTeam, rightTeam_->currentText()};
+        rightStandTeam_ = filter.team;
+    }
+    showStandings(right_, kRightSlot, filter, HomeAway(rightWhere_->currentIndex()));
+    const ResultSetModel* rightModel = GridView::model(right_);
+    if (rightModel->rowCount() > 0) {
+        int row = -1;
+        if (filter.kind != StandingsFilter::Kind::ConferenceOfTeam) row = rightModel->rowCount() - 1;
+        for (int r = 0; row < 0 && r < rightModel->rowCount(); ++r)
+            if (rightModel->resultSet()->value(r, 0).toString() == filter.team) row = r;
+        if (row >= 0) {
+            selectRow(right_, row);
+            DBGridEh16CellClick();
+        }
+    }
+
+    // The left table: every team; the chosen team's row, else the last one.
+    leftStandTeam_ = leftTeam_->currentText();
+    showStandings(left_, kLeftSlot, {}, HomeAway(leftWhere_->currentIndex()));
+    const ResultSetModel* leftModel = GridView::model(left_);
+    const int rows = leftModel->rowCount();
+    if (rows == 0) return;
+    int row = 0;
+    while (row < rows - 1 && leftModel->resultSet()->value(row, 0).toString() != leftStandTeam_) ++row;
+    selectRow(left_, row);
+    DBGridEh15CellClick();
+}
+
+void LineStandingsPage::showStandings(QTableView* grid, int slot, const StandingsFilter& filter, HomeAway homeAway)
+{
+    const LineMeasure m = measure();
+    GridView::show(grid, ResultSet());
+    auto rows = GridView::show(
+        grid, shell_.session().database().read().query(lineStandings(shell_.context(), m, segment(), homeAway, filter)));
+    for (const int field : {4, 5, 6}) rows->setDisplayFormat(field, QStringLiteral("#.0"));
+    GridView::setColumnWidth(grid, 0, 134);
+    for (int c = 1; c <= 3; ++c) GridView::setColumnWidth(grid, c, 42);
+    for (int c = 4; c <= 6; ++c) GridView::setColumnWidth(grid, c, 44);
+    const Presentation p = presentation(m);
+    shell_.grids().Magic(grid, slot, listOptions(p.columnSpec, false, p.sortTitle));
+}
+
+void LineStandingsPage::DBGridEh15CellClick()
+{
+    const QString team = currentTeam(left_);
+    if (team.isEmpty()) return;
+    leftStandTeam_ = team;
+    showGameList(leftGames_, kLeftGamesSlot, leftStandTeam_);
+    showHeadToHead();
+}
+
+void LineStandingsPage::DBGridEh16CellClick()
+{
+    const QString team = currentTeam(right_);
+    if (team.isEmpty()) return;
+    rightStandTeam_ = team;
+    showGameList(rightGames_, kRightGamesSlot, rightStandTeam_);
+    headToHead_->viewport()->update();
+}
+
+void LineStandingsPage::showGameList(QTableView* grid, int slot, const QString& team)
+{
+    GridView::show(grid, ResultSet());
+    const Segment s = segment();
+    auto rows = GridView::show(grid, shell_.session().database().read().query(standingsGameList(
+                                         shell_.context(), team, s, HomeAway(rightWhere_->currentIndex()))));
+    const QString lineFormat = s == Segment::Game ? QStringLiteral("0.#") : QStringLiteral("#0.0");
+    for (const char* field : {"LS", "LT"}) rows->setDisplayFormat(rows->fieldIndex(QLatin1String(field)), lineFormat);
+    const int widths[] = {0, 0, 60, 76, 76, 27, 27, 27, 27, 27, 27};
+    for (int c = 0; c < 11; ++c) GridView::setColumnWidth(grid, c, widths[c]);
+    shell_.grids().Magic(grid, slot, listOptions(kGamesColumnSpec, true));
+    if (rows->rowCount() > 0) selectRow(grid, 0);
+}
+
+void LineStandingsPage::showHeadToHead()
+{
+    GridView::show(headToHead_, ResultSet());
+    const QStringList query = allSeasonHeadToHead(shell_.context().AllSeasonTeamTables, leftStandTeam_, rightStandTeam_);
+    if (query.isEmpty()) return;
+    auto rows = GridView::show(headToHead_, shell_.session().database().read().query(query));
+    const int widths[] = {0, 0, 72, 111, 111, 41, 41};
+    for (int c = 0; c < 7; ++c) GridView::setColumnWidth(headToHead_, c, widths[c]);
+    shell_.grids().Magic(headToHead_, kHeadToHeadSlot, listOptions(kHeadToHeadColumnSpec, true));
+    if (rows->rowCount() > 0) selectRow(headToHead_, 0);
+}
+
+QString LineStandingsPage::currentTeam(const QTableView* grid)
+{
+    const ResultSetModel* model = GridView::model(grid);
+    const int row = grid->currentIndex().row();
+    if (!model || !model->resultSet() || row < 0) return {};
+    return model->resultSet()->value(row, 0).toString();
+}
+
+void LineStandingsPage::selectRow(QTableView* grid, int row)
+{
+    const QModelIndex index = grid->model()->index(row, 0);
+    grid->setCurrentIndex(index);
+    grid->scrollTo(index);
+}
+
+} // namespace zorvex
