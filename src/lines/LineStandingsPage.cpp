@@ -38,10 +38,10 @@ const QStringList kGamesLegend{
 };
 const QString kDoubleClick = QStringLiteral("*Double click to get BoxScore!");
 
-constexpr int kFilterWidth = 172;
-constexpr int kPagesLeft = 180;
-constexpr int kTableWidth = 414;
-constexpr int kRightLeft = kTableWidth + 6;
+constexpr int kFilterWidth = 138;
+constexpr int kPagesLeft = 146;
+constexpr int kTableWidth = 428;
+constexpr int kRightLeft = kTableWidth + 2;
 
 MagicOptions listOptions(const QString& columnSpec, bool scrollBarGap, const QString& sortTitle = {})
 {
@@ -76,7 +76,7 @@ LineStandingsPage::LineStandingsPage(Shell& shell, QWidget* parent) : QWidget(pa
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("sPageControl4"));
     pages_->tabBar()->hide();
-    pages_->setGeometry(kPagesLeft, 44, 1014 - kPagesLeft, 600);
+    pages_->setGeometry(kPagesLeft, 44, 2 * kTableWidth + 6, 618);
     auto* tables = new QWidget;
     tables->setObjectName(QStringLiteral("TabSheet26"));
     auto* games = new QWidget;
