@@ -1,6 +1,7 @@
 #include "lines/AnalyticsTab.h"
 
 #include "lines/LineStandingsPage.h"
+#include "lines/TeamStatsTab.h"
 #include "playerstats/PlayerAnalyticsPages.h"
 
 #include <QTabWidget>
@@ -18,6 +19,7 @@ AnalyticsTab::AnalyticsTab(Shell& shell, QWidget* parent) : QWidget(parent), she
     layout->addWidget(pages_);
 
     pages_->addTab(new LineStandingsPage(shell_), QStringLiteral(" Таблица и h2h "));
+    pages_->addTab(new TeamStatsTab(shell_), QStringLiteral(" Статистика команд  "));
     auto* players = new PlayerAnalyticsPages(shell_);
     pages_->addTab(players, QStringLiteral(" Статистика игроков  "));
     connect(players, &PlayerAnalyticsPages::fantasyRankingWanted, this, &AnalyticsTab::fantasyRankingWanted);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QChartView>
+#include <QList>
+
+class QGraphicsSimpleTextItem;
+class QLineSeries;
+class QValueAxis;
+
+namespace zorvex {
+
+struct TeamChartSeries;
+
+// A game-to-game line chart: the values LS1 with a label at every point, the zero line LS2,
+// the bottom axis fixed on twelve games and panned sideways by dragging. Its context menu copies
+// the picture or saves it as PNG.
+class LineChartView : public QChartView {
+    Q_OBJECT
+public:
+    static inline const QString kFirstTitle = QStringLiteral("[Game to Game stats]");
+    static inline const QColor kValueColour = QColor(64, 0, 128);
+
+    explicit LineChartView(QWidget* parent = nullptr);
+
+    void draw(const TeamChartSeries& series);
+
+    QLineSeries* values() const { return values_; }
+    QLineSeries* zeroLine() const { return zeroLine_; }
+    QValueAxis* bottomAxis() const { return bottom_; }
+    // The label texts in point order.
+    QStringList labels() const;
+
+    // Copy: the picture to the clipboard. Save as PNG...: asks for a file and writes it.
+    void copyPicture();
+    bool savePicture(const QString& file);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void placeLabels();
+
+    QLineSeries* values_;
+    QLineSeries* zeroLine_;
+    QValueAxis* bottom_;
+    QValueAxis* left_;
+    QList<QGraphicsSimpleTextItem*> labels_;
+    QPoint dragFrom_;
+    bool dragging_ = false;
+};
+
+} // namespace zorvex

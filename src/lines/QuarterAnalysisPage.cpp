@@ -1,0 +1,94 @@
+#include "lines/QuarterAnalysisPage.h"
+
+#include "app/Controls.h"
+#include "app/HomeAway.h"
+#include "app/Shell.h"
+#include "data/ResultSet.h"
+#include "grid/GridView.h"
+#include "lines/LineControls.h"
+#include "lines/LineQueries.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace zorvex {
+
+namespace {
+
+const QStringList kLegend{
+    QStringLiteral("Q1 (Q2,Q3,Q4) - заброшено в 1 (2,3,4) четверти | oQ1 (oQ2,oQ3,oQ4) - пропущено ... | Df1 (Df2, "
+                   "Df3, Df4) - разница в 1 (2,3,4) четверти | Tt1 (Tt2, Tt3, Tt4) - тотал ..."),
+    QStringLiteral("LDf1 (LDf2, LDf3, LDf4) - разница в 1 (2,3,4) четверти МИНУС ЛИНИЯ | LTt1 (LTt2, LTt3, LTt4) - "
+                   "тотал 1 (2,3,4) четверти МИНУС ЛИНИЯ"),
+    QStringLiteral("Fl, oFl - заброшено/пропущено за матч, DfF - разница в матче, TtF - тотал матча, LDfF - разница "
+                   "в матче МИНУС ЛИНИЯ, LTtF - тотал матча МИНУС ЛИНИЯ"),
+};
+const QString kShade = QStringLiteral("$EBECF1");
+
+} // namespace
+
+QuarterAnalysisPage::Presentation QuarterAnalysisPage::presentation(bool halves, bool relative)
+{
+    if (!halves && !relative)
+        return {QStringLiteral("Team<<<!Q1!oQ1!Df1!Tt1!Q2!oQ2!Df2!Tt2!Q3!oQ3!Df3!Tt3!Q4!oQ4!Df4!Tt4!Fl!oFl!DfF!TtF!"),
+                QStringLiteral("TtF"), 20};
+    if (!halves)
+        return {QStringLiteral(
+                    "Team<<<!Q1!oQ1!LDf1!LTt1!Q2!oQ2!LDf2!LTt2!Q3!oQ3!LDf3!LTt3!Q4!oQ4!LDf4!LTt4!Fl!oFl!LDfF!LTtF!"),
+                QStringLiteral("LTtF"), 20};
+    if (!relative)
+        return {QStringLiteral("Team!H1!oH1!Df1!Tt1!H2!oH2!Df2!Tt2!Fl!oFl!DfF!TtF!"), QStringLiteral("TtF"), 12};
+    return {QStringLiteral("Team!H1!oH1!LDf1!LTt1!H2!oH2!LDf2!LTt2!Fl!oFl!LDfF!LTtF!"), QStringLiteral("LTtF"), 12};
+}
+
+QuarterAnalysisPage::QuarterAnalysisPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("sTabSheet8"));
+    auto* view = Controls::button(this, QStringLiteral("sButton5"), QStringLiteral("Просмотр"), QRect(4, 4, 150, 26));
+    connect(view, &QPushButton::clicked, this, &QuarterAnalysisPage::sButton5Click);
+    where_ = LineControls::fixedChooser(shell_, this, QStringLiteral("sComboBox4"),
+                                        QStringLiteral("1) Дома / На выезде :"), 4, 36, 150);
+    segments_ = LineControls::fixedChooser(shell_, this, QStringLiteral("sComboBox6"),
+                                           QStringLiteral("1) Отрезок матча :"), 4, 80, 150);
+    type_ = LineControls::fixedChooser(shell_, this, QStringLiteral("sComboBox7"), QStringLiteral("2) Тип графика :"),
+                                       4, 124, 150);
+
+    Controls::label(this, QStringLiteral("sLabel173"), QStringLiteral("Статистика команд :"), QRect(160, 4, 300, 18),
+                    true);
+    Controls::label(this, QStringLiteral("sLabel174"), QStringLiteral("*Double click get Roster!"),
+                    QRect(700, 4, 300, 18))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_ = GridView::create(this, QStringLiteral("DBGridEh14"), LineControls::gridStyle(), QRect(160, 24, 840, 520),
+                             QStringLiteral("DataSource70"));
+    LineControls::legend(this, QStringLiteral("sLabel175"), kLegend, 4, 550, 1000);
+}
+
+void QuarterAnalysisPage::sButton5Click()
+{
+    shell_.runCommand([this] { show(); });
+}
+
+void QuarterAnalysisPage::show()
+{
+    GridView::show(grid_, ResultSet());
+    if (shell_.context().SeasonTeamTable.isEmpty()) return;
+    const bool halves = segments_->currentIndex() == 1;
+    const bool relative = type_->currentIndex() == 1;
+    const Presentation p = presentation(halves, relative);
+    ResultSet rows = shell_.session().database().read().query(
+        quarterAnalysis(shell_.context(), halves, relative, HomeAway(where_->currentIndex())));
+    for (int c = 1; c <= p.lastColumn; ++c) rows.setDisplayFormat(c, QStringLiteral("#0.0"));
+    // the margin and total of every segment: columns 3 and 4 of each group of four
+    for (int c = 3; c <= p.lastColumn; c += 4) {
+        rows.setColorMarker(c, kShade);
+        rows.setColorMarker(c + 1, kShade);
+    }
+    GridView::show(grid_, std::move(rows));
+    GridView::setColumnWidth(grid_, 0, 98);
+    for (int c = 1; c <= p.lastColumn; ++c) GridView::setColumnWidth(grid_, c, 34);
+    shell_.grids().Magic(grid_, kSlot, {.titleHeight = 22, .columnSpec = p.columnSpec, .sortTitle = p.sortTitle});
+}
+
+} // namespace zorvex

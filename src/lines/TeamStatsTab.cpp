@@ -1,0 +1,22 @@
+#include "lines/TeamStatsTab.h"
+
+#include "lines/QuarterAnalysisPage.h"
+#include "lines/TeamChartsPage.h"
+#include "lines/TeamGameStatsPage.h"
+
+#include <QTabWidget>
+
+namespace zorvex {
+
+TeamStatsTab::TeamStatsTab(Shell& shell, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sTabSheet6"));
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("sPageControl3"));
+    pages->setGeometry(0, 0, 1012, 666);
+    pages->addTab(new TeamGameStatsPage(shell), QStringLiteral(" Игровая статистика "));
+    pages->addTab(new QuarterAnalysisPage(shell), QStringLiteral(" Анализ статистики \"от линии\" "));
+    pages->addTab(new TeamChartsPage(shell), QStringLiteral(" Графики команд "));
+}
+
+} // namespace zorvex
