@@ -31,10 +31,19 @@ Expressions standingsExpressions(LineMeasure measure, Segment segment)
     return {};
 }
 
+// The condition on the days between the game (sched) and the team's previous game of the season.
+QStringList restCondition(const QString& teamKey, RestDays rest)
+{
+    if (rest == RestDays::Any) return {};
+    return {"And sched.GDate - (Select Max(p.GDate) from sched p Where p.Season = sched.Season",
+            " And p.GDate < sched.GDate And (p.HteamADR = " + teamKey + " Or p.AteamADR = " + teamKey + "))"
+                + (rest == RestDays::None ? " = 1" : " >= 4")};
+}
+
 } // namespace
 
 QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
-                          const StandingsFilter& filter)
+                          const StandingsFilter& filter, RestDays rest)
 {
     const Expressions e = standingsExpressions(measure, segment);
     const QString w = "Sum(Abs(" + e.a + ">" + e.b + "))";
@@ -64,12 +73,14 @@ QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segm
     }
     if (homeAway == HomeAway::Home) lines << "And sched.HteamADR = BTADR";
     if (homeAway == HomeAway::Away) lines << "And sched.AteamADR = BTADR";
+    lines << restCondition("db1.BTADR", rest);
     lines << "Group by TNAME";
     lines << "Order by " + w + "/(" + w + "+" + l + ")" + " Desc";
     return lines;
 }
 
-QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway)
+QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway,
+                              RestDays rest)
 {
     static const char* segmentLines[] = {
         "i.SQ1 as HF,j.sQ1 as AF,GFora/10/4 as LS,(m.SQ1-(n.sQ1)) as GS, GTotal/10/4 as LT,(m.sQ1+n.sQ1) as GT",
@@ -104,6 +115,7 @@ QStringList standingsGameList(const SeasonContext& season, const QString& team, 
     };
     if (homeAway == HomeAway::Home) lines << "AND c.BTADR = a.BTADR";
     if (homeAway == HomeAway::Away) lines << "AND c.BTADR = b.BTADR";
+    lines << restCondition("c.BTADR", rest);
     lines << "Order By GKEY DESC";
     return lines;
 }

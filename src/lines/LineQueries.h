@@ -20,9 +20,14 @@ struct StandingsFilter {
     Kind kind = Kind::AllTeams;
     QString team;  // for ConferenceOfTeam
 };
+// The situation filter: days of rest before a game are the days since the team's previous game of
+// the season less one (0 for the second game of a back-to-back); a season's first game has none
+// and is kept only by Any.
+enum class RestDays { Any = 0, None = 1, ThreeOrMore = 2 };
 QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
-                          const StandingsFilter& filter);
-QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway);
+                          const StandingsFilter& filter, RestDays rest = RestDays::Any);
+QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway,
+                              RestDays rest = RestDays::Any);
 QStringList allSeasonHeadToHead(const QString& allTeamTables, const QString& leftTeam, const QString& rightTeam);
 
 // ---- Team statistics and charts --------------------------------------------------------

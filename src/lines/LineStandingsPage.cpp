@@ -139,8 +139,6 @@ void LineStandingsPage::makeFilterColumn()
                                              QStringLiteral("1) Дома / На выезде :"), 0, 316, w);
     rightRest_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx18"),
                                             QStringLiteral("2) По ситуации :"), 0, 360, w);
-    leftRest_->setEnabled(false);
-    rightRest_->setEnabled(false);
 
     // The left filters drive the right ones; a change of either runs the view.
     connect(leftWhere_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -252,7 +250,7 @@ void LineStandingsPage::run()
         filter = {StandingsFilter::Kind::ConferenceOfTeam, rightTeam_->currentText()};
         rightStandTeam_ = filter.team;
     }
-    showStandings(right_, kRightSlot, filter, HomeAway(rightWhere_->currentIndex()));
+    showStandings(right_, kRightSlot, filter, HomeAway(rightWhere_->currentIndex()), RestDays(rightRest_->currentIndex()));
     const ResultSetModel* rightModel = GridView::model(right_);
     if (rightModel->rowCount() > 0) {
         int row = -1;
@@ -267,7 +265,7 @@ void LineStandingsPage::run()
 
     // The left table: every team; the chosen team's row, else the last one.
     leftStandTeam_ = leftTeam_->currentText();
-    showStandings(left_, kLeftSlot, {}, HomeAway(leftWhere_->currentIndex()));
+    showStandings(left_, kLeftSlot, {}, HomeAway(leftWhere_->currentIndex()), RestDays(leftRest_->currentIndex()));
     const ResultSetModel* leftModel = GridView::model(left_);
     const int rows = leftModel->rowCount();
     if (rows == 0) return;
@@ -277,12 +275,13 @@ void LineStandingsPage::run()
     DBGridEh15CellClick();
 }
 
-void LineStandingsPage::showStandings(QTableView* grid, int slot, const StandingsFilter& filter, HomeAway homeAway)
+void LineStandingsPage::showStandings(QTableView* grid, int slot, const StandingsFilter& filter, HomeAway homeAway,
+                                      RestDays rest)
 {
     const LineMeasure m = measure();
     GridView::show(grid, ResultSet());
     auto rows = GridView::show(
-        grid, shell_.session().database().read().query(lineStandings(shell_.context(), m, segment(), homeAway, filter)));
+        grid, shell_.session().database().read().query(lineStandings(shell_.context(), m, segment(), homeAway, filter, rest)));
     for (const int field : {4, 5, 6}) rows->setDisplayFormat(field, QStringLiteral("#.0"));
     GridView::setColumnWidth(grid, 0, 134);
     for (int c = 1; c <= 3; ++c) GridView::setColumnWidth(grid, c, 42);
@@ -313,8 +312,10 @@ void LineStandingsPage::showGameList(QTableView* grid, int slot, const QString& 
 {
     GridView::show(grid, ResultSet());
     const Segment s = segment();
+    // Both lists follow the right table's filters, which the left ones drive.
     auto rows = GridView::show(grid, shell_.session().database().read().query(standingsGameList(
-                                         shell_.context(), team, s, HomeAway(rightWhere_->currentIndex()))));
+                                         shell_.context(), team, s, HomeAway(rightWhere_->currentIndex()),
+                                         RestDays(rightRest_->currentIndex()))));
     const QString lineFormat = s == Segment::Game ? QStringLiteral("0.#") : QStringLiteral("#0.0");
     for (const char* field : {"LS", "LT"}) rows->setDisplayFormat(rows->fieldIndex(QLatin1String(field)), lineFormat);
     const int widths[] = {0, 0, 60, 76, 76, 27, 27, 27, 27, 27, 27};

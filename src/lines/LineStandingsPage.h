@@ -54,7 +54,7 @@ private:
     void makeTablesPage(QWidget* page);
     void makeGamesPage(QWidget* page);
     void run();
-    void showStandings(QTableView* grid, int slot, const StandingsFilter& filter, HomeAway homeAway);
+    void showStandings(QTableView* grid, int slot, const StandingsFilter& filter, HomeAway homeAway, RestDays rest);
     void showGameList(QTableView* grid, int slot, const QString& team);
     void showHeadToHead();
     // The team of the grid's current row, or an empty text when there is none.

@@ -445,3 +445,38 @@ TEST_F(LineQueriesTest, PlayerChartOneSeasonOrAllSeasons)
 
 } // namespace
 } // namespace zorvex::testviews
+
+namespace zorvex::testviews {
+namespace {
+
+class LineRestDaysTest : public HandFixtureTest {};
+
+// Boston plays on January 5, 8, 9 and 10: games 7 and 8 are the second games of back-to-backs.
+TEST_F(LineRestDaysTest, NoRestKeepsTheSecondGamesOfBackToBacks)
+{
+    ZV_RUN(rs, lineStandings(current(), LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}, RestDays::None));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, "Team").toString(), "Boston");
+    EXPECT_EQ(rs.value(0, "___G").toInt(), 2);
+    EXPECT_EQ(rs.value(0, "___W").toInt(), 1);
+    EXPECT_EQ(rs.value(0, "___L").toInt(), 1);
+
+    ZV_RUN(games, standingsGameList(current(), "Boston", Segment::Game, HomeAway::All, RestDays::None));
+    EXPECT_EQ(textColumn(games, 1), QStringList({"8", "7"}));
+}
+
+TEST_F(LineRestDaysTest, LongRestNeedsFourDaysBetweenGames)
+{
+    // the longest gap of the season is Utah's three days (January 5 to 8): two days of rest
+    ZV_RUN(rs, lineStandings(current(), LineMeasure::Spread, Segment::Game, HomeAway::All, {},
+                             RestDays::ThreeOrMore));
+    EXPECT_EQ(rs.rowCount(), 0);
+    ZV_RUN(games, standingsGameList(current(), "Utah", Segment::Game, HomeAway::All, RestDays::ThreeOrMore));
+    EXPECT_EQ(games.rowCount(), 0);
+    // a season's first game has no rest count: every filter but "all" leaves it out
+    ZV_RUN(all, standingsGameList(current(), "Utah", Segment::Game, HomeAway::All, RestDays::Any));
+    EXPECT_EQ(textColumn(all, 1), QStringList({"6"}));
+}
+
+} // namespace
+} // namespace zorvex::testviews

@@ -159,6 +159,24 @@ private slots:
                 < w->shell().teamActivation().order().indexOf("line standings"));
     }
 
+    void longRestFiltersBothTablesAndTheirLists()
+    {
+        // Boston's last game moves to January 13: three days of rest after January 9
+        w = std::make_unique<StartedWindow>();
+        w->execute("UPDATE sched SET GDate = {d'2008-01-13'} WHERE GKey = 8");
+        QVERIFY(w->start());
+        page = w->window().findChild<LineStandingsPage*>();
+        QVERIFY(box("ComboBoxEx13")->isEnabled());
+        choose("ComboBoxEx13", "3 ДНЯ отдыха и больше");
+        QCOMPARE(box("ComboBoxEx18")->currentIndex(), 2);
+        QCOMPARE(shownColumn(grid("DBGridEh15"), 0), QStringList({"Boston"}));
+        QCOMPARE(shownColumn(grid("DBGridEh16"), 0), QStringList({"Boston"}));
+        QCOMPARE(keys("DBGridEh18"), QStringList({"8"}));
+        QCOMPARE(keys("DBGridEh19"), QStringList({"8"}));
+        choose("ComboBoxEx13", "0 ДНЕЙ отдыха");
+        QCOMPARE(keys("DBGridEh18"), QStringList({"7"}));
+    }
+
     void buttonsSwitchTheHiddenPages()
     {
         auto* pages = page->findChild<QTabWidget*>("sPageControl4");
