@@ -74,7 +74,7 @@ LineStandingsPage::LineStandingsPage(Shell& shell, QWidget* parent) : QWidget(pa
                                {QStringLiteral("Восточная конференция"), QStringLiteral("Западная конференция")});
 
     pages_ = new QTabWidget(this);
-    pages_->setObjectName(QStringLiteral("sPageControl4"));
+    pages_->setObjectName(QStringLiteral("StandingsPages"));
     pages_->tabBar()->hide();
     pages_->setGeometry(kPagesLeft, 44, 2 * kTableWidth + 6, 618);
     auto* tables = new QWidget;
@@ -108,7 +108,7 @@ LineStandingsPage::LineStandingsPage(Shell& shell, QWidget* parent) : QWidget(pa
 void LineStandingsPage::makeFilterColumn()
 {
     auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("sPanel40"));
+    column->setObjectName(QStringLiteral("StandingsFilters"));
     column->setGeometry(4, 0, kFilterWidth, 640);
     const int w = kFilterWidth - 4;
 
@@ -129,12 +129,12 @@ void LineStandingsPage::makeFilterColumn()
         if (index == 0) lineKind_->setCurrentIndex(0);
     });
 
-    label(column, QStringLiteral("sLabel150"), QStringLiteral("Фильтры ЛВ таблицы"), QRect(0, 178, w, 18), true);
+    label(column, QStringLiteral("LeftFiltersCaption"), QStringLiteral("Фильтры ЛВ таблицы"), QRect(0, 178, w, 18), true);
     leftWhere_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx11"),
                                             QStringLiteral("1) Дома / На выезде :"), 0, 198, w);
     leftRest_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx13"),
                                            QStringLiteral("2) По ситуации :"), 0, 242, w);
-    label(column, QStringLiteral("sLabel151"), QStringLiteral("Фильтры ПР таблицы"), QRect(0, 296, w, 18), true);
+    label(column, QStringLiteral("RightFiltersCaption"), QStringLiteral("Фильтры ПР таблицы"), QRect(0, 296, w, 18), true);
     rightWhere_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx12"),
                                              QStringLiteral("1) Дома / На выезде :"), 0, 316, w);
     rightRest_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx18"),
@@ -171,15 +171,15 @@ void LineStandingsPage::makeTablesPage(QWidget* page)
     const GridStyle style = LineControls::gridStyle();
     left_ = GridView::create(page, QStringLiteral("DBGridEh15"), style, QRect(0, 4, kTableWidth, 470),
                              QStringLiteral("DataSource71"));
-    label(page, QStringLiteral("sLabel152"), QStringLiteral("NBA Standings [W/L, ATS or Overs]"),
+    label(page, QStringLiteral("StandingsCaption"), QStringLiteral("NBA Standings [W/L, ATS or Overs]"),
           QRect(0, 478, kTableWidth, 18), true);
-    label(page, QStringLiteral("sLabel153"), QStringLiteral("*Сlick to get Games List!"), QRect(0, 496, kTableWidth, 18));
-    LineControls::legend(page, QStringLiteral("sLabel154"), kStandingsLegend, 0, 516, kTableWidth + 40);
+    label(page, QStringLiteral("StandingsClickNote"), QStringLiteral("*Сlick to get Games List!"), QRect(0, 496, kTableWidth, 18));
+    LineControls::legend(page, QStringLiteral("StandingsLegend"), kStandingsLegend, 0, 516, kTableWidth + 40);
 
     right_ = GridView::create(page, QStringLiteral("DBGridEh16"), style, QRect(kRightLeft, 4, kTableWidth, 300),
                               QStringLiteral("DataSource72"));
-    label(page, QStringLiteral("sLabel155"), QStringLiteral("Личные встречи :"), QRect(kRightLeft, 310, 200, 18), true);
-    label(page, QStringLiteral("sLabel156"), kDoubleClick, QRect(kRightLeft + 200, 310, kTableWidth - 200, 18))
+    label(page, QStringLiteral("HeadToHeadCaption"), QStringLiteral("Личные встречи :"), QRect(kRightLeft, 310, 200, 18), true);
+    label(page, QStringLiteral("HeadToHeadNote"), kDoubleClick, QRect(kRightLeft + 200, 310, kTableWidth - 200, 18))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headToHead_ = GridView::create(page, QStringLiteral("DBGridEh17"), style,
                                    QRect(kRightLeft, 330, kTableWidth, 264), QStringLiteral("DataSource43"));
@@ -195,19 +195,19 @@ void LineStandingsPage::makeTablesPage(QWidget* page)
 void LineStandingsPage::makeGamesPage(QWidget* page)
 {
     const GridStyle style = LineControls::gridStyle();
-    label(page, QStringLiteral("sLabel157"), QStringLiteral("Матчи команды :"), QRect(0, 4, 200, 18), true);
-    label(page, QStringLiteral("sLabel158"), kDoubleClick, QRect(200, 4, kTableWidth - 200, 18))
+    label(page, QStringLiteral("LeftGamesCaption"), QStringLiteral("Матчи команды :"), QRect(0, 4, 200, 18), true);
+    label(page, QStringLiteral("LeftGamesNote"), kDoubleClick, QRect(200, 4, kTableWidth - 200, 18))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     leftGames_ = GridView::create(page, QStringLiteral("DBGridEh18"), style, QRect(0, 24, kTableWidth, 470),
                                   QStringLiteral("DataSource35"));
-    LineControls::legend(page, QStringLiteral("sLabel159"), kGamesLegend, 0, 500, kTableWidth);
+    LineControls::legend(page, QStringLiteral("GamesLegend"), kGamesLegend, 0, 500, kTableWidth);
 
-    label(page, QStringLiteral("sLabel160"), QStringLiteral("Матчи команды :"), QRect(kRightLeft, 4, 200, 18), true);
-    label(page, QStringLiteral("sLabel161"), kDoubleClick, QRect(kRightLeft + 200, 4, kTableWidth - 200, 18))
+    label(page, QStringLiteral("RightGamesCaption"), QStringLiteral("Матчи команды :"), QRect(kRightLeft, 4, 200, 18), true);
+    label(page, QStringLiteral("RightGamesNote"), kDoubleClick, QRect(kRightLeft + 200, 4, kTableWidth - 200, 18))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rightGames_ = GridView::create(page, QStringLiteral("DBGridEh19"), style, QRect(kRightLeft, 24, kTableWidth, 470),
                                    QStringLiteral("DataSource36"));
-    label(page, QStringLiteral("sLabel162"), QStringLiteral("Selected games [filtred]"),
+    label(page, QStringLiteral("RightGamesFilterNote"), QStringLiteral("Selected games [filtred]"),
           QRect(kRightLeft, 500, kTableWidth, 18));
 
     GridView::model(leftGames_)->setCellRule([this](const ResultSet& rows, int row, int column) {

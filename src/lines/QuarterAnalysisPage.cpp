@@ -55,14 +55,14 @@ QuarterAnalysisPage::QuarterAnalysisPage(Shell& shell, QWidget* parent) : QWidge
     type_ = LineControls::fixedChooser(shell_, this, QStringLiteral("sComboBox7"), QStringLiteral("2) Тип графика :"),
                                        4, 124, 150);
 
-    Controls::label(this, QStringLiteral("sLabel173"), QStringLiteral("Статистика команд :"), QRect(160, 4, 300, 18),
+    Controls::label(this, QStringLiteral("QuarterAnalysisCaption"), QStringLiteral("Статистика команд :"), QRect(160, 4, 300, 18),
                     true);
-    Controls::label(this, QStringLiteral("sLabel174"), QStringLiteral("*Double click get Roster!"),
+    Controls::label(this, QStringLiteral("QuarterAnalysisNote"), QStringLiteral("*Double click get Roster!"),
                     QRect(700, 4, 300, 18))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh14"), LineControls::gridStyle(), QRect(160, 24, 840, 520),
                              QStringLiteral("DataSource70"));
-    LineControls::legend(this, QStringLiteral("sLabel175"), kLegend, 4, 550, 1000);
+    LineControls::legend(this, QStringLiteral("QuarterAnalysisLegend"), kLegend, 4, 550, 1000);
 }
 
 void QuarterAnalysisPage::sButton5Click()

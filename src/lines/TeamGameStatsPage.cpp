@@ -37,14 +37,14 @@ TeamGameStatsPage::TeamGameStatsPage(Shell& shell, QWidget* parent) : QWidget(pa
     where_ = LineControls::fixedChooser(shell_, this, QStringLiteral("ComboBoxEx5"),
                                         QStringLiteral("1) Дома / На выезде :"), 4, 36, 150);
 
-    Controls::label(this, QStringLiteral("sLabel170"), QStringLiteral("Статистика команд :"), QRect(160, 4, 300, 18),
+    Controls::label(this, QStringLiteral("TeamGameStatsCaption"), QStringLiteral("Статистика команд :"), QRect(160, 4, 300, 18),
                     true);
-    Controls::label(this, QStringLiteral("sLabel171"), QStringLiteral("*Double click to get Roster!"),
+    Controls::label(this, QStringLiteral("TeamGameStatsNote"), QStringLiteral("*Double click to get Roster!"),
                     QRect(700, 4, 300, 18))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh2"), LineControls::gridStyle(), QRect(160, 24, 840, 520),
                              QStringLiteral("DataSource28"));
-    LineControls::legend(this, QStringLiteral("sLabel172"), kLegend, 160, 550, 840);
+    LineControls::legend(this, QStringLiteral("TeamGameStatsLegend"), kLegend, 160, 550, 840);
 
     // The season reload makes the view available.
     shell_.reloadChain().add(ReloadStage::AnalyticsButtons, QStringLiteral("team statistics button"),

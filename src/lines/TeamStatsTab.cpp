@@ -10,9 +10,9 @@ namespace zorvex {
 
 TeamStatsTab::TeamStatsTab(Shell& shell, QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("sTabSheet6"));
+    setObjectName(QStringLiteral("TeamStatsTab"));
     auto* pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("sPageControl3"));
+    pages->setObjectName(QStringLiteral("TeamStatsPages"));
     pages->setGeometry(0, 0, 1012, 666);
     pages->addTab(new TeamGameStatsPage(shell), QStringLiteral(" Игровая статистика "));
     pages->addTab(new QuarterAnalysisPage(shell), QStringLiteral(" Анализ статистики \"от линии\" "));

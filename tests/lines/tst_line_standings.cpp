@@ -179,7 +179,7 @@ private slots:
 
     void buttonsSwitchTheHiddenPages()
     {
-        auto* pages = page->findChild<QTabWidget*>("sPageControl4");
+        auto* pages = page->findChild<QTabWidget*>("StandingsPages");
         QVERIFY(pages && !pages->tabBar()->isVisible());
         page->findChild<QPushButton*>("sButton12")->click();
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet27"));
