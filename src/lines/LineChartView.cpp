@@ -2,14 +2,8 @@
 
 #include "lines/TeamChartSeries.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
-#include <QMenu>
-#include <QMessageBox>
 #include <QValueAxis>
 
 namespace zorvex {
@@ -18,10 +12,9 @@ namespace {
 constexpr double kFirstGame = 1, kLastShownGame = 12;
 } // namespace
 
-LineChartView::LineChartView(QWidget* parent) : QChartView(parent)
+LineChartView::LineChartView(QWidget* parent) : PannedChartView(new QChart, parent)
 {
-    setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setTitle(kFirstTitle);
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
@@ -46,7 +39,6 @@ LineChartView::LineChartView(QWidget* parent) : QChartView(parent)
         s->attachAxis(bottom_);
         s->attachAxis(left_);
     }
-    setChart(chart);
 
     connect(chart, &QChart::plotAreaChanged, this, &LineChartView::placeLabels);
     connect(bottom_, &QValueAxis::rangeChanged, this, &LineChartView::placeLabels);
@@ -102,60 +94,6 @@ void LineChartView::placeLabels()
         const QRectF box = label->boundingRect();
         label->setPos(at.x() - box.width() / 2, at.y() - box.height() - 4);
         label->setVisible(area.contains(at));
-    }
-}
-
-void LineChartView::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        dragging_ = true;
-        dragFrom_ = event->pos();
-    }
-    QChartView::mousePressEvent(event);
-}
-
-void LineChartView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (dragging_) {
-        // Sideways only: the games slide under the fixed twelve-game window.
-        chart()->scroll(dragFrom_.x() - event->pos().x(), 0);
-        dragFrom_ = event->pos();
-    }
-    QChartView::mouseMoveEvent(event);
-}
-
-void LineChartView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) dragging_ = false;
-    QChartView::mouseReleaseEvent(event);
-}
-
-void LineChartView::copyPicture()
-{
-    QApplication::clipboard()->setPixmap(grab());
-}
-
-bool LineChartView::savePicture(const QString& file)
-{
-    return grab().save(file, "PNG");
-}
-
-void LineChartView::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("Copy"));
-    QAction* save = menu.addAction(QStringLiteral("Save as PNG..."));
-    QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == copy) {
-        copyPicture();
-    } else if (chosen == save) {
-        QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PNG..."), QString(),
-                                                    QStringLiteral("PNG (*.png)"));
-        if (file.isEmpty()) return;
-        if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) file += QLatin1String(".png");
-        if (!savePicture(file))
-            QMessageBox::critical(this, QApplication::applicationName(),
-                                  QStringLiteral("Cannot write ") + file);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QChartView>
+#include "playerstats/PannedChartView.h"
+
 #include <QList>
 
 class QGraphicsSimpleTextItem;
@@ -12,9 +13,8 @@ namespace zorvex {
 struct TeamChartSeries;
 
 // A game-to-game line chart: the values LS1 with a label at every point, the zero line LS2,
-// the bottom axis fixed on twelve games and panned sideways by dragging. Its context menu copies
-// the picture or saves it as PNG.
-class LineChartView : public QChartView {
+// the bottom axis fixed on twelve games and panned sideways by dragging.
+class LineChartView : public PannedChartView {
     Q_OBJECT
 public:
     static inline const QString kFirstTitle = QStringLiteral("[Game to Game stats]");
@@ -30,16 +30,6 @@ public:
     // The label texts in point order.
     QStringList labels() const;
 
-    // Copy: the picture to the clipboard. Save as PNG...: asks for a file and writes it.
-    void copyPicture();
-    bool savePicture(const QString& file);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
 private:
     void placeLabels();
 
@@ -48,8 +38,6 @@ private:
     QValueAxis* bottom_;
     QValueAxis* left_;
     QList<QGraphicsSimpleTextItem*> labels_;
-    QPoint dragFrom_;
-    bool dragging_ = false;
 };
 
 } // namespace zorvex

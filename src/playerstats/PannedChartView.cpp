@@ -1,5 +1,7 @@
 #include "playerstats/PannedChartView.h"
 
+#include "grid/PictureMenu.h"
+
 #include <QMouseEvent>
 
 namespace zorvex {
@@ -7,6 +9,7 @@ namespace zorvex {
 PannedChartView::PannedChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent)
 {
     setRenderHint(QPainter::Antialiasing);
+    PictureMenu::install(this);
 }
 
 void PannedChartView::mousePressEvent(QMouseEvent* event)

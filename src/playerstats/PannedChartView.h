@@ -4,7 +4,8 @@
 
 namespace zorvex {
 
-// A chart view that the user pans sideways by dragging with the mouse.
+// A chart view that the user pans sideways by dragging with the mouse; its context menu copies
+// the picture or saves it as PNG.
 class PannedChartView : public QChartView {
     Q_OBJECT
 public:

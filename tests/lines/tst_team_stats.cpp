@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
+#include "grid/PictureMenu.h"
 #include "grid/ResultSetModel.h"
 #include "lines/LineChartView.h"
 #include "lines/TeamChartSeries.h"
@@ -140,7 +141,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("chart.png");
-        QVERIFY(chart()->savePicture(file));
+        QVERIFY(PictureMenu::save(chart(), file));
+        QCOMPARE(chart()->contextMenuPolicy(), Qt::CustomContextMenu);
         QImage image(file);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), chart()->size());
