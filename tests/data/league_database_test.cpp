@@ -1,5 +1,6 @@
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
 
 #include <QDir>
@@ -103,7 +104,8 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
 {
     LeagueDatabase db(dir.path(), "NBA");
     Connection& w = db.write();
-    w.setOutsideStatements(true);
+    OutsideStatementRules rules;
+    w.setOutsideRules(&rules);
     EXPECT_EQ(w.execute("Update db1 Set DIVISION = 2 Where BTADR = 1"), 1);
     EXPECT_EQ(w.execute("Insert into ls01 Values (1, 1, -35, 2105)"), 1);
     EXPECT_FALSE(message([&] { w.execute("Delete from sqlite_master"); }).isEmpty());
@@ -111,7 +113,7 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
     EXPECT_FALSE(message([&] { w.execute("Drop table db1"); }).isEmpty());
     EXPECT_FALSE(message([&] { w.execute("Attach database 'x.db' as x"); }).isEmpty());
     EXPECT_FALSE(message([&] { w.execute("Pragma writable_schema = 1"); }).isEmpty());
-    w.setOutsideStatements(false);
+    w.setOutsideRules(nullptr);
     EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
 }
 
@@ -129,10 +131,11 @@ TEST_F(LeagueDatabaseTest, ASeasonTableMadeFromOutsideGetsItsIndexes)
 {
     LeagueDatabase db(dir.path(), "NBA");
     Connection& w = db.write();
-    w.setOutsideStatements(true);
+    OutsideStatementRules rules;
+    w.setOutsideRules(&rules);
     w.execute("CREATE TABLE ls02 (LGkey INTEGER, LSTEAMADR INTEGER, GFora INTEGER, GTotal INTEGER)");
     w.execute("Insert into ls02 Values (7, 1, -35, 2105)");
-    w.setOutsideStatements(false);
+    w.setOutsideRules(nullptr);
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.read().handle(),
                                  "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'ls02' AND type = 'index'", -1,

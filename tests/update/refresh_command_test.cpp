@@ -4,6 +4,7 @@
 #include "data/LeagueDatabase.h"
 #include "support/HandFixture.h"
 #include "support/PageServer.h"
+#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,30 +56,46 @@ protected:
         return {"--data-dir", league.root(), "--league", "NBA", "--server", server.baseUrl(), "--today", today};
     }
     testviews::HandFixture league;
-    PageServer server;
+    PageServer server{PageServer::Kind::Misbehaving};
 };
 
 struct StatusCase {
     const char* name;
     const char* page;      // records of game 9's page; nullptr: no page
+    const char* how;       // how the server sends it (see PageServer::writeHow); nullptr: plainly
+    bool serverDown;       // the --server named is a port nothing listens on
     const char* today;
     const char* league;
     QStringList extra;     // more arguments
     int status;
-    const char16_t* out;   // standard output, exactly
+    const char16_t* out;   // standard output, exactly; %1 stands for the server's address
     qint64 mark;           // STD of game 9 afterwards
 };
 
+const char* const kTeamRecord = "2:###(9,4,2,25,25,25,25,0,100,38,80,8,20,16,20,10,44,22,12,8,5,20)###";
+
 const StatusCase kStatus[] = {
-    {"loaded", "2:###(9,4,2,25,25,25,25,0,100,38,80,8,20,16,20,10,44,22,12,8,5,20)###", "2008-01-13", "NBA", {}, 0,
-     u"Обновление завершено!\n", 1},
-    {"nothing waits before today", "", "2008-01-12", "NBA", {}, 0, u"Обновление не требуется!\n", 0},
-    {"no page on the server", nullptr, "2008-01-13", "NBA", {}, 0, u"Больше данных на сервере нет!\nОбновление завершено!\n", 0},
-    {"rejected record", "0:###(Drop table ps02)###", "2008-01-13", "NBA", {}, 1, u"", 0},
-    {"bad row", "1:###(9,1)###", "2008-01-13", "NBA", {}, 1, u"", 0},
-    {"no such league", "", "2008-01-13", "WNBA", {}, 1, u"", 0},
-    {"bad date", "", "2008-13-01", "NBA", {}, 2, u"", 0},
-    {"stray argument", "", "2008-01-13", "NBA", {"now"}, 2, u"", 0},
+    {"loaded", kTeamRecord, nullptr, false, "2008-01-13", "NBA", {}, 0, u"Обновление завершено!\n", 1},
+    {"nothing waits before today", "", nullptr, false, "2008-01-12", "NBA", {}, 0, u"Обновление не требуется!\n", 0},
+    {"no page on the server", nullptr, nullptr, false, "2008-01-13", "NBA", {}, 0,
+     u"Больше данных на сервере нет!\nThe server answered %1/Refresh/NBA/9.html with HTTP 404 Not Found\n"
+     u"Обновление завершено!\n", 0},
+    {"server down", kTeamRecord, nullptr, true, "2008-01-13", "NBA", {}, 3,
+     u"Больше данных на сервере нет!\nThe refresh server cannot be reached: Connection refused\nОбновление завершено!\n", 0},
+    {"server error", kTeamRecord, R"({"status": 500})", false, "2008-01-13", "NBA", {}, 4,
+     u"Больше данных на сервере нет!\nThe server answered %1/Refresh/NBA/9.html with HTTP 500 Internal Server Error\n"
+     u"Обновление завершено!\n", 0},
+    {"page cut off", kTeamRecord, R"({"cut": 60, "length": false})", false, "2008-01-13", "NBA", {}, 4,
+     u"Больше данных на сервере нет!\nThe page %1/Refresh/NBA/9.html broke off after 60 bytes: its markup never closed "
+     u"(no </html>)\nОбновление завершено!\n", 0},
+    {"page too large", kTeamRecord, R"({"endless": 9000000, "length": false})", false, "2008-01-13", "NBA", {}, 4,
+     u"Больше данных на сервере нет!\nThe page %1/Refresh/NBA/9.html is larger than 8 MB; it was refused without being read\n"
+     u"Обновление завершено!\n", 0},
+    {"rejected record", "0:###(Drop table ps02)###", nullptr, false, "2008-01-13", "NBA", {}, 1, u"", 0},
+    {"bad row", "1:###(9,1)###", nullptr, false, "2008-01-13", "NBA", {}, 1, u"", 0},
+    {"no such league", "", nullptr, false, "2008-01-13", "WNBA", {}, 1, u"", 0},
+    {"bad date", "", nullptr, false, "2008-13-01", "NBA", {}, 2, u"", 0},
+    {"stray argument", "", nullptr, false, "2008-01-13", "NBA", {"now"}, 2, u"", 0},
 };
 
 TEST_F(RefreshCommandTest, ExitStatusAndOutput)
@@ -88,11 +105,15 @@ TEST_F(RefreshCommandTest, ExitStatusAndOutput)
         testviews::HandFixture fresh;
         if (c.page) server.writePage("NBA", "9", refreshPage("Qorb", {QString::fromUtf8(c.page)}));
         else server.removePage("NBA", "9");
-        QStringList a = {"--data-dir", fresh.root(), "--league", c.league, "--server", server.baseUrl(), "--today", c.today};
+        server.writeHow("NBA", "9", c.how ? QByteArray(c.how) : QByteArray("{}"));
+        const QString base = c.serverDown ? QStringLiteral("http://127.0.0.1:%1").arg(PageServer::freePort()) : server.baseUrl();
+        QStringList a = {"--data-dir", fresh.root(), "--league", c.league, "--server", base, "--today", c.today};
         a += c.extra;
         const Output o = refresh(a);
         EXPECT_EQ(o.status, c.status) << o.err.toStdString();
-        EXPECT_EQ(o.out, QString::fromUtf16(c.out)) << o.err.toStdString();
+        QString out = QString::fromUtf16(c.out);
+        if (out.contains("%1")) out = out.arg(base);
+        EXPECT_EQ(o.out, out) << o.err.toStdString();
         EXPECT_EQ(number(fresh.root(), "Select STD from sched Where GKey = 9"), c.mark);
         if (c.status == 1 && c.page && *c.page) EXPECT_TRUE(o.err.contains("was rejected")) << o.err.toStdString();
     }

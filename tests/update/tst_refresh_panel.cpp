@@ -197,8 +197,11 @@ private slots:
             else server->answer(refreshPage("Qorb", {}));
         });
         button()->click();
+        // The message names why the page of game 11 could not be had.
         QCOMPARE(notifier->takeLines(),
-                 QStringList({"MESSAGE: Больше данных на сервере нет!", "MESSAGE: Обновление завершено!"}));
+                 QStringList({"MESSAGE: Больше данных на сервере нет!\nThe server answered " + server->baseUrl()
+                                  + "/Refresh/NBA/11.html with HTTP 404 Error",
+                              "MESSAGE: Обновление завершено!"}));
         QCOMPARE(progress()->text(), QString("Обновлено  :   2    из  3  игр."));
         QCOMPARE(gauge()->value(), 67);
         QCOMPARE(gauge()->text(), QString("67%"));
