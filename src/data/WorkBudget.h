@@ -18,7 +18,7 @@ class WorkBudget {
 public:
     struct Limits {
         std::int64_t milliseconds = 10000;
-        std::int64_t steps = 200'000'000;
+        std::int64_t steps = 20'000'000;
     };
     enum class End { None, Time, Steps, Stopped };
 

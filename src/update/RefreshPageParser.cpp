@@ -258,9 +258,11 @@ QVector<RefreshRecord> RefreshPageParser::records(const QString& markup, int lim
         const qsizetype end = markup.indexOf(kRecordEnd, payload);
         if (end < 0) break;
         RefreshRecord record;
-        if (start > rest) record.kind = markup.at(start - 1);
+        // A NUL before the marker is no kind either (a kind nobody knows: the record is skipped).
+        const bool kinded = start > rest && markup.at(start - 1) != QChar(u'\0');
+        if (kinded) record.kind = markup.at(start - 1);
         record.payload = markup.mid(payload, end - payload);
-        record.start = start > rest ? start - 1 : start;
+        record.start = kinded ? start - 1 : start;
         record.end = end + kRecordEnd.size();
         rest = record.end;
         out.push_back(std::move(record));

@@ -15,7 +15,8 @@ FOLDER/X/Y.how beside it, holding a JSON object, says how to send it:
     stall      after what was sent, keep the connection open and send nothing more
     endless    after the body, send filler until N bytes in all went out (or the client left)
 
-Each request adds a line "PATH BYTES_OF_BODY_SENT" to FOLDER/requests.log once it is over.
+Each request adds a line "PATH BYTES_OF_BODY_SENT" to FOLDER/requests.log once it is over,
+with " left" after it when the client closed the connection before the answer was done.
 """
 
 import argparse
@@ -41,7 +42,7 @@ class Handler(BaseHTTPRequestHandler):
     def note(self, sent):
         with self.log_lock:
             with open(os.path.join(self.folder, "requests.log"), "a", encoding="utf-8") as log:
-                log.write("%s %d\n" % (self.path, sent))
+                log.write("%s %s\n" % (self.path, sent))
 
     def do_GET(self):
         relative = self.path.split("?", 1)[0].lstrip("/")
@@ -56,12 +57,13 @@ class Handler(BaseHTTPRequestHandler):
             if os.path.isfile(how_file):
                 with open(how_file, encoding="utf-8") as f:
                     how = json.load(f)
-        sent = 0
+        self.sent = 0
+        left = False
         try:
-            sent = self.answer(how, body)
+            self.answer(how, body)
         except (BrokenPipeError, ConnectionResetError):
-            sent = -1
-        self.note(sent)
+            left = True
+        self.note("%d%s" % (self.sent, " left" if left else ""))
         self.close_connection = True
 
     def answer(self, how, body):
@@ -73,18 +75,17 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.flush()
         if "cut" in how:
             body = body[: how["cut"]]
-        sent = 0
         piece, pause = how.get("drip", [len(body) or 1, 0])
         for start in range(0, len(body), piece):
             self.wfile.write(body[start : start + piece])
             self.wfile.flush()
-            sent += len(body[start : start + piece])
+            self.sent += len(body[start : start + piece])
             if pause and start + piece < len(body):
                 time.sleep(pause / 1000.0)
         endless = how.get("endless", 0)
-        while sent < endless:
+        while self.sent < endless:
             self.wfile.write(FILLER)
-            sent += len(FILLER)
+            self.sent += len(FILLER)
         self.wfile.flush()
         if how.get("stall"):
             # Hold the connection until the client gives up on it.
@@ -94,7 +95,6 @@ class Handler(BaseHTTPRequestHandler):
                     pass
             except OSError:
                 pass
-        return sent
 
 
 def main():

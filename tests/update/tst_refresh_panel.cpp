@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zorvex;
@@ -139,6 +140,41 @@ private slots:
         QCOMPARE(notifier->takeLines(), QStringList({"MESSAGE: Обновление завершено!"}));
         QVERIFY(button()->isEnabled());
         QVERIFY(!panel()->isRunning());
+    }
+
+    void theWindowStaysResponsiveWhileAPageIsWritten()
+    {
+        // A page whose statement would run for ages: it runs beside the window, which goes on
+        // repainting and taking clicks until the page's limit ends it.
+        panel()->loader().setPageBudget({1500, 1'000'000'000'000});
+        serve(refreshPage("Qorb", {refreshRecord('0', "Select Count(*) from ps02 a, ps02 b, ps02 c, ps02 d, ps02 e, ps02 f")}));
+        QPushButton* tools = window->topMenu()->toolsToggle();
+        QWidget* toolsPanel = window->findChild<QWidget*>("ToolsPanel");
+        int ticks = 0, toolsLeftWhileWriting = 0;
+        QTimer timer;
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (!panel()->isRunning()) return;
+            ++ticks;
+            if (ticks == 3) {
+                const QPointF at = QRectF(tools->rect()).center();
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(tools, new QMouseEvent(type, at, tools->mapToGlobal(at), Qt::LeftButton,
+                                                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                       Qt::NoModifier));
+            }
+            if (ticks > 3) toolsLeftWhileWriting = toolsPanel->x();
+        });
+        timer.start();
+        button()->click();
+        QVERIFY2(ticks >= 6, qPrintable(QString::number(ticks)));
+        QCOMPARE(toolsLeftWhileWriting, 772);
+        const QStringList lines = notifier->takeLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("Record 1 of game 9 (kind \"0\") was rejected: it needed more than 1.5 s of database work"),
+                 qPrintable(lines[0]));
+        QCOMPARE(number("Select STD from sched Where GKey = 9"), 0);
+        QVERIFY(button()->isEnabled());
     }
 
     void anOlderSeasonIsSwitchedToTheNewestFirst()
