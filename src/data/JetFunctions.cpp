@@ -180,13 +180,25 @@ size_t rightStart(const unsigned char* text, size_t bytes, std::int64_t count)
     return start;
 }
 
+// The length argument of Left and Right: false after setting the result (Null for a Null
+// argument, an error for a count that is no length).
+bool lengthArgument(sqlite3_context* ctx, sqlite3_value** argv, const char* function, std::int64_t& count)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return false;
+    }
+    if (!countArgument(ctx, argv[1], function, count)) return false;
+    if (count >= 0) return true;
+    const std::string message = std::string("invalid argument: ") + function + " with a negative length";
+    sqlite3_result_error(ctx, message.c_str(), -1);
+    return false;
+}
+
 void jetRight(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
     std::int64_t count = 0;
-    if (!countArgument(ctx, argv[1], "Right", count)) return;
-    if (count < 0) return sqlite3_result_error(ctx, "invalid argument: Right with a negative length", -1);
+    if (!lengthArgument(ctx, argv, "Right", count)) return;
     if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
         const std::string s = JetFunctions::right(valueText(argv[0]), count);
         return sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
@@ -200,13 +212,9 @@ void jetRight(sqlite3_context* ctx, int, sqlite3_value** argv)
 // Left(s, n): the first n characters; n past the end gives the whole text.
 void jetLeft(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
     std::int64_t count = 0;
-    if (!countArgument(ctx, argv[1], "Left", count)) return;
-    if (count < 0) return sqlite3_result_error(ctx, "invalid argument: Left with a negative length", -1);
-    const std::string text = valueText(argv[0]);
-    const std::string s = JetFunctions::left(text, count);
+    if (!lengthArgument(ctx, argv, "Left", count)) return;
+    const std::string s = JetFunctions::left(valueText(argv[0]), count);
     sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
 }
 

@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
 #include "support/HandFixture.h"
+#include "support/LeagueFileHolder.h"
 #include "support/PageServer.h"
 #include "support/QtPrinters.h"
 #include "update/RefreshStatus.h"
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 using namespace zorvex;
+using namespace zorvex::testrefresh;
 
 namespace {
 
@@ -92,21 +94,11 @@ TEST(LeagueOpenFaults, AReadOnlyFolderOpensForReadingAndTheRefreshSaysWhy)
 TEST(LeagueOpenFaults, AFileHeldByAnotherProgramSaysSo)
 {
     testviews::HandFixture league;
-    // Another program holds the file for itself, and keeps it until it is ended.
-    QProcess holder;
-    holder.start(QStringLiteral("python3"),
-                 {"-c", "import sqlite3, sys, time\n"
-                        "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                        "c.execute('PRAGMA locking_mode=EXCLUSIVE')\n"
-                        "c.execute('BEGIN EXCLUSIVE')\n"
-                        "c.execute('UPDATE db1 SET DIVISION = DIVISION')\n"
-                        "print('holding', flush=True)\n"
-                        "time.sleep(120)\n",
-                  league.file()});
-    ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+    LeagueFileHolder holder(league.file(), LeagueFileHolder::Hold::Everything);
+    QString why;
+    ASSERT_TRUE(holder.start(&why)) << why.toStdString();
     const QString said = messageOf([&] { LeagueDatabase(league.root(), "NBA"); });
-    holder.kill();
-    holder.waitForFinished(10000);
+    holder.stop();
     EXPECT_EQ(said, "The league database " + league.file()
                         + " is locked: another program holds it. Close that program and try again.");
     // Once it lets go, the league opens.
@@ -133,7 +125,7 @@ TEST(LeagueOpenFaults, SeasonRowsThatCannotBeUsedAreLeftOutAndSaid)
     EXPECT_FALSE(session.selectSeason(1, "Season 2007-08"));
 
     // The refresh will not load into an older season instead.
-    testrefresh::ensureCoreApplication();
+    ensureCoreApplication();
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     const int status = runRefreshCommand({"--data-dir", league.root(), "--league", "NBA", "--server", "http://127.0.0.1:9",

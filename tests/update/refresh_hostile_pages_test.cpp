@@ -1,6 +1,7 @@
 // The refresh loader against pages that are hostile or broken, from a real web server on
 // 127.0.0.1 that misbehaves on request: every run ends, says why, and leaves the league
 // file with nothing lost, doubled or changed outside what a data server may change.
+#include "support/LeagueFileHolder.h"
 #include "support/RefreshLoaderTest.h"
 
 using namespace zorvex;
@@ -242,6 +243,22 @@ TEST_F(RefreshHostilePagesTest, TextNotValidInItsEncodingOrANulIsRefusedNamingTh
         EXPECT_TRUE(run.events[1].contains(c.said)) << run.events[1].toStdString();
         EXPECT_EQ(leagueState(), before);
     }
+}
+
+TEST_F(RefreshHostilePagesTest, AFileThatAnotherProgramHoldsForWritingIsSaid)
+{
+    page("9", {refreshRecord('2', kTeamRow)});
+    LeagueFileHolder holder(league.file(), LeagueFileHolder::Hold::Writing);
+    QString why;
+    ASSERT_TRUE(holder.start(&why)) << why.toStdString();
+    const Run run = load();
+    holder.stop();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Failed);
+    ASSERT_EQ(run.events.size(), 2) << run.events.join('\n').toStdString();
+    EXPECT_EQ(run.events[1], "failed: Game 9 could not be loaded: The league database " + league.file()
+                                 + " is locked: another program holds it for writing\n\nBEGIN IMMEDIATE\n\n"
+                                   "The game's page was rolled back.");
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
 }
 
 TEST_F(RefreshHostilePagesTest, AGameLoadedByAnotherRunMeanwhileIsNotLoadedAgain)
