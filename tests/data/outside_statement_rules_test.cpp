@@ -4,7 +4,6 @@
 #include "data/LeagueDatabase.h"
 #include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QTemporaryDir>

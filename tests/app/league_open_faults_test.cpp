@@ -122,7 +122,7 @@ TEST(LeagueOpenFaults, SeasonRowsThatCannotBeUsedAreLeftOutAndSaid)
     EXPECT_EQ(session.seasonProblems(),
               QStringList({"The season \"Season 2007-08\" (SInDEX 2) of the season list db2 is left out: "
                            "\"(Select a.* from ps02 a, ps02 b, ps02 c)\" is not a plain table name (letters and digits)."}));
-    EXPECT_FALSE(session.selectSeason(1, "Season 2007-08"));
+    EXPECT_FALSE(session.selectSeason(1));
 
     // The refresh will not load into an older season instead.
     ensureCoreApplication();
