@@ -1,6 +1,8 @@
 #include "app/LeagueSession.h"
 
 #include "data/DatabaseError.h"
+#include "data/SchemaCatalog.h"
+#include "data/SeasonTableNames.h"
 #include "data/SqlText.h"
 
 namespace zorvex {
@@ -48,9 +50,10 @@ QStringList LeagueSession::favouriteTeamUpdate(const QString& team, int listInde
             "Where Name ='fteam'"};
 }
 
-QList<SeasonRow> LeagueSession::readSeasons(Connection& connection) const
+QList<SeasonRow> LeagueSession::readSeasons(Connection& connection, QStringList& problems, bool& newestSkipped) const
 {
     const ResultSet rows = connection.query(seasonListQuery());
+    const SqliteCatalog catalog(connection.handle());
     QList<SeasonRow> seasons;
     for (int r = 0; r < rows.rowCount(); ++r) {
         SeasonRow s;
@@ -60,7 +63,19 @@ QList<SeasonRow> LeagueSession::readSeasons(Connection& connection) const
         s.playerTable = rows.value(r, QStringLiteral("SPB")).toString();
         s.teamTable = rows.value(r, QStringLiteral("STB")).toString();
         s.lineTable = rows.value(r, QStringLiteral("SLB")).toString();
-        seasons << s;
+        // The table names go into query texts: a row with a name that is not a plain table
+        // name of this league is left out.
+        QString problem;
+        for (const QString& table : {s.playerTable, s.teamTable, s.lineTable})
+            if (problem.isEmpty()) problem = SeasonTableNames::problem(catalog, table);
+        if (r == rows.rowCount() - 1) newestSkipped = !problem.isEmpty();
+        if (problem.isEmpty())
+            seasons << s;
+        else
+            problems << QStringLiteral("The season \"%1\" (SInDEX %2) of the season list db2 is left out: %3.")
+                            .arg(s.name)
+                            .arg(s.index)
+                            .arg(problem);
     }
     return seasons;
 }
@@ -68,9 +83,15 @@ QList<SeasonRow> LeagueSession::readSeasons(Connection& connection) const
 void LeagueSession::connect(const QString& league)
 {
     auto opened = std::make_unique<LeagueDatabase>(dataRoot_, league);
-    QList<SeasonRow> seasons = readSeasons(opened->read());
+    QStringList problems;
+    bool newestSkipped = false;
+    QList<SeasonRow> seasons = readSeasons(opened->read(), problems, newestSkipped);
+    if (seasons.isEmpty())
+        problems << QStringLiteral("The league %1 has no seasons: its season list (db2) holds no usable row.").arg(league);
     database_ = std::move(opened);
     seasons_ = std::move(seasons);
+    seasonProblems_ = problems;
+    newestSeasonSkipped_ = newestSkipped;
     selectedSeason_ = -1;
     context_.LeagueName = league;
     QStringList players, teams;

@@ -33,6 +33,11 @@ public:
 
     // The season list, read once when the league is connected.
     const QList<SeasonRow>& seasons() const { return seasons_; }
+    // What is wrong with the season list of the open league (skipped rows, no seasons at all),
+    // one text a problem; empty when nothing is.
+    const QStringList& seasonProblems() const { return seasonProblems_; }
+    // The newest season (the last db2 row) was skipped: nothing may be loaded into an older one.
+    bool newestSeasonSkipped() const { return newestSeasonSkipped_; }
     // Selects the entry listIndex of the season list and loads the tables of the season whose
     // SInDEX is listIndex + 1; false (tables kept) when there is none.
     bool selectSeason(int listIndex);
@@ -67,13 +72,16 @@ public:
     static QStringList favouriteTeamUpdate(const QString& team, int listIndex);
 
 private:
-    QList<SeasonRow> readSeasons(Connection& connection) const;
+    // The usable rows of db2; the others are said in problems.
+    QList<SeasonRow> readSeasons(Connection& connection, QStringList& problems, bool& newestSkipped) const;
     QStringList firstColumn(const QStringList& lines);
 
     QString dataRoot_;
     std::unique_ptr<LeagueDatabase> database_;
     QList<SeasonRow> seasons_;
     int selectedSeason_ = -1;
+    QStringList seasonProblems_;
+    bool newestSeasonSkipped_ = false;
     SeasonContext context_;
 };
 

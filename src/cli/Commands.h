@@ -9,8 +9,9 @@ namespace zorvex {
 // exit status; results go to out, progress and errors to err.
 int runQueryCommand(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err);
 int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-// The refresh loader without a window: 0 when the run ended normally, 1 on a rejected record
-// or a database error. Needs the application object (its network requests wait in events).
+// The refresh loader without a window; its exit statuses are those of update/RefreshStatus.h
+// (0 done or no more data, 1 refused or failed, 2 usage, 3 server unreachable, 4 unusable
+// page, 5 already running). Needs the application object (its network requests wait in events).
 int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 // A league folder of dBase tables into a league file, and a league back to such a folder.
 int runImportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& err);

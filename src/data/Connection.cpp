@@ -1,44 +1,35 @@
 #include "data/Connection.h"
 
 #include "data/DatabaseError.h"
+#include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
-
-#include <QRegularExpression>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace zorvex {
 
 namespace {
 
-// Outside statements may read and write the league's tables and create new season tables;
-// nothing else (no ATTACH, PRAGMA, DROP, ALTER, extension loading, schema tables).
-int outsideAuthorizer(void* allowSchemaWrite, int action, const char* a, const char*, const char*, const char*)
-{
-    auto isSystemTable = [](const char* name) { return name && sqlite3_strnicmp(name, "sqlite_", 7) == 0; };
-    switch (action) {
-    case SQLITE_SELECT:
-    case SQLITE_READ:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-        if (isSystemTable(a)) return *static_cast<bool*>(allowSchemaWrite) ? SQLITE_OK : SQLITE_DENY;
-        return SQLITE_OK;
-    case SQLITE_CREATE_TABLE:
-    case SQLITE_CREATE_INDEX:
-        return isSystemTable(a) ? SQLITE_DENY : SQLITE_OK;
-    case SQLITE_FUNCTION:
-        return (a && sqlite3_stricmp(a, "load_extension") == 0) ? SQLITE_DENY : SQLITE_OK;
-    default:
-        return SQLITE_DENY;
-    }
-}
-
 QString sqliteMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+bool isLocked(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
+// Why a file that opened cannot be used, in the words a user needs.
+QString openFailure(sqlite3* db, const QString& file)
+{
+    const int code = sqlite3_extended_errcode(db);
+    if (isLocked(code))
+        return QStringLiteral("The league database %1 is locked: another program holds it. Close that program and try again.")
+            .arg(file);
+    if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN)
+        return QStringLiteral("The league database %1 cannot be opened for writing: its folder or file is read-only (%2)")
+            .arg(file, sqliteMessage(db));
+    return QStringLiteral("%1 is not a league database: %2").arg(file, sqliteMessage(db));
+}
 
 } // namespace
 
@@ -49,8 +40,15 @@ Connection::Connection(const QString& file, Mode mode) : file_(file), mode_(mode
         throw DatabaseError(QString(), QStringLiteral("League folder not found: %1").arg(info.absolutePath()));
     if (!info.exists())
         throw DatabaseError(QString(), QStringLiteral("League database not found: %1").arg(info.absoluteFilePath()));
-    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
+    int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    QByteArray name = file.toUtf8();
+    if (mode == Mode::ReadOnly && !QFileInfo(info.absolutePath()).isWritable()) {
+        // A reader of a WAL database needs its shared-memory file beside it; where none can be
+        // made nobody can change the file either, so it is read as it stands.
+        name = "file:" + QUrl::toPercentEncoding(info.absoluteFilePath(), "/") + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    if (sqlite3_open_v2(name.constData(), &db_, flags, nullptr) != SQLITE_OK) {
         const QString message = db_ ? sqliteMessage(db_) : QStringLiteral("out of memory");
         sqlite3_close(db_);
         db_ = nullptr;
@@ -58,14 +56,19 @@ Connection::Connection(const QString& file, Mode mode) : file_(file), mode_(mode
     }
     sqlite3_busy_timeout(db_, 5000);
     sqlite3_extended_result_codes(db_, 1);
-    // Touch the schema now, so that a file that is not a database fails here with its name.
-    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = sqliteMessage(db_);
+    auto fail = [this, &file](const QString& message) {
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DatabaseError(file, QStringLiteral("%1 is not a league database: %2").arg(file, message));
+        throw DatabaseError(file, message);
+    };
+    // Touch the schema now, so that a file that is not a database fails here with its name.
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(openFailure(db_, file));
+    if (mode == Mode::ReadWrite) {
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            fail(QStringLiteral("The league database %1 cannot be opened for writing: the file is read-only").arg(file));
+        if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) fail(openFailure(db_, file));
     }
-    if (mode == Mode::ReadWrite) exec("PRAGMA journal_mode=WAL");
     JetTranslator::registerFunctions(db_);
     catalog_ = std::make_unique<SqliteCatalog>(db_);
     translator_ = std::make_unique<JetTranslator>(*catalog_);
@@ -96,25 +99,60 @@ const JetTranslation& Connection::translation(const QString& jetText)
 
 sqlite3_stmt* Connection::statement(const QString& jetText, const JetTranslation& t)
 {
-    if (!outside_) {
+    if (!rules_) {
         auto it = statements_.find(t.sql);
         if (it != statements_.end()) {
             sqlite3_reset(it->second);
             return it->second;
         }
     }
-    bool allowSchemaWrite = t.kind == JetTranslation::Kind::CreateTable;
-    if (outside_) sqlite3_set_authorizer(db_, outsideAuthorizer, &allowSchemaWrite);
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(db_, t.sql.c_str(), int(t.sql.size()), &stmt, nullptr);
-    if (outside_) sqlite3_set_authorizer(db_, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = sqliteMessage(db_);
+    if (rules_) rules_->install(db_, t.kind == JetTranslation::Kind::CreateTable);
+    if (sqlite3_prepare_v2(db_, t.sql.c_str(), int(t.sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        const QString message = failureMessage();
         sqlite3_finalize(stmt);
+        if (rules_) OutsideStatementRules::uninstall(db_);
         throw DatabaseError(jetText, message);
     }
-    if (!outside_) statements_.emplace(t.sql, stmt);
+    if (!rules_) statements_.emplace(t.sql, stmt);
     return stmt;
+}
+
+QString Connection::failureMessage() const
+{
+    QString message = sqliteMessage(db_);
+    if (rules_ && !rules_->refusal().isEmpty()) message += QStringLiteral(": the statement ") + rules_->refusal();
+    return message;
+}
+
+void Connection::done(sqlite3_stmt* stmt)
+{
+    sqlite3_reset(stmt);
+    if (!rules_) return;
+    // Outside statements are not kept, and their rules end with them.
+    sqlite3_finalize(stmt);
+    OutsideStatementRules::uninstall(db_);
+}
+
+int Connection::step(sqlite3_stmt* stmt, const QString& jetText)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    const QString message = failureMessage();
+    done(stmt);
+    throw DatabaseError(jetText, message);
+}
+
+qint64 Connection::countRows(const QString& jetText)
+{
+    const JetTranslation& t = translation(jetText);
+    if (t.kind != JetTranslation::Kind::Select)
+        throw DatabaseError(jetText, QStringLiteral("Not a query: use execute for statements that change data"));
+    sqlite3_stmt* stmt = statement(jetText, t);
+    qint64 rows = 0;
+    while (step(stmt, jetText) == SQLITE_ROW) ++rows;
+    done(stmt);
+    return rows;
 }
 
 ResultSet Connection::query(const QString& jetText)
@@ -137,8 +175,7 @@ ResultSet Connection::query(const QString& jetText)
         names << (size_t(c) < t.columnNames.size() ? t.columnNames[size_t(c)]
                                                    : QString::fromUtf8(sqlite3_column_name(stmt, c)));
     std::vector<std::vector<Value>> rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (step(stmt, jetText) == SQLITE_ROW) {
         std::vector<Value> row;
         row.reserve(size_t(columns));
         for (int c = 0; c < columns; ++c) {
@@ -172,27 +209,22 @@ ResultSet Connection::query(const QString& jetText)
         }
         rows.push_back(std::move(row));
     }
-    const QString message = rc == SQLITE_DONE ? QString() : sqliteMessage(db_);
-    sqlite3_reset(stmt);
-    if (outside_) sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) throw DatabaseError(jetText, message);
+    done(stmt);
     return ResultSet(names, std::move(rows));
 }
 
 int Connection::execute(const QString& jetText)
 {
     if (mode_ == Mode::ReadOnly)
-        throw DatabaseError(jetText, QStringLiteral("The read connection does not change data"));
+        throw DatabaseError(jetText, changesRefused_.isEmpty() ? QStringLiteral("The read connection does not change data")
+                                                               : changesRefused_);
     const JetTranslation t = translation(jetText); // copy: clearCaches() below drops the cache
     if (t.kind == JetTranslation::Kind::Select)
         throw DatabaseError(jetText, QStringLiteral("A query returns rows: use query"));
     sqlite3_stmt* stmt = statement(jetText, t);
-    const int rc = sqlite3_step(stmt);
-    const QString message = rc == SQLITE_DONE ? QString() : sqliteMessage(db_);
-    const int changed = rc == SQLITE_DONE ? sqlite3_changes(db_) : 0;
-    sqlite3_reset(stmt);
-    if (outside_) sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) throw DatabaseError(jetText, message);
+    step(stmt, jetText);
+    const int changed = sqlite3_changes(db_);
+    done(stmt);
     if (t.kind == JetTranslation::Kind::CreateTable) {
         indexSeasonTables(t.createdTables);
         clearCaches();
@@ -214,9 +246,21 @@ void Connection::indexSeasonTables(const std::vector<std::string>& tables)
     }
 }
 
-void Connection::setOutsideStatements(bool on) { outside_ = on; }
+void Connection::setOutsideRules(OutsideStatementRules* rules)
+{
+    rules_ = rules;
+    if (!rules_) OutsideStatementRules::uninstall(db_);
+}
 
-void Connection::beginTransaction() { exec("BEGIN IMMEDIATE"); }
+void Connection::beginTransaction()
+{
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    const int code = sqlite3_extended_errcode(db_);
+    throw DatabaseError(QStringLiteral("BEGIN IMMEDIATE"),
+                        isLocked(code) ? QStringLiteral("The league database %1 is locked: another program holds it for writing")
+                                             .arg(file_)
+                                       : sqliteMessage(db_));
+}
 void Connection::commit() { exec("COMMIT"); }
 void Connection::rollback()
 {

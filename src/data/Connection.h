@@ -13,13 +13,17 @@ struct sqlite3_stmt;
 
 namespace zorvex {
 
+class OutsideStatementRules;
+
 // One connection to a league file. Every text is a Jet-dialect statement, translated
 // (cached by text) and run as a reused prepared statement.
 class Connection {
 public:
     enum class Mode { ReadOnly, ReadWrite };
 
-    // Opens an existing league file; throws DatabaseError naming the path when it cannot.
+    // Opens an existing league file; throws DatabaseError naming the path when it cannot (a
+    // file that another program holds locked is said so). A read-only connection to a file in
+    // a folder that cannot be written opens the file as unchanging.
     Connection(const QString& file, Mode mode);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -32,13 +36,19 @@ public:
     // Runs any other accepted statement; returns the number of rows changed.
     int execute(const QString& jetText);
     int execute(const QStringList& lines) { return execute(lines.join(QLatin1Char('\n'))); }
+    // Runs a SELECT and counts its rows without keeping them.
+    qint64 countRows(const QString& jetText);
+    qint64 countRows(const QStringList& lines) { return countRows(lines.join(QLatin1Char('\n'))); }
 
     // What kind of statement the text is (translating it; throws DatabaseError on bad text).
     JetTranslation::Kind kindOf(const QString& jetText) { return translation(jetText).kind; }
 
-    // Statements that come from outside (refresh pages) run with this on: only reads and
-    // writes of the league's own tables are allowed (no ATTACH, PRAGMA, DROP, extensions).
-    void setOutsideStatements(bool on);
+    // Statements that come from outside (refresh pages) are prepared under these rules while
+    // they are set (null: the program's own statements). A refusal names its reason.
+    void setOutsideRules(OutsideStatementRules* rules);
+
+    // Why this connection does not change data, for its errors (a read-only league folder).
+    void setChangesRefused(const QString& why) { changesRefused_ = why; }
 
     void beginTransaction();
     void commit();
@@ -54,6 +64,11 @@ public:
 private:
     const JetTranslation& translation(const QString& jetText);
     sqlite3_stmt* statement(const QString& jetText, const JetTranslation& translation);
+    // Steps a prepared statement once; throws DatabaseError with the text on failure.
+    int step(sqlite3_stmt* stmt, const QString& jetText);
+    void done(sqlite3_stmt* stmt);
+    // What the database said of the last failure, with the outside rules' reason when they refused.
+    QString failureMessage() const;
     void exec(const char* sql);
     void indexSeasonTables(const std::vector<std::string>& tables);
 
@@ -64,7 +79,8 @@ private:
     std::unique_ptr<JetTranslator> translator_;
     std::unordered_map<QString, JetTranslation> translations_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
-    bool outside_ = false;
+    OutsideStatementRules* rules_ = nullptr;
+    QString changesRefused_;
 };
 
 } // namespace zorvex

@@ -370,7 +370,8 @@ JetTranslation JetEmitter::emitUpdate(const JetStatement& s)
     scope.sources.push_back({s.table, tableColumns(s.table, -1)});
     std::string sql = "UPDATE " + jetQuoteName(s.table) + " SET ";
     for (size_t i = 0; i < s.assignments.size(); ++i) {
-        const auto& [name, value] = s.assignments[i];
+        const std::string& name = s.assignments[i].first;
+        const JetExprPtr& value = s.assignments[i].second;
         const auto& columns = scope.sources.front().columns;
         auto it = std::find_if(columns.begin(), columns.end(), [&](const JetColumnInfo& c) { return jetSameName(c.name, name); });
         if (it == columns.end()) fail(value->offset, "unknown field " + name + " of table " + s.table);

@@ -367,7 +367,11 @@ JetEmitter::Sql JetEmitter::emitFunction(const JetExpr& e, const JetScope& scope
     }
     if (name == "left") {
         arity(2, 2);
-        return {"substr(" + arg(0).sql + ", 1, " + arg(1).sql + ")", JetType::Text};
+        // A plain count is SQLite's substr; any other is checked per row (negative or huge counts fail).
+        const JetExpr& count = *e.args[1];
+        if (count.kind == JetExpr::Kind::Number && numberLiteralType(count.text) == JetType::Integer && count.text.size() < 10)
+            return {"substr(" + arg(0).sql + ", 1, " + arg(1).sql + ")", JetType::Text};
+        return {"jet_left(" + arg(0).sql + ", " + arg(1).sql + ")", JetType::Text};
     }
     if (name == "right") {
         arity(2, 2);

@@ -109,13 +109,40 @@ std::string valueText(sqlite3_value* v)
     }
 }
 
-// Whole number for a count or a number of decimals, rounded half to even.
-bool toCount(sqlite3_value* v, std::int64_t& out)
+// A count or a number of decimals: a whole number (rounded half to even) within the range of
+// the dialect's Long, as its functions take them.
+enum class CountRead { Ok, NotANumber, OutOfRange };
+
+CountRead toCount(sqlite3_value* v, std::int64_t& out)
 {
     Number n;
-    if (!toNumber(v, n)) return false;
-    out = n.integer ? n.i : std::int64_t(JetFunctions::round(n.d));
-    return true;
+    if (!toNumber(v, n)) return CountRead::NotANumber;
+    constexpr std::int64_t kLongMin = -2147483648LL, kLongMax = 2147483647LL;
+    if (n.integer) {
+        out = n.i;
+    } else {
+        const double whole = JetFunctions::round(n.d);
+        if (!(whole >= double(kLongMin) && whole <= double(kLongMax))) return CountRead::OutOfRange;
+        out = std::int64_t(whole);
+    }
+    return out < kLongMin || out > kLongMax ? CountRead::OutOfRange : CountRead::Ok;
+}
+
+// Reads the count argument of a function; false after setting the error result.
+bool countArgument(sqlite3_context* ctx, sqlite3_value* v, const char* function, std::int64_t& out)
+{
+    switch (toCount(v, out)) {
+    case CountRead::Ok:
+        return true;
+    case CountRead::NotANumber:
+        mismatch(ctx, function);
+        return false;
+    case CountRead::OutOfRange:
+        break;
+    }
+    const std::string message = std::string("overflow: an argument of ") + function + " is out of range";
+    sqlite3_result_error(ctx, message.c_str(), -1);
+    return false;
 }
 
 void jetStr(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -133,7 +160,7 @@ void jetRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     std::int64_t decimals = 0;
     if (argc > 1) {
         if (sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-        if (!toCount(argv[1], decimals)) return mismatch(ctx, "Round");
+        if (!countArgument(ctx, argv[1], "Round", decimals)) return;
         if (decimals < 0) return sqlite3_result_error(ctx, "invalid argument: Round with fewer than 0 decimals", -1);
     }
     Number n;
@@ -153,13 +180,25 @@ size_t rightStart(const unsigned char* text, size_t bytes, std::int64_t count)
     return start;
 }
 
+// The length argument of Left and Right: false after setting the result (Null for a Null
+// argument, an error for a count that is no length).
+bool lengthArgument(sqlite3_context* ctx, sqlite3_value** argv, const char* function, std::int64_t& count)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return false;
+    }
+    if (!countArgument(ctx, argv[1], function, count)) return false;
+    if (count >= 0) return true;
+    const std::string message = std::string("invalid argument: ") + function + " with a negative length";
+    sqlite3_result_error(ctx, message.c_str(), -1);
+    return false;
+}
+
 void jetRight(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
     std::int64_t count = 0;
-    if (!toCount(argv[1], count)) return mismatch(ctx, "Right");
-    if (count < 0) return sqlite3_result_error(ctx, "invalid argument: Right with a negative length", -1);
+    if (!lengthArgument(ctx, argv, "Right", count)) return;
     if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
         const std::string s = JetFunctions::right(valueText(argv[0]), count);
         return sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
@@ -168,6 +207,15 @@ void jetRight(sqlite3_context* ctx, int, sqlite3_value** argv)
     const size_t bytes = size_t(sqlite3_value_bytes(argv[0]));
     const size_t start = rightStart(text, bytes, count);
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(text) + start, int(bytes - start), SQLITE_TRANSIENT);
+}
+
+// Left(s, n): the first n characters; n past the end gives the whole text.
+void jetLeft(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    std::int64_t count = 0;
+    if (!lengthArgument(ctx, argv, "Left", count)) return;
+    const std::string s = JetFunctions::left(valueText(argv[0]), count);
+    sqlite3_result_text(ctx, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
 }
 
 // "+" where the types are only known per row: texts join, numbers and numeric texts add.
@@ -259,6 +307,16 @@ std::string JetFunctions::right(const std::string& utf8, std::int64_t count)
     return utf8.substr(rightStart(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), count));
 }
 
+std::string JetFunctions::left(const std::string& utf8, std::int64_t count)
+{
+    size_t end = 0;
+    for (std::int64_t taken = 0; end < utf8.size() && taken < count; ++taken) {
+        ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    }
+    return utf8.substr(0, end);
+}
+
 std::optional<double> JetFunctions::parseNumber(const std::string& text)
 {
     size_t b = 0, e = text.size();
@@ -282,7 +340,7 @@ void JetFunctions::registerAll(sqlite3* db)
         void (*fn)(sqlite3_context*, int, sqlite3_value**);
     };
     static const Entry entries[] = {{"jet_str", 1, jetStr},     {"jet_round", 1, jetRound}, {"jet_round", 2, jetRound},
-                                    {"jet_right", 2, jetRight}, {"jet_add", 2, jetAdd},     {"jet_amp", 2, jetAmp},
+                                    {"jet_right", 2, jetRight}, {"jet_left", 2, jetLeft},   {"jet_add", 2, jetAdd},     {"jet_amp", 2, jetAmp},
                                     {"jet_pow", 2, jetPow},     {"jet_int", 1, jetInt}};
     for (const Entry& e : entries) sqlite3_create_function_v2(db, e.name, e.args, flags, nullptr, e.fn, nullptr, nullptr, nullptr);
 }

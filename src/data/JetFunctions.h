@@ -9,8 +9,8 @@ struct sqlite3;
 namespace zorvex {
 
 // The functions of the Jet dialect that SQLite lacks or computes differently, as plain C++
-// (for tests) and as SQLite functions (jet_str, jet_round, jet_right, jet_add, jet_amp,
-// jet_pow, jet_int), all deterministic.
+// (for tests) and as SQLite functions (jet_str, jet_round, jet_right, jet_left, jet_add,
+// jet_amp, jet_pow, jet_int), all deterministic. A count outside the range of a Long is an error.
 class JetFunctions {
 public:
     static void registerAll(sqlite3* db);
@@ -26,6 +26,8 @@ public:
     static double round(double value, int decimals = 0);
     // The last count characters (not bytes) of a UTF-8 text; all of it when count >= its length.
     static std::string right(const std::string& utf8, std::int64_t count);
+    // The first count characters of a UTF-8 text; all of it when count >= its length.
+    static std::string left(const std::string& utf8, std::int64_t count);
     // A text that reads as a number ("  3", "-1.5e2"), or nothing.
     static std::optional<double> parseNumber(const std::string& text);
 };

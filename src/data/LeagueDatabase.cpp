@@ -63,7 +63,16 @@ LeagueDatabase::LeagueDatabase(const QString& dataRoot, const QString& league)
     const QString folder = folderPath(dataRoot, league);
     if (!QFileInfo(folder).isDir())
         throw DatabaseError(QString(), QStringLiteral("League folder not found: %1").arg(folder));
-    write_ = std::make_unique<Connection>(file_, Connection::Mode::ReadWrite);
+    if (!QFileInfo(folder).isWritable())
+        readOnlyReason_ = QStringLiteral("The league folder %1 is read-only: nothing can be saved in it").arg(folder);
+    else if (QFileInfo::exists(file_) && !QFileInfo(file_).isWritable())
+        readOnlyReason_ = QStringLiteral("The league database %1 is read-only: nothing can be saved in it").arg(file_);
+    if (isReadOnly()) {
+        write_ = std::make_unique<Connection>(file_, Connection::Mode::ReadOnly);
+        write_->setChangesRefused(readOnlyReason_);
+    } else {
+        write_ = std::make_unique<Connection>(file_, Connection::Mode::ReadWrite);
+    }
     read_ = std::make_unique<Connection>(file_, Connection::Mode::ReadOnly);
     SqliteCatalog catalog(read_->handle());
     for (const QString& table : Schema::fixedTableNames())

@@ -12,6 +12,8 @@ namespace zorvex {
 class LeagueDatabase {
 public:
     // Opens both connections; throws DatabaseError naming the folder, file or missing table.
+    // A league whose folder or file cannot be written opens for reading only: both
+    // connections read, and a change is refused with readOnlyReason().
     LeagueDatabase(const QString& dataRoot, const QString& league);
 
     // $XDG_DATA_HOME/zorvex (~/.local/share/zorvex).
@@ -27,10 +29,14 @@ public:
     const QString& file() const { return file_; }
     Connection& read() { return *read_; }
     Connection& write() { return *write_; }
+    bool isReadOnly() const { return !readOnlyReason_.isEmpty(); }
+    // "The league folder ... is read-only": why nothing can be written; empty when it can.
+    const QString& readOnlyReason() const { return readOnlyReason_; }
 
 private:
     QString league_;
     QString file_;
+    QString readOnlyReason_;
     std::unique_ptr<Connection> write_;
     std::unique_ptr<Connection> read_;
 };

@@ -6,6 +6,7 @@
 #include "data/LeagueDatabase.h"
 #include "update/RefreshLoader.h"
 #include "update/RefreshPageFetcher.h"
+#include "update/RefreshStatus.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,7 +16,10 @@ namespace zorvex {
 namespace {
 
 const char* const kUsage =
-    "usage: zorvex-league refresh --data-dir D --league NBA|WNBA [--server URL] [--today YYYY-MM-DD]\n";
+    "usage: zorvex-league refresh --data-dir D --league NBA|WNBA [--server URL] [--today YYYY-MM-DD]\n"
+    "exit status: 0 loaded or no more data, 1 a page or record refused or a database error, 2 usage,\n"
+    "             3 the server cannot be reached or did not answer, 4 the server's page was unusable\n"
+    "             (an HTTP error, incomplete, too large), 5 a refresh of the league is already running\n";
 
 } // namespace
 
@@ -30,30 +34,31 @@ int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& er
         err << "refresh: "
             << (reader.error().isEmpty() ? QStringLiteral("unexpected argument %1").arg(reader.rest().first()) : reader.error())
             << '\n' << kUsage;
-        return 2;
+        return kRefreshUsage;
     }
     QDate today = QDate::currentDate();
     if (!todayText.isEmpty()) {
         today = QDate::fromString(todayText, Qt::ISODate);
         if (!today.isValid()) {
             err << "refresh: --today needs a date YYYY-MM-DD, not " << todayText << '\n' << kUsage;
-            return 2;
+            return kRefreshUsage;
         }
     }
     if (!QCoreApplication::instance()) {
         err << "refresh: needs the application object for its network requests\n";
-        return 2;
+        return kRefreshUsage;
     }
 
     LeagueSession session(dataRoot);
     RefreshTarget target;
     try {
         session.connect(league);
+        for (const QString& problem : session.seasonProblems()) err << "refresh: " << problem << '\n';
         // The rows of a run always go into the newest season's tables.
         const QList<SeasonRow>& seasons = session.seasons();
-        if (seasons.isEmpty() || !session.selectSeason(int(seasons.size()) - 1)) {
+        if (seasons.isEmpty() || session.newestSeasonSkipped() || !session.selectSeason(int(seasons.size()) - 1)) {
             err << "refresh: the league " << league << " has no newest season to load into\n";
-            return 1;
+            return kRefreshFailed;
         }
         const SeasonContext& context = session.context();
         target.league = league;
@@ -64,11 +69,11 @@ int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& er
         target.today = today;
     } catch (const DatabaseError& e) {
         err << "refresh: " << e.databaseMessage() << '\n';
-        return 1;
+        return kRefreshFailed;
     }
     if (target.serverBase.trimmed().isEmpty()) {
         err << "refresh: no refresh server: give --server or set A1 of the 'srv' settings row\n";
-        return 1;
+        return kRefreshFailed;
     }
 
     RefreshPageFetcher fetcher;
@@ -82,18 +87,7 @@ int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& er
     QObject::connect(&loader, &RefreshLoader::failed, &loader, [&err](const QString& text) { err << text << Qt::endl; });
 
     const RefreshLoader::Result result = loader.run(session.database(), target);
-    switch (result.outcome) {
-    case RefreshLoader::Outcome::NothingToLoad:
-    case RefreshLoader::Outcome::Finished:
-        return 0;
-    case RefreshLoader::Outcome::Cancelled:
-        err << "refresh: stopped while waiting for a page\n";
-        return 1;
-    case RefreshLoader::Outcome::Failed:
-    case RefreshLoader::Outcome::Busy:
-        return 1;
-    }
-    return 1;
+    return refreshExitStatus(result);
 }
 
 } // namespace zorvex

@@ -4,11 +4,18 @@
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
 #include "data/QueryHelpers.h"
-#include "data/SqlText.h"
+#include "update/PageTransaction.h"
+#include "update/RefreshLock.h"
+#include "update/RefreshPageCheck.h"
 #include "update/RefreshPageFetcher.h"
 #include "update/RefreshPageParser.h"
 
+#include <QEventLoop>
 #include <QScopeGuard>
+#include <QThread>
+
+#include <functional>
+#include <memory>
 
 namespace zorvex {
 
@@ -17,18 +24,6 @@ const QString RefreshLoader::kNoMoreData = QStringLiteral("Больше данн
 const QString RefreshLoader::kFinished = QStringLiteral("Обновление завершено!");
 
 namespace {
-
-// Statements run while this lives come from outside: the connection guards them.
-class OutsideStatements {
-public:
-    explicit OutsideStatements(Connection& connection) : connection_(connection) { connection_.setOutsideStatements(true); }
-    ~OutsideStatements() { connection_.setOutsideStatements(false); }
-    OutsideStatements(const OutsideStatements&) = delete;
-    OutsideStatements& operator=(const OutsideStatements&) = delete;
-
-private:
-    Connection& connection_;
-};
 
 class RunningFlag {
 public:
@@ -39,23 +34,28 @@ private:
     bool& flag_;
 };
 
-// The game key as it goes into the mark statement.
-QString keyLiteral(const Value& key)
+// Runs work on a thread of its own and waits for it in a local event loop, so this thread
+// goes on handling its events (a window repaints and takes input). When the loop ends early
+// (the application quits), the work is stopped and waited for.
+template <class Work>
+void runAside(Work work, const std::function<void()>& stop)
 {
-    if (key.isInteger()) return SqlText::number(qint64(key.toInt()));
-    if (key.isReal()) return SqlText::number(key.toDouble());
-    return SqlText::quote(key.toString());
-}
-
-QString recordText(const RefreshRecord& record)
-{
-    return (record.kind.isNull() ? QString() : QString(record.kind)) + QStringLiteral(":###(") + record.payload
-           + QStringLiteral(")###");
+    QEventLoop loop;
+    const std::unique_ptr<QThread> thread(QThread::create(std::move(work)));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    if (!thread->isFinished()) {
+        stop();
+        thread->wait();
+    }
 }
 
 } // namespace
 
 RefreshLoader::RefreshLoader(RefreshPageFetcher& fetcher, QObject* parent) : QObject(parent), fetcher_(fetcher) {}
+
+RefreshLoader::~RefreshLoader() = default;
 
 QString RefreshLoader::progressText(int done, int total)
 {
@@ -73,7 +73,13 @@ int RefreshLoader::gaugePercent(int done, int total)
     return int(percent);
 }
 
-void RefreshLoader::cancel() { fetcher_.cancel(); }
+void RefreshLoader::cancel()
+{
+    if (!running_) return;
+    cancelled_ = true;
+    fetcher_.cancel();
+    if (current_) current_->stop();
+}
 
 RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const RefreshTarget& target)
 {
@@ -83,6 +89,19 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         return result;
     }
     RunningFlag running(running_);
+    cancelled_ = false;
+
+    if (database.isReadOnly()) {
+        emit failed(database.readOnlyReason() + QStringLiteral(".\n\nThe refresh cannot load games into it."));
+        result.outcome = Outcome::Failed;
+        return result;
+    }
+    RefreshLock lock(database.file());
+    if (!lock.tryLock()) {
+        emit message(lock.refusal());
+        result.outcome = Outcome::AlreadyRunning;
+        return result;
+    }
 
     std::vector<Value> keys;
     try {
@@ -113,26 +132,42 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         const Value& key = keys[size_t(n - 1)];
         const RefreshPage page = fetcher_.wait(ticket);
         ticket = 0;
-        if (page.cancelled) {
+        if (page.failure == RefreshPage::Failure::Cancelled || cancelled_) {
             result.outcome = Outcome::Cancelled;
             return result;
         }
         if (!page.hasData()) {
-            emit message(kNoMoreData);
+            result.stop = page.failure;
+            result.httpStatus = page.httpStatus;
+            emit message(page.failure == RefreshPage::Failure::None ? kNoMoreData
+                                                                    : kNoMoreData + QLatin1Char('\n') + page.error);
             break;
         }
         // The next page loads while this one goes into the database.
         if (n < result.total) ticket = fetcher_.start(address(n));
-        const QString failure = loadPage(database.write(), target, key, RefreshPageParser::records(page.markup));
-        // Every page brings texts of its own (the mark names the key): keep no statements of
-        // earlier pages, so the caches stay small and the guard's switching stays cheap.
-        database.write().clearCaches();
-        if (!failure.isEmpty()) {
+        const QVector<RefreshRecord> records = RefreshPageParser::records(page.markup);
+        const QString refusal = RefreshPageCheck::refusal(key.toString(), page, records);
+        if (!refusal.isEmpty()) {
+            emit failed(refusal);
+            result.outcome = Outcome::Failed;
+            return result;
+        }
+        QString failure;
+        switch (loadPage(database, target, key, records, failure)) {
+        case PageTransaction::Result::Loaded:
+            ++result.loaded;
+            break;
+        case PageTransaction::Result::AlreadyLoaded:
+            ++result.skipped;
+            break;
+        case PageTransaction::Result::Stopped:
+            result.outcome = Outcome::Cancelled;
+            return result;
+        case PageTransaction::Result::Failed:
             emit failed(failure);
             result.outcome = Outcome::Failed;
             return result;
         }
-        result.loaded = n;
         emit progress(n, result.total);
     }
     emit reloadRequested();
@@ -141,59 +176,17 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
     return result;
 }
 
-QString RefreshLoader::loadPage(Connection& write, const RefreshTarget& target, const Value& key,
-                                const QVector<RefreshRecord>& records)
+PageTransaction::Result RefreshLoader::loadPage(LeagueDatabase& database, const RefreshTarget& target,
+                                                const Value& key, const QVector<RefreshRecord>& records,
+                                                QString& message)
 {
-    int recordNumber = 0;  // the record being run; 0 outside the records
-    try {
-        write.beginTransaction();
-        try {
-            {
-                const OutsideStatements outside(write);
-                for (const RefreshRecord& record : records) {
-                    ++recordNumber;
-                    runRecord(write, target, record);
-                }
-            }
-            recordNumber = 0;
-            write.execute(QStringList{"Update sched", "Set STD = 1", "Where Gkey = " + keyLiteral(key)});
-            write.commit();
-        } catch (...) {
-            write.rollback();
-            throw;
-        }
-    } catch (const std::exception& e) {
-        const auto* databaseError = dynamic_cast<const DatabaseError*>(&e);
-        const QString reason = databaseError ? databaseError->databaseMessage() : QString::fromUtf8(e.what());
-        if (recordNumber > 0) {
-            const RefreshRecord& record = records[recordNumber - 1];
-            return QStringLiteral("Record %1 of game %2 (kind \"%3\") was rejected: %4\n\n%5\n\n"
-                                  "The game's page was rolled back; the game stays to be loaded.")
-                .arg(recordNumber)
-                .arg(key.toString(), record.kind.isNull() ? QString() : QString(record.kind), reason, recordText(record));
-        }
-        return QStringLiteral("Game %1 could not be loaded: %2%3\n\nThe game's page was rolled back.")
-            .arg(key.toString(), reason,
-                 databaseError ? QStringLiteral("\n\n") + databaseError->statementText() : QString());
-    }
-    return {};
-}
-
-void RefreshLoader::runRecord(Connection& write, const RefreshTarget& target, const RefreshRecord& record)
-{
-    QString table;
-    switch (record.kind.unicode()) {
-    case u'0':
-        // A statement of the server's own, run as it stands; a query's rows are not needed.
-        if (write.kindOf(record.payload) == JetTranslation::Kind::Select) write.query(record.payload);
-        else write.execute(record.payload);
-        return;
-    case u'1': table = target.playerTable; break;
-    case u'2': table = target.teamTable; break;
-    case u'3': table = target.lineTable; break;
-    default: return;  // a kind this program does not know
-    }
-    write.execute(QStringList{"Insert into " + table, "Values (" + record.payload + ")"});
+    PageTransaction transaction(database.write(), target, pageBudget_);
+    current_ = &transaction;
+    const auto forget = qScopeGuard([this] { current_ = nullptr; });
+    PageTransaction::Result result = PageTransaction::Result::Stopped;
+    runAside([&] { result = transaction.run(key, records); }, [&] { transaction.stop(); });
+    message = transaction.message();
+    return result;
 }
 
 } // namespace zorvex

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/WorkBudget.h"
+#include "update/PageTransaction.h"
+#include "update/RefreshPage.h"
 #include "update/RefreshRecord.h"
 #include "update/RefreshTarget.h"
 
@@ -9,30 +12,36 @@
 
 namespace zorvex {
 
-class Connection;
-class Value;
 class LeagueDatabase;
 class RefreshPageFetcher;
+class Value;
 
 // Brings played games in from the refresh server: for every game before today that is not
 // loaded yet (STD 0), fetches its page and runs its records, then marks the game loaded.
-// Each page goes in whole or not at all: its records and its mark share one transaction,
-// and the records, which come from outside, run under the database's outside-statement
-// guard. The window and the command line show the signals in their own way.
+// Each page goes in whole or not at all (see PageTransaction), under the page's work budget,
+// on a thread of its own while this thread goes on handling its events: a window stays
+// responsive. One run at a time per league file, across processes. The window and the
+// command line show the signals in their own way.
 class RefreshLoader : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        NothingToLoad,  // no game waits: "Обновление не требуется!"
-        Finished,       // every page loaded, or the server had no more data
-        Failed,         // a record was rejected or the database failed: the page was rolled back
-        Cancelled,      // the wait for a page was ended from outside; nothing more was written
-        Busy,           // a run was already going
+        NothingToLoad,   // no game waits: "Обновление не требуется!"
+        Finished,        // every page loaded, or a page could not be had (see Result::stop)
+        Failed,          // a page or record was refused, or the database failed: the page was rolled back
+        Cancelled,       // the run was ended from outside; nothing more was written
+        Busy,            // this loader was running already
+        AlreadyRunning,  // another run (this program or another) holds the league's refresh
     };
     struct Result {
         Outcome outcome = Outcome::Finished;
-        int total = 0;   // games waiting when the run began
-        int loaded = 0;  // games loaded by this run
+        int total = 0;    // games waiting when the run began
+        int loaded = 0;   // games loaded by this run
+        int skipped = 0;  // games another run loaded while this one went
+        // Why the run stopped early at a page ("Больше данных на сервере нет!"): None when the
+        // server answered with a page that has no data, else the reason the page could not be had.
+        RefreshPage::Failure stop = RefreshPage::Failure::None;
+        int httpStatus = 0;  // of the page it stopped at
     };
 
     static const QString kNothingToLoad;  // "Обновление не требуется!"
@@ -40,13 +49,18 @@ public:
     static const QString kFinished;       // "Обновление завершено!"
 
     explicit RefreshLoader(RefreshPageFetcher& fetcher, QObject* parent = nullptr);
+    ~RefreshLoader() override;
 
     // One run on the league's database (read connection for the list of games, read-write
     // connection for everything written).
     Result run(LeagueDatabase& database, const RefreshTarget& target);
     bool isRunning() const { return running_; }
-    // Ends the run at its current page wait; nothing more is written.
+    // Ends the run at its current page wait or page work; nothing more is written.
     void cancel();
+
+    // The database work one page may take (10 s by default).
+    void setPageBudget(WorkBudget::Limits limits) { pageBudget_ = limits; }
+    const WorkBudget::Limits& pageBudget() const { return pageBudget_; }
 
     // "Обновлено  :   n    из  total  игр."
     static QString progressText(int done, int total);
@@ -54,24 +68,25 @@ public:
     static int gaugePercent(int done, int total);
 
 signals:
-    // After the list is read (done 0) and after each loaded game.
+    // After the list is read (done 0) and after each game done.
     void progress(int done, int total);
     // The run's messages to the user, in order.
     void message(const QString& text);
-    // A rejected record or a database error; the run ends without its final message.
+    // A refused page or record or a database error; the run ends without its final message.
     void failed(const QString& text);
     // After the loop, before the final message: the views show the new games.
     void reloadRequested();
 
 private:
-    // Runs a page's records and the game's mark in one transaction; on failure rolls it back
-    // and returns the text to show (empty when the page went in).
-    QString loadPage(Connection& write, const RefreshTarget& target, const Value& key,
-                     const QVector<RefreshRecord>& records);
-    static void runRecord(Connection& write, const RefreshTarget& target, const RefreshRecord& record);
+    // Runs the page's transaction on a thread of its own and waits for it here, handling events.
+    PageTransaction::Result loadPage(LeagueDatabase& database, const RefreshTarget& target, const Value& key,
+                 const QVector<RefreshRecord>& records, QString& message);
 
     RefreshPageFetcher& fetcher_;
+    WorkBudget::Limits pageBudget_;
+    PageTransaction* current_ = nullptr;  // the page being written, while it is
     bool running_ = false;
+    bool cancelled_ = false;
 };
 
 } // namespace zorvex

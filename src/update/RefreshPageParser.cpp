@@ -134,15 +134,38 @@ QString stripAndCollapse(const QString& text)
     return out;
 }
 
-QStringDecoder decoderFor(QByteArray label)
+QStringDecoder decoderFor(QByteArray label, QStringConverter::Flags flags = QStringConverter::Flag::Default)
 {
     label = label.trimmed().toLower();
     if (label == "utf8" || label == "unicode-1-1-utf-8") label = "utf-8";
-    QStringDecoder decoder(label.constData());
+    QStringDecoder decoder(label.constData(), flags);
     if (decoder.isValid()) return decoder;
     if (label == "latin1" || label == "us-ascii" || label == "ascii" || label == "windows-1252")
-        return QStringDecoder(QStringConverter::Latin1);
-    return QStringDecoder(QStringConverter::Utf8);
+        return QStringDecoder(QStringConverter::Latin1, flags);
+    return QStringDecoder(QStringConverter::Utf8, flags);
+}
+
+// Index in the decoded text of the first character that stands for bytes the decoder could
+// not read, for a body whose whole decoding had an error.
+qsizetype firstInvalidCharacter(const QByteArray& body, const QByteArray& label, qsizetype textSize)
+{
+    constexpr qsizetype kBlock = 4096;
+    QStringDecoder blocks = decoderFor(label);
+    qsizetype before = 0;  // bytes fed before the block where the error shows
+    for (; before < body.size(); before += kBlock) {
+        const QString decoded = blocks.decode(QByteArrayView(body).sliced(before, std::min(kBlock, body.size() - before)));
+        if (blocks.hasError()) break;
+    }
+    if (before >= body.size()) return textSize - 1;  // an unfinished sequence at the very end
+    // The same decoding again up to that block, then byte by byte.
+    QStringDecoder bytes = decoderFor(label);
+    qsizetype produced = QString(bytes.decode(QByteArrayView(body).first(before))).size();
+    for (qsizetype at = before; at < body.size(); ++at) {
+        const QString out = bytes.decode(QByteArrayView(body).sliced(at, 1));
+        if (bytes.hasError()) return produced;
+        produced += out.size();
+    }
+    return textSize - 1;
 }
 
 QByteArray charsetOf(const QByteArray& contentType)
@@ -163,16 +186,28 @@ QByteArray metaCharsetOf(const QByteArray& body)
 
 } // namespace
 
-QString RefreshPageParser::decode(const QByteArray& body, const QByteArray& contentType)
+RefreshPageParser::DecodedText RefreshPageParser::decodeChecked(const QByteArray& body, const QByteArray& contentType)
 {
+    DecodedText out;
+    QByteArray label;
     if (const auto bom = QStringConverter::encodingForData(body)) {
-        QStringDecoder decoder(*bom, QStringConverter::Flag::Stateless);
-        return decoder.decode(body);  // the decoder drops the mark itself
+        label = QStringConverter::nameForEncoding(*bom);
+    } else {
+        label = charsetOf(contentType);
+        if (label.isEmpty()) label = metaCharsetOf(body);
+        if (label.isEmpty()) label = "utf-8";
     }
-    QByteArray label = charsetOf(contentType);
-    if (label.isEmpty()) label = metaCharsetOf(body);
-    QStringDecoder decoder = decoderFor(label.isEmpty() ? QByteArray("utf-8") : label);
-    return decoder.decode(body);
+    QStringDecoder decoder = decoderFor(label, QStringConverter::Flag::Stateless);
+    out.text = decoder.decode(body);  // a decoder for a byte-order mark drops the mark itself
+    out.charset = QString::fromLatin1(decoder.name());
+    if (decoder.hasError()) out.firstInvalid = firstInvalidCharacter(body, label, out.text.size());
+    return out;
+}
+
+bool RefreshPageParser::isClosed(const QString& markup)
+{
+    static const QRegularExpression closing(QStringLiteral("</html\\s*>"), QRegularExpression::CaseInsensitiveOption);
+    return markup.contains(closing);
 }
 
 QString RefreshPageParser::title(const QString& html)
@@ -223,10 +258,14 @@ QVector<RefreshRecord> RefreshPageParser::records(const QString& markup, int lim
         const qsizetype end = markup.indexOf(kRecordEnd, payload);
         if (end < 0) break;
         RefreshRecord record;
-        if (start > rest) record.kind = markup.at(start - 1);
+        // A NUL before the marker is no kind either (a kind nobody knows: the record is skipped).
+        const bool kinded = start > rest && markup.at(start - 1) != QChar(u'\0');
+        if (kinded) record.kind = markup.at(start - 1);
         record.payload = markup.mid(payload, end - payload);
+        record.start = kinded ? start - 1 : start;
+        record.end = end + kRecordEnd.size();
+        rest = record.end;
         out.push_back(std::move(record));
-        rest = end + kRecordEnd.size();
     }
     return out;
 }

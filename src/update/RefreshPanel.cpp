@@ -94,6 +94,9 @@ void RefreshPanel::sButton16Click()
     RefreshTarget target;
     std::unique_ptr<LeagueDatabase> database;
     const bool ready = shell_.runCommand([&] {
+        if (shell_.session().newestSeasonSkipped())
+            throw DatabaseError(QString(), QStringLiteral("The newest season of the season list (db2) cannot be used: "
+                                                          "the refresh does not start."));
         target.league = context.LeagueName;
         target.serverBase = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A1"));
         target.playerTable = context.SeasonPlayerTable;

@@ -10,6 +10,14 @@ namespace zorvex {
 struct RefreshRecord {
     QChar kind;       // null when the marker stood at the very start of the text
     QString payload;
+    qsizetype start = 0;  // where the record begins in the markup (its kind character)
+    qsizetype end = 0;    // just after its end marker
+
+    // The record as the page wrote it.
+    QString text() const
+    {
+        return (kind.isNull() ? QString() : QString(kind)) + QStringLiteral(":###(") + payload + QStringLiteral(")###");
+    }
 };
 
 } // namespace zorvex

@@ -216,6 +216,39 @@ private slots:
         QCOMPARE(notifier->lines().size(), 1);
     }
 
+    void aSeasonListThatCannotBeUsedIsSaid()
+    {
+        // A season row whose table name is a query, and one naming no table: both are left
+        // out and said; nothing is run from them.
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(LeagueDatabase::filePath(fixture->root(), "WNBA").toUtf8().constData(), &raw), SQLITE_OK);
+        sqlite3_exec(raw,
+                     "UPDATE db2 SET SPB = '(Select a.* from ps02 a, ps02 b, ps02 c)' WHERE SInDEX = 2;"
+                     "INSERT INTO db2 VALUES (3, 'Season 2008-09', '2008-09', 'ps03', 'ts03', 'ls03');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        QVERIFY(window->startUp("WNBA", QDate(2008, 1, 9)));
+        QCOMPARE(notifier->lines().size(), 1);
+        const QString said = notifier->lines().first();
+        QVERIFY2(said.contains("The season \"Season 2007-08\" (SInDEX 2) of the season list db2 is left out: "
+                               "\"(Select a.* from ps02 a, ps02 b, ps02 c)\" is not a plain table name"),
+                 qPrintable(said));
+        QVERIFY2(said.contains("(SInDEX 3) of the season list db2 is left out: there is no table ps03"), qPrintable(said));
+        QCOMPARE(window->topMenu()->seasons()->count(), 1);
+        QCOMPARE(session->context().SeasonPlayerTable, QString("ps01"));
+        QVERIFY(session->newestSeasonSkipped());
+
+        // A league without seasons says so.
+        QCOMPARE(sqlite3_open(LeagueDatabase::filePath(fixture->root(), "NBA").toUtf8().constData(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "DELETE FROM db2", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        notifier->takeLines();
+        window->topMenu()->leagues()->setCurrentIndex(0);
+        QVERIFY(!notifier->lines().isEmpty());
+        QVERIFY2(notifier->lines().first().contains("The league NBA has no seasons"), qPrintable(notifier->lines().first()));
+        QCOMPARE(window->topMenu()->seasons()->count(), 0);
+    }
+
 private:
     std::unique_ptr<testviews::HandFixture> fixture;
     std::unique_ptr<LeagueSession> session;

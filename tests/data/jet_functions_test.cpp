@@ -113,6 +113,15 @@ TEST_F(JetSqlFunctions, GiveJetResults)
         {"SELECT jet_right('Boston', 10)", "Boston"},
         {"SELECT jet_right(NULL, 2)", "NULL"},
         {"SELECT jet_right(12345, 2)", "45"},
+        {"SELECT jet_right('Boston', 2147483647)", "Boston"},
+        {"SELECT jet_left('Boston', 3)", "Bos"},
+        {"SELECT jet_left('Бостон', 2)", "Бо"},
+        {"SELECT jet_left('Boston', 0)", ""},
+        {"SELECT jet_left('Boston', 2.5)", "Bo"},
+        {"SELECT jet_left('Boston', '4')", "Bost"},
+        {"SELECT jet_left(12345, 2)", "12"},
+        {"SELECT jet_left(NULL, 2)", "NULL"},
+        {"SELECT jet_round(2.5, 400)", "2.5"},
         {"SELECT jet_add('3', 4)", "7"},
         {"SELECT jet_add(4, ' 3.5')", "7.5"},
         {"SELECT jet_add('ab', 'cd')", "abcd"},
@@ -132,6 +141,21 @@ TEST_F(JetSqlFunctions, RefuseWhatJetRefuses)
     EXPECT_NE(value("SELECT jet_str('abc')").find("data type mismatch"), std::string::npos);
     EXPECT_NE(value("SELECT jet_round(2.5, -1)").find("invalid argument"), std::string::npos);
     EXPECT_NE(value("SELECT jet_right('abc', -1)").find("invalid argument"), std::string::npos);
+    EXPECT_NE(value("SELECT jet_left('abc', -1)").find("invalid argument"), std::string::npos);
+    EXPECT_NE(value("SELECT jet_left('abc', 'x')").find("data type mismatch"), std::string::npos);
+}
+
+TEST_F(JetSqlFunctions, CountsOutsideTheRangeOfALongAreErrors)
+{
+    // The dialect's functions take their counts as Longs: anything beyond is an overflow, never
+    // a conversion the machine does not define.
+    for (const char* sql : {"SELECT jet_round(1.25, 1e300)", "SELECT jet_round(1.25, -1e300)", "SELECT jet_round(1.25, 2147483648)",
+                            "SELECT jet_right('abc', 1e30)", "SELECT jet_right('abc', -2147483649)",
+                            "SELECT jet_right('abc', 9223372036854775807)", "SELECT jet_left('abc', 1e300)",
+                            "SELECT jet_left('abc', '1e20')", "SELECT jet_left('abc', 9.3e18)"})
+        EXPECT_NE(value(sql).find("overflow: an argument of"), std::string::npos) << sql << ": " << value(sql);
+    // NaN and infinities are not counts either.
+    EXPECT_NE(value("SELECT jet_left('abc', 1e999)").find("overflow"), std::string::npos);
 }
 
 TEST_F(JetSqlFunctions, AreDeterministic)
@@ -141,7 +165,7 @@ TEST_F(JetSqlFunctions, AreDeterministic)
     for (const char* index : {"CREATE INDEX i1 ON t (jet_str(x))", "CREATE INDEX i2 ON t (jet_round(x, 1))",
                               "CREATE INDEX i3 ON t (jet_right(s, 2))", "CREATE INDEX i4 ON t (jet_add(x, s))",
                               "CREATE INDEX i5 ON t (jet_amp(x, s))", "CREATE INDEX i6 ON t (jet_pow(x, 2))",
-                              "CREATE INDEX i7 ON t (jet_int(x))"})
+                              "CREATE INDEX i7 ON t (jet_int(x))", "CREATE INDEX i8 ON t (jet_left(s, 2))"})
         EXPECT_EQ(sqlite3_exec(db_, index, nullptr, nullptr, nullptr), SQLITE_OK) << index << ": " << sqlite3_errmsg(db_);
 }
 

@@ -232,6 +232,9 @@ const std::vector<QueryCase>& queryCases()
          "Right(TNAME, 3) as e, Len(TNAME) as f, Len(Null) as g, Left(Null, 2) as h, Right(Null, 2) as i\n"
          "from db1 Where BTADR = 1",
          {"a", "b", "c", "d", "e", "f", "g", "h", "i"}, {{"", "Boston", "", "Boston", "ton", "6", "NULL", "NULL", "NULL"}}},
+        {"Left with a count worked out per row",
+         "Select Left(TNAME, BTADR + 1) as a, Left(TNAME, 1.5) as b, Left(Null, BTADR) as c from db1 Where BTADR = 1",
+         {"a", "b", "c"}, {{"Bo", "Bo", "NULL"}}},
         {"ordered by the name without its initial",
          "Select Distinct Player, Right(Player,Len(Player)-2) from ps01\nOrder by Right(Player,Len(Player)-2) Desc",
          {"Player", "Expr1001"}, {{"C.Cole", "Cole"}, {"B.Baker", "Baker"}, {"A.Able", "Able"}}},

@@ -1,5 +1,6 @@
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
 
 #include <QDir>
@@ -109,7 +110,8 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
                            "ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON fan BEGIN DELETE FROM sqlite_stat1; END;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    w.setOutsideStatements(true);
+    OutsideStatementRules rules;
+    w.setOutsideRules(&rules);
     EXPECT_EQ(w.execute("Update db1 Set DIVISION = 2 Where BTADR = 1"), 1);
     EXPECT_EQ(w.execute("Insert into ls01 Values (1, 1, -35, 2105)"), 1);
     // Each text is refused by the fence the message names: the dialect for what it does not
@@ -130,7 +132,7 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
         const QString why = message([&] { text.startsWith("Select") ? void(w.query(text)) : void(w.execute(text)); });
         EXPECT_TRUE(why.contains(QString::fromUtf8(r.fence))) << r.text << ": " << why.toStdString();
     }
-    w.setOutsideStatements(false);
+    w.setOutsideRules(nullptr);
     EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
     EXPECT_EQ(db.read().query("Select Count(*) from fan").value(0, 0).toInt(), 0);
     // The program's own statement goes in, trigger and all.
@@ -151,10 +153,11 @@ TEST_F(LeagueDatabaseTest, ASeasonTableMadeFromOutsideGetsItsIndexes)
 {
     LeagueDatabase db(dir.path(), "NBA");
     Connection& w = db.write();
-    w.setOutsideStatements(true);
+    OutsideStatementRules rules;
+    w.setOutsideRules(&rules);
     w.execute("CREATE TABLE ls02 (LGkey INTEGER, LSTEAMADR INTEGER, GFora INTEGER, GTotal INTEGER)");
     w.execute("Insert into ls02 Values (7, 1, -35, 2105)");
-    w.setOutsideStatements(false);
+    w.setOutsideRules(nullptr);
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.read().handle(),
                                  "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'ls02' AND type = 'index'", -1,

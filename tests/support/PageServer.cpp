@@ -11,7 +11,7 @@
 
 namespace zorvex::testrefresh {
 
-PageServer::PageServer() : folder_(dir_.path()) {}
+PageServer::PageServer(Kind kind) : folder_(dir_.path()), kind_(kind) {}
 
 PageServer::PageServer(const QString& folder) : folder_(folder) {}
 
@@ -39,9 +39,12 @@ bool PageServer::start(QString* error)
         process_.setProcessChannelMode(QProcess::SeparateChannels);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                                                   QStringLiteral("127.0.0.1"), QString::number(port_),
-                                                   QStringLiteral("--directory"), folder_});
+        const QStringList program = kind_ == Kind::Plain
+                                        ? QStringList{QStringLiteral("-m"), QStringLiteral("http.server")}
+                                        : QStringList{QStringLiteral(ZORVEX_TEST_SUPPORT_DIR "/hostile_page_server.py")};
+        process_.start(QStringLiteral("python3"), program + QStringList{QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                                                                        QString::number(port_), QStringLiteral("--directory"),
+                                                                        folder_});
         if (!process_.waitForStarted(10000)) return fail(QStringLiteral("python3 does not start: ") + process_.errorString());
         const QDeadlineTimer deadline(15000);
         while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
@@ -68,11 +71,16 @@ void PageServer::stop()
 
 QString PageServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
-void PageServer::writePageBytes(const QString& league, const QString& key, const QByteArray& bytes) const
+QString PageServer::pageFile(const QString& league, const QString& key, const QString& suffix) const
 {
     const QString dir = QDir(folder_).filePath(QStringLiteral("Refresh/") + league);
     QDir().mkpath(dir);
-    QFile file(QDir(dir).filePath(key + QStringLiteral(".html")));
+    return QDir(dir).filePath(key + suffix);
+}
+
+void PageServer::writePageBytes(const QString& league, const QString& key, const QByteArray& bytes) const
+{
+    QFile file(pageFile(league, key, QStringLiteral(".html")));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
@@ -84,6 +92,19 @@ void PageServer::writePage(const QString& league, const QString& key, const QStr
 void PageServer::removePage(const QString& league, const QString& key) const
 {
     QFile::remove(QDir(folder_).filePath(QStringLiteral("Refresh/%1/%2.html").arg(league, key)));
+}
+
+void PageServer::writeHow(const QString& league, const QString& key, const QByteArray& json) const
+{
+    QFile file(pageFile(league, key, QStringLiteral(".how")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(json);
+}
+
+QStringList PageServer::requestLog() const
+{
+    QFile file(QDir(folder_).filePath(QStringLiteral("requests.log")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString refreshRecord(QChar kind, const QString& payload)

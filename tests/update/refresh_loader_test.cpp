@@ -1,122 +1,17 @@
 // The refresh loader against a real web server on 127.0.0.1 and the hand-made league:
 // game 9 (2008-01-12, Utah - O'Brien City) waits with STD 0; the run's today is 2008-01-13.
-#include "data/LeagueDatabase.h"
-#include "support/HandFixture.h"
 #include "support/HeldPageServer.h"
-#include "support/PageServer.h"
-#include "update/RefreshLoader.h"
-#include "update/RefreshPageFetcher.h"
+#include "support/RefreshLoaderTest.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTcpServer>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace zorvex;
 using namespace zorvex::testrefresh;
 
 namespace {
-
-const QString kTeamRow = QStringLiteral("9,4,2,25,25,25,25,0,100,38,80,8,20,16,20,10,44,22,12,8,5,20");
-const QString kPlayerRow = QStringLiteral("9,401,'I.Irons',4,2,4,1,30,5,10,0,0,4,6,4,12,1,2,0,3,3,14");
-const QString kLineRow = QStringLiteral("9,4,-35,2005");
-
-class RefreshLoaderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureCoreApplication();
-        ASSERT_TRUE(league.isValid());
-        QString why;
-        ASSERT_TRUE(server.start(&why)) << why.toStdString();
-    }
-
-    RefreshTarget target(const QString& base = QString()) const
-    {
-        return {"NBA", base.isEmpty() ? server.baseUrl() : base, "ps02", "ts02", "ls02", QDate(2008, 1, 13)};
-    }
-
-    struct Run {
-        RefreshLoader::Result result;
-        QStringList events;
-    };
-
-    // One run; every signal of the loader is written down in order.
-    Run load(const QString& base = QString(), int timeoutMs = RefreshPageFetcher::kDefaultTimeoutMs)
-    {
-        LeagueDatabase database(league.root(), "NBA");
-        RefreshPageFetcher fetcher;
-        fetcher.setTimeoutMs(timeoutMs);
-        RefreshLoader loader(fetcher);
-        Run run;
-        QObject::connect(&loader, &RefreshLoader::progress, [&run](int done, int total) {
-            run.events << (done == 0 ? QStringLiteral("progress %1/%2").arg(done).arg(total)
-                                     : QStringLiteral("progress %1/%2 %3%")
-                                           .arg(done)
-                                           .arg(total)
-                                           .arg(RefreshLoader::gaugePercent(done, total)));
-        });
-        QObject::connect(&loader, &RefreshLoader::message, [&run](const QString& text) { run.events << text; });
-        QObject::connect(&loader, &RefreshLoader::failed,
-                         [&run](const QString& text) { run.events << QStringLiteral("failed: ") + text; });
-        QObject::connect(&loader, &RefreshLoader::reloadRequested, [&run] { run.events << QStringLiteral("reload"); });
-        run.result = loader.run(database, target(base));
-        return run;
-    }
-
-    qint64 number(const QString& text)
-    {
-        LeagueDatabase database(league.root(), "NBA");
-        return database.read().query(text).value(0, 0).toInt();
-    }
-    QString text(const QString& query)
-    {
-        LeagueDatabase database(league.root(), "NBA");
-        return database.read().query(query).value(0, 0).toString();
-    }
-    void execute(const QString& statement)
-    {
-        LeagueDatabase database(league.root(), "NBA");
-        database.write().execute(statement);
-    }
-    // SQLite text run as it stands, for what the dialect does not write (triggers).
-    void sqlite(const char* sql)
-    {
-        LeagueDatabase database(league.root(), "NBA");
-        char* error = nullptr;
-        const int rc = sqlite3_exec(database.write().handle(), sql, nullptr, nullptr, &error);
-        const std::string message = error ? error : "";
-        sqlite3_free(error);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
-    }
-    qint64 stdOf(int key) { return number(QStringLiteral("Select STD from sched Where GKey = %1").arg(key)); }
-    // Rows of game 9 in the season's three tables, and its mark.
-    QString gameNine()
-    {
-        return QStringLiteral("ps %1, ts %2, ls %3, STD %4")
-            .arg(number("Select Count(*) from ps02 Where PGKey = 9"))
-            .arg(number("Select Count(*) from ts02 Where TGKEY = 9"))
-            .arg(number("Select Count(*) from ls02 Where LGkey = 9"))
-            .arg(stdOf(9));
-    }
-    void addGame(int key, const char* date)
-    {
-        execute(QStringLiteral("Insert into sched Values (%1, 2, {d'%2'}, 1, 3, 0, 1, 3)").arg(key).arg(date));
-    }
-    void page(const QString& key, const QStringList& records, const QString& title = QStringLiteral("Qorb"))
-    {
-        server.writePage("NBA", key, refreshPage(title, records));
-    }
-
-    testviews::HandFixture league;
-    PageServer server;
-};
-
-const QString kDone = QStringLiteral("Обновление завершено!");
-const QString kNoMore = QStringLiteral("Больше данных на сервере нет!");
-const QString kNothing = QStringLiteral("Обновление не требуется!");
 
 TEST_F(RefreshLoaderTest, APageWithoutRecordsStillMarksItsGame)
 {
@@ -187,7 +82,13 @@ TEST_F(RefreshLoaderTest, ThreeGamesWithPagesForTheFirstTwo)
     EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
     EXPECT_EQ(run.result.total, 3);
     EXPECT_EQ(run.result.loaded, 2);
-    EXPECT_EQ(run.events, QStringList({"progress 0/3", "progress 1/3 33%", "progress 2/3 67%", kNoMore, "reload", kDone}));
+    // The server has no page for game 11: the message says so after its first line.
+    EXPECT_EQ(run.events, QStringList({"progress 0/3", "progress 1/3 33%", "progress 2/3 67%",
+                                       kNoMore + "\nThe server answered " + server.baseUrl()
+                                           + "/Refresh/NBA/11.html with HTTP 404 Not Found",
+                                       "reload", kDone}));
+    EXPECT_EQ(run.result.stop, RefreshPage::Failure::HttpStatus);
+    EXPECT_EQ(run.result.httpStatus, 404);
     EXPECT_EQ(stdOf(9), 1);
     EXPECT_EQ(stdOf(10), 1);
     EXPECT_EQ(stdOf(11), 0);
@@ -287,7 +188,9 @@ TEST_F(RefreshLoaderTest, AServerThatIsDownChangesNothing)
 {
     const Run run = load(QStringLiteral("http://127.0.0.1:%1").arg(PageServer::freePort()));
     EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished);
-    EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore, "reload", kDone}));
+    EXPECT_EQ(run.result.stop, RefreshPage::Failure::Unreachable);
+    EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore + "\nThe refresh server cannot be reached: Connection refused",
+                                       "reload", kDone}));
     EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
 }
 
@@ -305,7 +208,11 @@ TEST_F(RefreshLoaderTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeLimit)
     QDeadlineTimer deadline(10000);
     while (silent.paths().isEmpty() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(silent.paths(), QStringList({"/Refresh/NBA/9.html"}));
-    EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore, "reload", kDone}));
+    EXPECT_EQ(run.result.stop, RefreshPage::Failure::TimedOut);
+    EXPECT_EQ(run.events, QStringList({"progress 0/1",
+                                       kNoMore + "\nNo whole answer within 1 s from " + silent.baseUrl()
+                                           + "/Refresh/NBA/9.html",
+                                       "reload", kDone}));
     EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
 }
 
@@ -346,7 +253,10 @@ TEST_F(RefreshLoaderTest, HttpErrorPagesAreNotData)
     QObject::connect(&held, &HeldPageServer::requestReceived,
                      [&held] { held.answer(refreshPage("Qorb", {refreshRecord('2', kTeamRow)}), 404); });
     const Run run = load(held.baseUrl());
-    EXPECT_EQ(run.events, QStringList({"progress 0/1", kNoMore, "reload", kDone}));
+    EXPECT_EQ(run.events, QStringList({"progress 0/1",
+                                       kNoMore + "\nThe server answered " + held.baseUrl()
+                                           + "/Refresh/NBA/9.html with HTTP 404 Error",
+                                       "reload", kDone}));
     EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 0, ls 0, STD 0"));
 }
 

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zorvex;
@@ -141,6 +142,41 @@ private slots:
         QVERIFY(!panel()->isRunning());
     }
 
+    void theWindowStaysResponsiveWhileAPageIsWritten()
+    {
+        // A page whose statement would run for ages: it runs beside the window, which goes on
+        // repainting and taking clicks until the page's limit ends it.
+        panel()->loader().setPageBudget({1500, 1'000'000'000'000});
+        serve(refreshPage("Qorb", {refreshRecord('0', "Select Count(*) from ps02 a, ps02 b, ps02 c, ps02 d, ps02 e, ps02 f")}));
+        QPushButton* tools = window->topMenu()->toolsToggle();
+        QWidget* toolsPanel = window->findChild<QWidget*>("ToolsPanel");
+        int ticks = 0, toolsLeftWhileWriting = 0;
+        QTimer timer;
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (!panel()->isRunning()) return;
+            ++ticks;
+            if (ticks == 3) {
+                const QPointF at = QRectF(tools->rect()).center();
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(tools, new QMouseEvent(type, at, tools->mapToGlobal(at), Qt::LeftButton,
+                                                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                       Qt::NoModifier));
+            }
+            if (ticks > 3) toolsLeftWhileWriting = toolsPanel->x();
+        });
+        timer.start();
+        button()->click();
+        QVERIFY2(ticks >= 6, qPrintable(QString::number(ticks)));
+        QCOMPARE(toolsLeftWhileWriting, 772);
+        const QStringList lines = notifier->takeLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("Record 1 of game 9 (kind \"0\") was rejected: it needed more than 1.5 s of database work"),
+                 qPrintable(lines[0]));
+        QCOMPARE(number("Select STD from sched Where GKey = 9"), 0);
+        QVERIFY(button()->isEnabled());
+    }
+
     void anOlderSeasonIsSwitchedToTheNewestFirst()
     {
         window->topMenu()->seasons()->setCurrentIndex(0);
@@ -197,8 +233,11 @@ private slots:
             else server->answer(refreshPage("Qorb", {}));
         });
         button()->click();
+        // The message names why the page of game 11 could not be had.
         QCOMPARE(notifier->takeLines(),
-                 QStringList({"MESSAGE: Больше данных на сервере нет!", "MESSAGE: Обновление завершено!"}));
+                 QStringList({"MESSAGE: Больше данных на сервере нет!\nThe server answered " + server->baseUrl()
+                                  + "/Refresh/NBA/11.html with HTTP 404 Error",
+                              "MESSAGE: Обновление завершено!"}));
         QCOMPARE(progress()->text(), QString("Обновлено  :   2    из  3  игр."));
         QCOMPARE(gauge()->value(), 67);
         QCOMPARE(gauge()->text(), QString("67%"));

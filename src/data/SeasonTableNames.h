@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace zorvex {
+
+class SchemaCatalog;
+
+// Season table names read from the season list (db2) become parts of query texts, so each
+// is checked first: a plain name (letters and digits only) of a table the league holds.
+class SeasonTableNames {
+public:
+    // Why the name cannot be used; empty when it can.
+    static QString problem(const SchemaCatalog& catalog, const QString& name);
+    static bool isPlainName(const QString& name);
+};
+
+} // namespace zorvex
