@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <ostream>
 
@@ -35,13 +34,3 @@ inline void PrintTo(const QDate& date, std::ostream* out) { *out << zorvex::test
 inline void PrintTo(const QPoint& point, std::ostream* out) { *out << zorvex::testsupport::debugText(point); }
 
 inline void PrintTo(const QRect& rect, std::ostream* out) { *out << zorvex::testsupport::debugText(rect); }
-
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << '{';
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0) *out << ", ";
-        PrintTo(texts[i], out);
-    }
-    *out << '}';
-}
