@@ -50,6 +50,16 @@ void ChoiceLists::fillFantasyTeamLists(const QStringList& fantasyTeams) const
     for (const auto& box : fantasyLists_) fill(box, fantasyTeams, 0);
 }
 
+void ChoiceLists::fillFantasyTeamLists(const QStringList& fantasyTeams, const QString& selected) const
+{
+    for (const auto& box : fantasyLists_) {
+        fill(box, fantasyTeams, 0);
+        if (!box) continue;
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(int(fantasyTeams.indexOf(selected)));
+    }
+}
+
 void ChoiceLists::fillFixedLists() const
 {
     for (const auto& box : fixedLists_) {

@@ -27,6 +27,8 @@ public:
     // Selections are set with signals blocked, so no change handler runs and nothing is written.
     void fillTeamLists(const QStringList& teams, int favouriteIndex) const;
     void fillFantasyTeamLists(const QStringList& fantasyTeams) const;
+    // The same with the entry `selected` chosen in every list, or none when it is not there.
+    void fillFantasyTeamLists(const QStringList& fantasyTeams, const QString& selected) const;
     void fillFixedLists() const;
     // rows: the settings rows in table order, each its 22 values (Name, 20 fields, selection).
     void fillSettingsLists(const QList<QStringList>& rows) const;

@@ -7,6 +7,7 @@
 #include "details/DetailOpeners.h"
 #include "fantasy/FantasyRatingEngine.h"
 #include "fantasy/FantasyRatingPanel.h"
+#include "fantasy/FantasyResultGrids.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 
@@ -25,15 +26,6 @@ namespace {
 
 using Controls::label;
 
-GridStyle rankingGridStyle()
-{
-    GridStyle style;
-    style.rowHeight = 17;
-    style.titleRowHeight = 17;
-    style.fontPixelSize = 11;
-    return style;
-}
-
 struct ConditionControl {
     const char* name;
     const char* caption;
@@ -45,16 +37,6 @@ const std::array<ConditionControl, 10> kConditionControls{{
     {"ESTL2", "<= Steals"},        {"EBLK2", "<= Blocks"},      {"EPTS2", "<= Points"},
     {"EPFM2", "<= Perfomance"},
 }};
-
-// Widths of the games list columns on this sub-tab: date, player, team, opponent, fifteen
-// figures, the hidden game key.
-std::vector<int> gamesListWidths()
-{
-    std::vector<int> widths{70, 97, 80, 80};
-    widths.insert(widths.end(), 15, 30);
-    widths.push_back(0);
-    return widths;
-}
 
 } // namespace
 
@@ -69,12 +51,12 @@ FantasyRankingPage::FantasyRankingPage(Shell& shell, QWidget* parent) : QWidget(
     label(this, {}, QStringLiteral("*Click to get Games List! | **Double click to get Profile!"),
           QRect(left + 424, 2, 400, 18))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid_ = GridView::create(this, QStringLiteral("DBGridEh8"), rankingGridStyle(), QRect(left, 22, kGridWidth, 329),
+    grid_ = GridView::create(this, QStringLiteral("DBGridEh8"), FantasyResultGrids::style(), QRect(left, 22, kGridWidth, 329),
                              QStringLiteral("ADOQuery52"));
     DetailOpeners::openProfiles(shell_, grid_);
     connect(grid_, &QTableView::clicked, this, &FantasyRankingPage::DBGridEh8CellClick);
 
-    games_ = GridView::create(this, QStringLiteral("DBGridEh9"), rankingGridStyle(), QRect(left, 356, kGridWidth, 185),
+    games_ = GridView::create(this, QStringLiteral("DBGridEh9"), FantasyResultGrids::style(), QRect(left, 356, kGridWidth, 185),
                               QStringLiteral("ADOQuery54"));
     DetailOpeners::openBoxScores(shell_, games_);
 
@@ -159,13 +141,7 @@ void FantasyRankingPage::rank()
     FantasyRatingEngine engine(shell_.session().database().read(), context);
     auto result = engine.runPass(panel_->state(), pass, kGridWidth,
                                  [this](const QString& text) { shell_.notifier().message(text); });
-    if (!result) return;
-    GridView::show(grid_, std::move(result->rows));
-    for (int c = 0; c < int(result->layout.widths.size()); ++c)
-        GridView::setColumnWidth(grid_, c, result->layout.widths[c]);
-    shell_.grids().Magic(grid_, kSlot,
-                         {.scrollBarGap = true, .titleHeight = 22, .columnSpec = result->layout.columnSpec,
-                          .sortTitle = QStringLiteral("PFM")});
+    if (result) FantasyResultGrids::showRating(shell_, grid_, kSlot, *result);
 }
 
 void FantasyRankingPage::DBGridEh8CellClick()
@@ -175,19 +151,7 @@ void FantasyRankingPage::DBGridEh8CellClick()
 
 void FantasyRankingPage::listGames()
 {
-    const auto player = DetailOpeners::currentValue(grid_, QStringLiteral("PADR"));
-    if (!player) return;
-    const auto rows = GridView::show(
-        games_, shell_.session().database().read().query(fantasyGamesList(shell_.context(), *player)));
-    for (const int f : {11, 12, 15, 16}) rows->setColorMarker(f, QStringLiteral("$EBECF1"));
-    const auto widths = gamesListWidths();
-    for (int c = 0; c < int(widths.size()); ++c) GridView::setColumnWidth(games_, c, widths[c]);
-    shell_.grids().Magic(games_, kGamesSlot,
-                         {.scrollBarGap = true, .titleHeight = 22,
-                          .columnSpec = QStringLiteral(
-                              "Date!Player!Team!WTeam!Min!FPM!FPA!3PM!3PA!FTM!FTA!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!xxx!"),
-                          .sortTitle = {}});
-    if (rows->rowCount() > 0) games_->setCurrentIndex(games_->model()->index(rows->rowCount() - 1, 0));
+    FantasyResultGrids::showGames(shell_, grid_, games_, kGamesSlot, {70, 97, 80, 80});
 }
 
 } // namespace zorvex

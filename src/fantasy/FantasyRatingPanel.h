@@ -25,6 +25,8 @@ public:
         QString summary;   // "RB_sum2"
     };
     static Names rankingNames() { return {QStringLiteral("2"), QStringLiteral("MG3"), QStringLiteral("RB_sum2")}; }
+    static Names teamNames() { return {QString(), QStringLiteral("MG1"), QStringLiteral("RB_Sum")}; }
+    static Names compareNames() { return {QStringLiteral("3"), QStringLiteral("MG2"), QStringLiteral("RB_sum3")}; }
 
     FantasyRatingPanel(const Names& names, QWidget* parent = nullptr);
 

@@ -1,8 +1,10 @@
 #include "fantasy/FantasyTab.h"
 
+#include "fantasy/FantasyComparePage.h"
 #include "fantasy/FantasyRankingPage.h"
 #include "fantasy/FantasyRatingPanel.h"
 #include "fantasy/FantasySchedulePage.h"
+#include "fantasy/FantasyTeamsPage.h"
 
 #include <QTabWidget>
 
@@ -17,11 +19,16 @@ FantasyTab::FantasyTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
 
     ranking_ = new FantasyRankingPage(shell_);
     pages_->addTab(ranking_, QStringLiteral(" Ранкинг / Статистика игроков "));
+    teams_ = new FantasyTeamsPage(shell_);
+    pages_->addTab(teams_, QStringLiteral(" Статистика команд "));
+    compare_ = new FantasyComparePage(shell_);
+    pages_->addTab(compare_, QStringLiteral(" Сравнение команд / Анализ трейдов "));
     schedule_ = new FantasySchedulePage(shell_);
     pages_->addTab(schedule_, QStringLiteral(" Календарь матчей "));
 
-    // A week chosen in the schedule becomes the week period of the rating panels.
-    connect(schedule_, &FantasySchedulePage::weekChosen, ranking_->panel(), &FantasyRatingPanel::setWeekDay);
+    // A week chosen in the schedule becomes the week period of the three rating panels.
+    for (FantasyRatingPanel* panel : {ranking_->panel(), teams_->panel(), compare_->panel()})
+        connect(schedule_, &FantasySchedulePage::weekChosen, panel, &FantasyRatingPanel::setWeekDay);
 }
 
 void FantasyTab::showRanking() { pages_->setCurrentWidget(ranking_); }

@@ -6,8 +6,10 @@ class QTabWidget;
 
 namespace zorvex {
 
+class FantasyComparePage;
 class FantasyRankingPage;
 class FantasySchedulePage;
+class FantasyTeamsPage;
 class Shell;
 
 // Fantasy tab: ratings, fantasy teams, comparison, schedule counter.
@@ -20,12 +22,16 @@ public:
     void showRanking();
 
     FantasyRankingPage* ranking() const { return ranking_; }
+    FantasyTeamsPage* teams() const { return teams_; }
+    FantasyComparePage* compare() const { return compare_; }
     FantasySchedulePage* schedule() const { return schedule_; }
 
 private:
     Shell& shell_;
     QTabWidget* pages_;
     FantasyRankingPage* ranking_;
+    FantasyTeamsPage* teams_;
+    FantasyComparePage* compare_;
     FantasySchedulePage* schedule_;
 };
 

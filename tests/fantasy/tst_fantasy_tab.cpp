@@ -174,6 +174,11 @@ private slots:
         emit grid->doubleClicked(grid->currentIndex());
         QCOMPARE(find<QDateEdit>("sDateEdit2")->date(), QDate(2008, 1, 7));
         QVERIFY(find<QRadioButton>("RB_UW2")->isChecked());
+        // ... and of the team statistics and comparison sub-tabs.
+        QCOMPARE(find<QDateEdit>("sDateEdit")->date(), QDate(2008, 1, 7));
+        QVERIFY(find<QRadioButton>("RB_UW")->isChecked());
+        QCOMPARE(find<QDateEdit>("sDateEdit3")->date(), QDate(2008, 1, 7));
+        QVERIFY(find<QRadioButton>("RB_UW3")->isChecked());
     }
 };
 

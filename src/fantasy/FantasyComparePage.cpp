@@ -1,0 +1,64 @@
+#include "fantasy/FantasyComparePage.h"
+
+#include "app/Controls.h"
+#include "app/Shell.h"
+#include "details/DetailOpeners.h"
+#include "fantasy/FantasyCompareStorePanel.h"
+#include "fantasy/FantasyRatingPanel.h"
+#include "fantasy/FantasyResultGrids.h"
+#include "fantasy/FantasyRosterList.h"
+#include "fantasy/FantasyTeamRating.h"
+#include "grid/GridView.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace zorvex {
+
+namespace {
+
+using namespace FantasyTeamRating;
+constexpr int kLeft = kGridLeft;
+constexpr int kWidth = kGridWidth;
+
+} // namespace
+
+FantasyComparePage::FantasyComparePage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("TabSheet32"));
+    store_ = new FantasyCompareStorePanel(shell_);
+    panel_ = new FantasyRatingPanel(FantasyRatingPanel::compareNames());
+    FantasyTeamRating::sidePages(this, store_, panel_, QStringLiteral("CompareSidePages"))->setGeometry(0, 0, 190, 620);
+
+    const GridStyle style = FantasyResultGrids::style();
+    Controls::label(this, {}, QStringLiteral("1] и 2] : игроки и итоги команд"), QRect(kLeft, 2, 400, 18), true);
+    connect(runButton(this, QStringLiteral("sButton2")), &QPushButton::clicked, this, &FantasyComparePage::sButton2Click);
+    firstRated_ = GridView::create(this, QStringLiteral("DBGridEh10"), style, QRect(kLeft, 22, kWidth, 239),
+                                   QStringLiteral("ADOQuery62"));
+    firstSummary_ = GridView::create(this, QStringLiteral("DBGridEh13"), style, QRect(kLeft, 263, 808, kSummaryHeight),
+                                     QStringLiteral("ADOQuery64"));
+    secondSummary_ = GridView::create(this, QStringLiteral("DBGridEh11"), style, QRect(kLeft, 307, 808, kSummaryHeight),
+                                      QStringLiteral("ADOQuery65"));
+    secondRated_ = GridView::create(this, QStringLiteral("DBGridEh12"), style, QRect(kLeft, 351, kWidth, 239),
+                                    QStringLiteral("ADOQuery63"));
+    DetailOpeners::openProfiles(shell_, firstRated_);
+    DetailOpeners::openProfiles(shell_, secondRated_);
+    projecting_ = FantasyTeamRating::projectingPanel(this, QStringLiteral("PR3"), QStringLiteral("PRDEdit3"),
+                                                     QPoint(kLeft, 596));
+}
+
+void FantasyComparePage::sButton2Click()
+{
+    shell_.runCommand([this] {
+        const bool projecting = projecting_->isChecked();
+        FantasyTeamRating::rate(shell_, *panel_, store_->roster(0)->lines(), projecting,
+                                {firstRated_, kFirstSlot, firstSummary_, kFirstSummarySlot}, store_->teamCaption(0));
+        FantasyTeamRating::rate(shell_, *panel_, store_->roster(1)->lines(), projecting,
+                                {secondRated_, kSecondSlot, secondSummary_, kSecondSummarySlot},
+                                store_->teamCaption(1));
+    });
+}
+
+} // namespace zorvex

@@ -1,0 +1,145 @@
+#include "fantasy/FantasyCompareStorePanel.h"
+
+#include "app/Controls.h"
+#include "app/Notifier.h"
+#include "app/SeasonReloadChain.h"
+#include "app/Shell.h"
+#include "fantasy/FantasyRosterLines.h"
+#include "fantasy/FantasyRosterList.h"
+#include "fantasy/FantasyStoreAccess.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zorvex {
+
+namespace {
+
+using Controls::button;
+using Controls::label;
+
+constexpr int kListWidth = 161;
+
+} // namespace
+
+FantasyCompareStorePanel::FantasyCompareStorePanel(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    label(this, {}, QStringLiteral("Игрок команды :"), QRect(2, 2, kListWidth, 18));
+    leagueTeam_ = new QComboBox(this);
+    leagueTeam_->setObjectName(QStringLiteral("sComboBox1"));
+    leagueTeam_->setGeometry(2, 20, kListWidth, 22);
+    shell_.lists().addTeamList(leagueTeam_);
+    connect(leagueTeam_, &QComboBox::activated, this, &FantasyCompareStorePanel::sComboBox1Change);
+
+    leaguePlayers_ = new QListWidget(this);
+    leaguePlayers_->setObjectName(QStringLiteral("sListBox1"));
+    leaguePlayers_->setGeometry(2, 46, kListWidth, 120);
+    leaguePlayers_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leaguePlayers_->setTextElideMode(Qt::ElideNone);
+    connect(leaguePlayers_, &QListWidget::itemDoubleClicked, this, &FantasyCompareStorePanel::sListBox1DblClick);
+
+    auto* choice = new QButtonGroup(this);
+    auto list = [this, choice](const QString& radioName, const QString& text, const QString& captionName,
+                               const QString& listName, int top, QRadioButton*& radio, QLabel*& caption) {
+        radio = new QRadioButton(text, this);
+        radio->setObjectName(radioName);
+        radio->setGeometry(2, top, 32, 18);
+        choice->addButton(radio);
+        caption = label(this, captionName, QStringLiteral("..."), QRect(36, top, kListWidth - 34, 18), true);
+        auto* roster = new FantasyRosterList(listName, QRect(2, top + 20, kListWidth, 110), this);
+        // A click into a list makes it the active one.
+        connect(roster, &QListWidget::itemClicked, radio, [radio] { radio->setChecked(true); });
+        connect(roster, &QListWidget::itemPressed, radio, [radio] { radio->setChecked(true); });
+        return roster;
+    };
+    first_ = list(QStringLiteral("sRadioButton2"), QStringLiteral("1]"), QStringLiteral("sLabel9"),
+                  QStringLiteral("sListBox2"), 170, firstChosen_, firstCaption_);
+    second_ = list(QStringLiteral("sRadioButton3"), QStringLiteral("2]"), QStringLiteral("sLabel4"),
+                   QStringLiteral("sListBox3"), 304, secondChosen_, secondCaption_);
+    firstChosen_->setChecked(true);
+
+    connect(button(this, QStringLiteral("sButton7"), QStringLiteral("Отменить выбор"), QRect(2, 438, 96, 24)),
+            &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton7Click);
+    connect(button(this, QStringLiteral("sButton6"), QStringLiteral("Очистить"), QRect(100, 438, 63, 24)),
+            &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton6Click);
+    connect(button(this, QStringLiteral("sButton9"), QStringLiteral("Save"), QRect(2, 466, kListWidth, 24)),
+            &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton9Click);
+    label(this, {}, QStringLiteral("Ваши команды :"), QRect(2, 496, kListWidth, 18));
+    teams_ = new QComboBox(this);
+    teams_->setObjectName(QStringLiteral("MTCB3"));
+    teams_->setGeometry(2, 514, kListWidth, 22);
+    shell_.lists().addFantasyTeamList(teams_);
+    connect(button(this, QStringLiteral("sButton3"), QStringLiteral("Load"), QRect(2, 540, kListWidth, 24)),
+            &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton3Click);
+
+    shell_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("comparison team players"),
+                             [this] { listLeagueTeam(); });
+}
+
+QString FantasyCompareStorePanel::teamCaption(int list) const
+{
+    return (list == 0 ? firstCaption_ : secondCaption_)->text();
+}
+
+FantasyRosterList* FantasyCompareStorePanel::activeList() const { return firstChosen_->isChecked() ? first_ : second_; }
+
+QLabel* FantasyCompareStorePanel::activeCaption() const
+{
+    return firstChosen_->isChecked() ? firstCaption_ : secondCaption_;
+}
+
+void FantasyCompareStorePanel::sComboBox1Change()
+{
+    shell_.runCommand([this] { listLeagueTeam(); });
+}
+
+void FantasyCompareStorePanel::listLeagueTeam()
+{
+    FantasyStoreAccess::listLeagueTeam(shell_, leaguePlayers_, leagueTeam_->currentText());
+}
+
+void FantasyCompareStorePanel::sListBox1DblClick()
+{
+    QListWidgetItem* line = leaguePlayers_->currentItem();
+    if (!line) return;
+    activeList()->append(FantasyRosterLines::addedLine(line->text(), leagueTeam_->currentText(),
+                                                       FantasyRosterLines::kCompareListBlanks));
+}
+
+void FantasyCompareStorePanel::sButton7Click() { activeList()->removeSelected(); }
+
+void FantasyCompareStorePanel::sButton6Click() { activeList()->clear(); }
+
+void FantasyCompareStorePanel::sButton3Click()
+{
+    shell_.runCommand([this] { load(); });
+}
+
+void FantasyCompareStorePanel::load()
+{
+    if (teams_->currentIndex() < 0) return;
+    const QString name = teams_->currentText();
+    activeCaption()->setText(name);
+    activeList()->setLines(FantasyStoreAccess::store(shell_).load(name));
+}
+
+void FantasyCompareStorePanel::sButton9Click()
+{
+    shell_.runCommand([this] { save(); });
+}
+
+void FantasyCompareStorePanel::save()
+{
+    if (!shell_.notifier().question(QStringLiteral("Save"), QStringLiteral("Really?"))) return;
+    FantasyRosterList* list = activeList();
+    const QString name = activeCaption()->text();
+    // The team named by the caption is replaced by the list, in one go.
+    if (list->count() > 0) FantasyStoreAccess::store(shell_).replace(name, name.isEmpty() ? QStringList() : list->lines());
+    FantasyStoreAccess::refreshChoosers(shell_, name);
+}
+
+} // namespace zorvex

@@ -1,0 +1,79 @@
+#include "fantasy/FantasyTeamRating.h"
+
+#include "app/Controls.h"
+#include "app/Notifier.h"
+#include "app/Shell.h"
+#include "fantasy/FantasyRatingEngine.h"
+#include "fantasy/FantasyRatingPanel.h"
+#include "fantasy/FantasyResultGrids.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace zorvex::FantasyTeamRating {
+
+std::optional<FantasySummary> rate(Shell& shell, const FantasyRatingPanel& panel, const QStringList& roster,
+                                   bool projecting, const Grids& grids, const QString& caption)
+{
+    const SeasonContext& context = shell.context();
+    if (context.SeasonPlayerTable.isEmpty() || roster.isEmpty()) return std::nullopt;
+    FantasyPassOptions pass;
+    pass.playerItems = roster;
+    pass.projecting = projecting;
+    FantasyRatingEngine engine(shell.session().database().read(), context);
+    const FantasyPanelState state = panel.state();
+    auto result = engine.runPass(state, pass, kGridWidth, [&shell](const QString& text) { shell.notifier().message(text); });
+    if (!result) return std::nullopt;
+    const FantasyBase base = projecting ? FantasyBase::PerGame : state.base;
+    FantasySummary summary(result->plan, base, result->rows, caption, pass.withZ);
+    const int playerWidth = result->layout.widths[1];
+    const int categoryWidth = result->layout.categoryWidth;
+    FantasyResultGrids::showRating(shell, grids.rated, grids.ratedSlot, *result);
+    FantasyResultGrids::showSummary(shell, grids.summary, grids.summarySlot, summary, playerWidth, categoryWidth);
+    return summary;
+}
+
+QTabWidget* sidePages(QWidget* parent, QWidget* store, FantasyRatingPanel* panel, const QString& name)
+{
+    auto* pages = new QTabWidget(parent);
+    pages->setObjectName(name);
+    pages->addTab(store, QStringLiteral(" Команды "));
+    auto* filters = new QWidget;
+    panel->setParent(filters);
+    panel->setGeometry(2, 2, 186, 560);
+    pages->addTab(filters, QStringLiteral(" Фильтры "));
+    return pages;
+}
+
+QPushButton* runButton(QWidget* parent, const QString& name)
+{
+    return Controls::button(parent, name, QStringLiteral("Просмотр"), QRect(kGridLeft + kGridWidth - 120, 0, 120, 21));
+}
+
+QCheckBox* projectingPanel(QWidget* parent, const QString& checkName, const QString& dateName, const QPoint& at)
+{
+    auto* check = new QCheckBox(QStringLiteral("Projecting :"), parent);
+    check->setObjectName(checkName);
+    check->setGeometry(at.x(), at.y(), 100, 20);
+    check->setEnabled(false);
+    Controls::label(parent, {}, QStringLiteral("Base   on   stats  of selected  period for week   incld.  Day :"),
+                    QRect(at.x() + 104, at.y(), 330, 20))
+        ->setEnabled(false);
+    auto* day = new QDateEdit(parent);
+    day->setObjectName(dateName);
+    day->setGeometry(at.x() + 438, at.y(), 90, 20);
+    day->setEnabled(false);
+    day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    day->setMinimumDate(QDate(2000, 1, 1));
+    day->setSpecialValueText(QStringLiteral(" "));
+    day->setDate(QDate(2000, 1, 1));
+    // A day chosen ticks the projecting box (both stay disabled: nothing enables them).
+    QObject::connect(day, &QDateEdit::dateChanged, check, [check] { check->setChecked(true); });
+    return check;
+}
+
+} // namespace zorvex::FantasyTeamRating

@@ -1,0 +1,174 @@
+#include "fantasy/FantasyTeamStorePanel.h"
+
+#include "app/Controls.h"
+#include "app/Notifier.h"
+#include "app/SeasonReloadChain.h"
+#include "app/Shell.h"
+#include "fantasy/FantasyRosterLines.h"
+#include "fantasy/FantasyRosterList.h"
+#include "fantasy/FantasyStoreAccess.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace zorvex {
+
+const QString FantasyTeamStorePanel::kDuplicateMessage = QStringLiteral("Такая команда уже существует!");
+
+namespace {
+
+using Controls::button;
+using Controls::label;
+
+constexpr int kListWidth = 161;
+
+QLineEdit* edit(QWidget* parent, const QString& name, const QString& text, int maxLength, const QRect& geometry)
+{
+    auto* line = new QLineEdit(text, parent);
+    line->setObjectName(name);
+    if (maxLength > 0) line->setMaxLength(maxLength);
+    line->setGeometry(geometry);
+    return line;
+}
+
+} // namespace
+
+FantasyTeamStorePanel::FantasyTeamStorePanel(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    label(this, {}, QStringLiteral("Игрок команды :"), QRect(2, 2, kListWidth, 18));
+    leagueTeam_ = new QComboBox(this);
+    leagueTeam_->setObjectName(QStringLiteral("FanCB"));
+    leagueTeam_->setGeometry(2, 20, kListWidth, 22);
+    shell_.lists().addTeamList(leagueTeam_);
+    connect(leagueTeam_, &QComboBox::activated, this, &FantasyTeamStorePanel::FanCBChange);
+
+    leaguePlayers_ = new QListWidget(this);
+    leaguePlayers_->setObjectName(QStringLiteral("ListBox6"));
+    leaguePlayers_->setGeometry(2, 46, kListWidth, 132);
+    leaguePlayers_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leaguePlayers_->setTextElideMode(Qt::ElideNone);
+    connect(leaguePlayers_, &QListWidget::itemDoubleClicked, this, &FantasyTeamStorePanel::ListBox6DblClick);
+
+    caption_ = label(this, QStringLiteral("Label80"), QStringLiteral("..."), QRect(2, 182, kListWidth, 18), true);
+    label(this, {}, QStringLiteral("Выбранные игроки :"), QRect(2, 200, kListWidth, 18));
+    roster_ = new FantasyRosterList(QStringLiteral("ListBox7"), QRect(2, 218, kListWidth, 150), this);
+
+    connect(button(this, QStringLiteral("Button2128"), QStringLiteral("Отменить выбор"), QRect(2, 372, 96, 24)),
+            &QPushButton::clicked, this, &FantasyTeamStorePanel::Button2128Click);
+    connect(button(this, QStringLiteral("Button1124"), QStringLiteral("Очистить"), QRect(100, 372, 63, 24)),
+            &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1124Click);
+
+    label(this, {}, QStringLiteral("Ваши команды :"), QRect(2, 402, kListWidth, 18));
+    teams_ = new QComboBox(this);
+    teams_->setObjectName(QStringLiteral("MTCB"));
+    teams_->setGeometry(2, 420, kListWidth, 22);
+    shell_.lists().addFantasyTeamList(teams_);
+    connect(button(this, QStringLiteral("Button1121"), QStringLiteral("Load"), QRect(2, 446, 52, 24)),
+            &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1121Click);
+    connect(button(this, QStringLiteral("Button41255"), QStringLiteral("Save"), QRect(56, 446, 52, 24)),
+            &QPushButton::clicked, this, &FantasyTeamStorePanel::Button41255Click);
+    connect(button(this, QStringLiteral("Button1134"), QStringLiteral("Удалить"), QRect(110, 446, 53, 24)),
+            &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1134Click);
+
+    auto* open = edit(this, QStringLiteral("sEdit6"), QStringLiteral("["), 0, QRect(2, 480, 14, 22));
+    open->setReadOnly(true);
+    tag_ = edit(this, QStringLiteral("sEdit4"), {}, 7, QRect(16, 480, 70, 22));
+    auto* close = edit(this, QStringLiteral("sEdit5"), QStringLiteral("]"), 0, QRect(86, 480, 14, 22));
+    close->setReadOnly(true);
+    name_ = edit(this, QStringLiteral("Edit9"), {}, 21, QRect(2, 506, kListWidth, 22));
+    connect(button(this, QStringLiteral("Button1150"), QStringLiteral("Добавить (введите название)"),
+                   QRect(2, 532, kListWidth, 26)),
+            &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1150Click);
+
+    shell_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("fantasy team players"),
+                             [this] { listLeagueTeam(); });
+}
+
+QString FantasyTeamStorePanel::teamCaption() const { return caption_->text(); }
+
+void FantasyTeamStorePanel::FanCBChange()
+{
+    shell_.runCommand([this] { listLeagueTeam(); });
+}
+
+void FantasyTeamStorePanel::listLeagueTeam()
+{
+    FantasyStoreAccess::listLeagueTeam(shell_, leaguePlayers_, leagueTeam_->currentText());
+}
+
+void FantasyTeamStorePanel::ListBox6DblClick()
+{
+    QListWidgetItem* line = leaguePlayers_->currentItem();
+    if (!line) return;
+    roster_->append(FantasyRosterLines::addedLine(line->text(), leagueTeam_->currentText(),
+                                                  FantasyRosterLines::kTeamListBlanks));
+}
+
+void FantasyTeamStorePanel::Button2128Click() { roster_->removeSelected(); }
+
+void FantasyTeamStorePanel::Button1124Click() { roster_->clear(); }
+
+void FantasyTeamStorePanel::Button1121Click()
+{
+    shell_.runCommand([this] { load(); });
+}
+
+void FantasyTeamStorePanel::load()
+{
+    if (teams_->currentIndex() < 0) return;
+    const QString name = teams_->currentText();
+    caption_->setText(name);
+    roster_->setLines(FantasyStoreAccess::store(shell_).load(name));
+}
+
+void FantasyTeamStorePanel::Button1150Click()
+{
+    shell_.runCommand([this] { add(); });
+}
+
+void FantasyTeamStorePanel::add()
+{
+    const QString full = FantasyRosterLines::fullTeamName(tag_->text(), name_->text());
+    if (teams_->findText(full, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) {
+        shell_.notifier().message(kDuplicateMessage);
+    } else if (roster_->count() > 0 && !tag_->text().isEmpty() && !name_->text().isEmpty()) {
+        caption_->setText(full);
+        FantasyStoreAccess::store(shell_).insert(full, roster_->lines());
+    }
+    FantasyStoreAccess::refreshChoosers(shell_, caption_->text());
+}
+
+void FantasyTeamStorePanel::Button1134Click()
+{
+    shell_.runCommand([this] { remove(); });
+}
+
+void FantasyTeamStorePanel::remove()
+{
+    if (!shell_.notifier().question(QStringLiteral("Delete(or Save)"), QStringLiteral("Really?"))) return;
+    if (teams_->currentIndex() < 0) return;
+    FantasyStoreAccess::store(shell_).remove(teams_->currentText());
+    FantasyStoreAccess::refreshChoosersAtFirst(shell_);
+}
+
+void FantasyTeamStorePanel::Button41255Click()
+{
+    shell_.runCommand([this] { save(); });
+}
+
+void FantasyTeamStorePanel::save()
+{
+    if (!shell_.notifier().question(QStringLiteral("Save"), QStringLiteral("Really?"))) return;
+    // The team chosen goes first (after a Load, the one loaded), then the list is added under the
+    // caption's name.
+    remove();
+    const auto parts = FantasyRosterLines::saveCaption(caption_->text());
+    tag_->setText(parts.tag);
+    name_->setText(parts.name);
+    add();
+}
+
+} // namespace zorvex

@@ -1,0 +1,302 @@
+// The fantasy team store and the team views on the hand-made league (season 2007-08): the
+// roster lists (reserve mark, order), load, add, save and delete with their questions, the
+// comparison lists, the rating of a roster with its summary row, the notebook.
+#include "app/Shell.h"
+#include "fantasy/FantasyRosterLines.h"
+#include "grid/GridPresenter.h"
+#include "grid/GridView.h"
+#include "grid/ResultSetModel.h"
+#include "grid/TitleButton.h"
+#include "support/StartedWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace zorvex;
+using zorvex::testviews::StartedWindow;
+namespace Lines = zorvex::FantasyRosterLines;
+
+class FantasyTeamsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StartedWindow> w;
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        return w->control<T>(name);
+    }
+    QListWidget* list(const char* name) const { return find<QListWidget>(name); }
+    QStringList lines(const char* name) const
+    {
+        QStringList out;
+        for (int i = 0; i < list(name)->count(); ++i) out << list(name)->item(i)->text();
+        return out;
+    }
+    QStringList items(const char* combo) const
+    {
+        QStringList out;
+        for (int i = 0; i < find<QComboBox>(combo)->count(); ++i) out << find<QComboBox>(combo)->itemText(i);
+        return out;
+    }
+    void click(const char* name) const { find<QPushButton>(name)->click(); }
+    void choose(const char* combo, const QString& text) const
+    {
+        auto* box = find<QComboBox>(combo);
+        box->setCurrentIndex(box->findText(text));
+        emit box->activated(box->currentIndex());
+    }
+    void doubleClick(const char* name, int row) const
+    {
+        QListWidget* l = list(name);
+        l->setCurrentRow(row);
+        emit l->itemDoubleClicked(l->item(row));
+    }
+    void key(const char* name, int row, Qt::Key key) const
+    {
+        list(name)->setCurrentRow(row);
+        QTest::keyClick(list(name), key);
+    }
+    std::shared_ptr<ResultSet> rows(const char* grid) const
+    {
+        return GridView::model(find<QTableView>(grid))->resultSet();
+    }
+    QStringList stored(const QString& team) const
+    {
+        const ResultSet rs = w->session().database().read().query(
+            QStringList{"Select TPlayer, TPOS from fan", "Where TName = '" + QString(team).replace("'", "''") + "'"});
+        QStringList out;
+        for (int r = 0; r < rs.rowCount(); ++r) out << rs.value(r, 0).toString() + rs.value(r, 1).toString();
+        return out;
+    }
+    void loadDreamTeam() const
+    {
+        choose("MTCB", "[NBA] Dream Team");
+        click("Button1121");
+    }
+
+private slots:
+    void init()
+    {
+        w = std::make_unique<StartedWindow>();
+        QVERIFY(w->start());
+    }
+    void cleanup() { w.reset(); }
+
+    void startStateAndLeagueTeamPlayers()
+    {
+        QCOMPARE(find<QLabel>("Label80")->text(), QString("..."));
+        QCOMPARE(find<QLabel>("sLabel9")->text(), QString("..."));
+        QCOMPARE(find<QLabel>("sLabel4")->text(), QString("..."));
+        QVERIFY(find<QRadioButton>("sRadioButton2")->isChecked());
+        QCOMPARE(items("MTCB"), QStringList({"[NBA] Dream Team", "[NBA] O'Brien Fans"}));
+        QCOMPARE(items("MTCB3"), items("MTCB"));
+        QCOMPARE(find<QLineEdit>("sEdit4")->maxLength(), 7);
+        QCOMPARE(find<QLineEdit>("Edit9")->maxLength(), 21);
+        QCOMPARE(find<QLineEdit>("sEdit6")->text(), QString("["));
+        QCOMPARE(find<QLineEdit>("sEdit5")->text(), QString("]"));
+        QVERIFY(find<QCheckBox>("PRCB")->isEnabled() == false);
+        QVERIFY(find<QCheckBox>("PR3")->isEnabled() == false);
+        // The season reload listed the first team's players.
+        QCOMPARE(lines("ListBox6").first(), Lines::leagueLine("A.Archer", 101));
+        QCOMPARE(list("ListBox6")->currentRow(), 0);
+
+        choose("FanCB", "O'Brien City");
+        QCOMPARE(lines("ListBox6"), QStringList({Lines::leagueLine("E.Evans", 202), Lines::leagueLine("D.O'Dell", 201)}));
+        doubleClick("ListBox6", 1);
+        QCOMPARE(lines("ListBox7"), QStringList({"D.O'Dell (O'Brien City)" + QString(56, ' ') + "_!201!_"}));
+
+        choose("sComboBox1", "Denver");
+        doubleClick("sListBox1", 0);
+        find<QRadioButton>("sRadioButton3")->setChecked(true);
+        doubleClick("sListBox1", 0);
+        QCOMPARE(lines("sListBox2"), QStringList({"F.Ford (Denver)" + QString(63, ' ') + "_!301!_"}));
+        QCOMPARE(lines("sListBox3"), lines("sListBox2"));
+    }
+
+    void reserveMarkAndOrder()
+    {
+        loadDreamTeam();
+        QCOMPARE(find<QLabel>("Label80")->text(), QString("[NBA] Dream Team"));
+        const QStringList loaded = lines("ListBox7");
+        QCOMPARE(loaded, QStringList({Lines::loadedLine("Adam Archer", "Boston", 101, false),
+                                      Lines::loadedLine("Dan O'Dell", "O'Brien City", 201, true),
+                                      Lines::loadedLine("Ivan Irons", "Utah", 401, false)}));
+        doubleClick("ListBox7", 0);
+        QVERIFY(lines("ListBox7")[0].startsWith("[b] - Adam Archer (Boston)"));
+        doubleClick("ListBox7", 0);
+        doubleClick("ListBox7", 1);
+        QCOMPARE(lines("ListBox7")[0], loaded[0]);
+        QCOMPARE(lines("ListBox7")[1], "Dan O'Dell (O'Brien City)" + QString(58 + 6, ' ').left(58) + "_!201!_");
+
+        // Up on the first and Down on the last change nothing.
+        const QStringList before = lines("ListBox7");
+        key("ListBox7", 0, Qt::Key_Up);
+        key("ListBox7", 2, Qt::Key_Down);
+        QCOMPARE(lines("ListBox7"), before);
+        // Up moves the line, which stays selected.
+        key("ListBox7", 2, Qt::Key_Up);
+        QCOMPARE(lines("ListBox7"), QStringList({before[0], before[2], before[1]}));
+        QCOMPARE(list("ListBox7")->currentRow(), 1);
+        key("ListBox7", 0, Qt::Key_Down);
+        QCOMPARE(lines("ListBox7"), QStringList({before[2], before[0], before[1]}));
+
+        // Save (both questions yes) replaces the team; a Load shows the saved order.
+        click("Button41255");
+        QCOMPARE(w->notifier().takeLines(),
+                 QStringList({"QUESTION: Save: Really?", "QUESTION: Delete(or Save): Really?"}));
+        QCOMPARE(stored("[NBA] Dream Team"), QStringList({"401", "101", "201"}));
+        list("ListBox7")->clear();
+        loadDreamTeam();
+        QCOMPARE(lines("ListBox7")[0], Lines::loadedLine("Ivan Irons", "Utah", 401, false));
+        QCOMPARE(lines("ListBox7")[2], Lines::loadedLine("Dan O'Dell", "O'Brien City", 201, false));
+
+        // The list buttons.
+        list("ListBox7")->setCurrentRow(0);
+        click("Button2128");
+        QCOMPARE(list("ListBox7")->count(), 2);
+        click("Button1124");
+        QCOMPARE(list("ListBox7")->count(), 0);
+    }
+
+    void addDuplicateAndDelete()
+    {
+        loadDreamTeam();
+        find<QLineEdit>("sEdit4")->setText("O'K");
+        find<QLineEdit>("Edit9")->setText("Bob's Five");
+        click("Button1150");
+        const QString name = "[O'K] Bob's Five";
+        QCOMPARE(find<QLabel>("Label80")->text(), name);
+        QCOMPARE(find<QComboBox>("MTCB")->currentText(), name);
+        QCOMPARE(find<QComboBox>("MTCB3")->currentText(), name);
+        QCOMPARE(stored(name), QStringList({"101", "201b", "401"}));
+        QVERIFY(w->notifier().lines().isEmpty());
+
+        // The same name again: the message, nothing stored twice.
+        click("Button1150");
+        QCOMPARE(w->notifier().takeLines(), QStringList({"MESSAGE: Такая команда уже существует!"}));
+        QCOMPARE(stored(name).size(), 3);
+
+        // An empty name stores nothing, silently; the choosers then choose nothing.
+        find<QLineEdit>("Edit9")->clear();
+        click("Button1150");
+        QVERIFY(w->notifier().lines().isEmpty());
+        QCOMPARE(find<QComboBox>("MTCB")->currentIndex(), find<QComboBox>("MTCB")->findText(name));
+
+        // Delete: "No" keeps the team, "Yes" takes it away and the first entry is chosen.
+        choose("MTCB", name);
+        w->notifier().queueAnswer(false);
+        click("Button1134");
+        QCOMPARE(stored(name).size(), 3);
+        click("Button1134");
+        QCOMPARE(w->notifier().takeLines(),
+                 QStringList({"QUESTION: Delete(or Save): Really?", "QUESTION: Delete(or Save): Really?"}));
+        QVERIFY(stored(name).isEmpty());
+        QVERIFY(!items("MTCB3").contains(name));
+        QCOMPARE(find<QComboBox>("MTCB")->currentIndex(), 0);
+    }
+
+    void apostropheTeamRoundTripsThroughTheComparisonList()
+    {
+        choose("MTCB3", "[NBA] O'Brien Fans");
+        find<QRadioButton>("sRadioButton3")->setChecked(true);
+        click("sButton3");
+        QCOMPARE(find<QLabel>("sLabel4")->text(), QString("[NBA] O'Brien Fans"));
+        QCOMPARE(lines("sListBox3"), QStringList({Lines::loadedLine("Eric Evans", "O'Brien City", 202, false)}));
+        choose("sComboBox1", "Boston");
+        doubleClick("sListBox1", 0);
+        click("sButton9");
+        QCOMPARE(stored("[NBA] O'Brien Fans"), QStringList({"202", "101"}));
+        QCOMPARE(find<QComboBox>("MTCB")->currentText(), QString("[NBA] O'Brien Fans"));
+
+        // A click into list 1 makes it active; saving it empty stores and deletes nothing.
+        emit list("sListBox2")->itemPressed(nullptr);
+        QVERIFY(find<QRadioButton>("sRadioButton2")->isChecked());
+        const int rowsBefore = int(w->session().database().read().countRows(QString("Select * from fan")));
+        click("sButton9");
+        QCOMPARE(int(w->session().database().read().countRows(QString("Select * from fan"))), rowsBefore);
+        QVERIFY(!items("MTCB").contains("..."));
+    }
+
+    void unknownPlayerLoadsAsItsOwnLine()
+    {
+        w->session().database().write().execute(QString("Insert Into fan Values('[NBA] Dream Team', 999, '')"));
+        loadDreamTeam();
+        QCOMPARE(lines("ListBox7").last(), QString("? (unknown player) _!999!_"));
+        click("Button1120");
+        QVERIFY(w->notifier().lines().isEmpty());
+        QCOMPARE(rows("DBGridEh5")->rowCount(), 2);  // Archer and Irons: the reserve and the unknown id drop out
+    }
+
+    void teamRunSummaryAndNotebook()
+    {
+        click("Button1120");  // an empty roster does nothing
+        QCOMPARE(rows("DBGridEh5")->rowCount(), 0);
+        loadDreamTeam();
+        click("Button1120");
+        QVERIFY(w->notifier().lines().isEmpty());
+        auto rated = rows("DBGridEh5");
+        QCOMPARE(rated->rowCount(), 2);
+        auto summary = rows("DBGridEh7");
+        QCOMPARE(summary->rowCount(), 1);
+        QCOMPARE(summary->value(0, 0).toString(), QString("Dream Team"));
+        QCOMPARE(summary->value(0, 1).toString(), QString("[NBA]"));
+        // Games per player: Archer 6 and Irons 3 in the season.
+        QCOMPARE(summary->value(0, 2).toString(),
+                 QString::number((rated->value(0, "GMS").toDouble() + rated->value(1, "GMS").toDouble()) / 2, 'f', 1));
+        GridPresenter& grids = w->shell().grids();
+        QCOMPARE(grids.grid(5), find<QTableView>("DBGridEh5"));
+        QCOMPARE(grids.grid(7), find<QTableView>("DBGridEh7"));
+        QCOMPARE(grids.button(7, 0)->text(), QString("User Team"));
+        // The summary's games column lies under the players' games column.
+        auto* ratedGrid = find<QTableView>("DBGridEh5");
+        auto* summaryGrid = find<QTableView>("DBGridEh7");
+        QCOMPARE(summaryGrid->columnViewportPosition(2) + summaryGrid->x(),
+                 ratedGrid->columnViewportPosition(4) + ratedGrid->x());
+
+        // A click on a player lists his games.
+        ratedGrid->setCurrentIndex(ratedGrid->model()->index(0, 1));
+        emit ratedGrid->clicked(ratedGrid->currentIndex());
+        QVERIFY(rows("DBGridEh6")->rowCount() > 0);
+        QCOMPARE(grids.grid(6), find<QTableView>("DBGridEh6"));
+
+        QVERIFY(find<QPushButton>("Button12276")->isEnabled());
+        click("Button12276");
+        click("Button12276");
+        QCOMPARE(list("ListBox8")->count(), 2);
+        QVERIFY(lines("ListBox8")[0].startsWith("-[NBA] Dream Team_____"));
+        QVERIFY(lines("ListBox8")[0].contains("|PFM=" + summary->value(0, "PFM").toString().trimmed()));
+        doubleClick("ListBox8", 0);
+        QCOMPARE(list("ListBox8")->count(), 1);
+    }
+
+    void comparisonRatesBothListsAndSkipsAnEmptyOne()
+    {
+        choose("MTCB3", "[NBA] Dream Team");
+        click("sButton3");
+        find<QRadioButton>("sRadioButton3")->setChecked(true);
+        choose("MTCB3", "[NBA] O'Brien Fans");
+        click("sButton3");
+        click("sButton2");
+        QCOMPARE(rows("DBGridEh10")->rowCount(), 2);
+        QCOMPARE(rows("DBGridEh12")->rowCount(), 1);
+        QCOMPARE(rows("DBGridEh13")->value(0, 0).toString(), QString("Dream Team"));
+        QCOMPARE(rows("DBGridEh11")->value(0, 0).toString(), QString("O'Brien Fans"));
+
+        click("sButton6");  // empties list 2: its grids keep what they show
+        click("sButton2");
+        QCOMPARE(rows("DBGridEh12")->rowCount(), 1);
+        QCOMPARE(rows("DBGridEh11")->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(FantasyTeamsTest)
+#include "tst_fantasy_teams.moc"
