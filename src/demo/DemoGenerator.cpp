@@ -1,6 +1,7 @@
 #include "demo/DemoGenerator.h"
 
 #include "data/LeagueDatabase.h"
+#include "demo/DemoFantasySite.h"
 #include "demo/LeagueBuilder.h"
 #include "demo/TeamCatalog.h"
 
@@ -73,6 +74,7 @@ DemoLeagueSummary DemoGenerator::buildLeague(const QString& dataRoot, const QStr
         throw std::runtime_error(
             QStringLiteral("Cannot move %1 to %2: %3").arg(building, file, QString::fromStdString(error.message())).toStdString());
     summary.file = file;
+    DemoFantasySite::write(dataRoot, league, file);
     return summary;
 }
 

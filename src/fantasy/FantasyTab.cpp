@@ -1,6 +1,7 @@
 #include "fantasy/FantasyTab.h"
 
 #include "fantasy/FantasyComparePage.h"
+#include "fantasy/FantasyImportPage.h"
 #include "fantasy/FantasyRankingPage.h"
 #include "fantasy/FantasyRatingPanel.h"
 #include "fantasy/FantasySchedulePage.h"
@@ -25,6 +26,8 @@ FantasyTab::FantasyTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     pages_->addTab(compare_, QStringLiteral(" Сравнение команд / Анализ трейдов "));
     schedule_ = new FantasySchedulePage(shell_);
     pages_->addTab(schedule_, QStringLiteral(" Календарь матчей "));
+    import_ = new FantasyImportPage(shell_);
+    pages_->addTab(import_, QStringLiteral(" Загрузка лиг c !Yahoo"));
 
     // A week chosen in the schedule becomes the week period of the three rating panels.
     for (FantasyRatingPanel* panel : {ranking_->panel(), teams_->panel(), compare_->panel()})

@@ -7,6 +7,7 @@ class QTabWidget;
 namespace zorvex {
 
 class FantasyComparePage;
+class FantasyImportPage;
 class FantasyRankingPage;
 class FantasySchedulePage;
 class FantasyTeamsPage;
@@ -25,6 +26,7 @@ public:
     FantasyTeamsPage* teams() const { return teams_; }
     FantasyComparePage* compare() const { return compare_; }
     FantasySchedulePage* schedule() const { return schedule_; }
+    FantasyImportPage* import() const { return import_; }
 
 private:
     Shell& shell_;
@@ -33,6 +35,7 @@ private:
     FantasyTeamsPage* teams_;
     FantasyComparePage* compare_;
     FantasySchedulePage* schedule_;
+    FantasyImportPage* import_;
 };
 
 } // namespace zorvex

@@ -1,0 +1,196 @@
+#include "fantasy/FantasyImportPage.h"
+
+#include "app/Controls.h"
+#include "app/Notifier.h"
+#include "app/Shell.h"
+#include "fantasy/FantasyLeagueImport.h"
+#include "fantasy/FantasyStoreAccess.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <optional>
+
+namespace zorvex {
+
+const QString FantasyImportPage::kSlowPageMessage = QStringLiteral("Страница не загрузилась за 30 секунд: ");
+
+namespace {
+
+using Controls::button;
+using Controls::label;
+
+const QRect kBrowserPlace(270, 4, 744, 640);
+
+QLabel* wrapped(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    QLabel* line = label(parent, {}, text, geometry);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return line;
+}
+
+// Runs the event loop until `done` is called or the time is up; true when it was called.
+template <typename Start>
+bool waitFor(int milliseconds, Start start)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    start([&finished, &loop] {
+        finished = true;
+        loop.quit();
+    });
+    if (!finished) {
+        limit.start(milliseconds);
+        loop.exec();
+    }
+    return finished;
+}
+
+} // namespace
+
+FantasyImportPage::FantasyImportPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+{
+    setObjectName(QStringLiteral("TabSheet33"));
+    connect(button(this, QStringLiteral("sButton11"), QStringLiteral("Выбрать лигу"), QRect(10, 10, 130, 26)),
+            &QPushButton::clicked, this, &FantasyImportPage::sButton11Click);
+    label(this, {}, QStringLiteral("*Connection is required!"), QRect(146, 14, 120, 18));
+
+    wrapped(this, QStringLiteral("Выбрать другую(не свою) лигу (only public) :"), QRect(10, 46, 256, 18));
+    address_ = new QLineEdit(this);
+    address_->setObjectName(QStringLiteral("sEdit7"));
+    address_->setGeometry(10, 66, 256, 22);
+    label(this, {}, QStringLiteral("([url] - адрес лиги)"), QRect(10, 90, 256, 18));
+
+    wrapped(this, QStringLiteral("Введите название, под которым должна быть записана лига и нажмите Refresh :"),
+            QRect(10, 114, 256, 34));
+    league_ = new QLineEdit(this);
+    league_->setObjectName(QStringLiteral("sEdit8"));
+    league_->setMaxLength(7);
+    league_->setGeometry(10, 150, 100, 22);
+    label(this, {}, QStringLiteral("(max 7 символов)"), QRect(116, 152, 150, 18));
+
+    refresh_ = button(this, QStringLiteral("sButton10"), QStringLiteral("Refresh"), QRect(10, 180, 100, 26));
+    connect(refresh_, &QPushButton::clicked, this, &FantasyImportPage::sButton10Click);
+    gauge_ = new QProgressBar(this);
+    gauge_->setObjectName(QStringLiteral("sGauge5"));
+    gauge_->setGeometry(116, 182, 150, 22);
+    gauge_->setRange(0, 100);
+    gauge_->setValue(0);
+    gauge_->setFormat(QStringLiteral("%p%"));
+
+    wrapped(this,
+            QStringLiteral("1)Нажмите кнопку \"Выбрать лигу\".\n"
+                           "2)Залогинетесь(если необходимо) и перейдите на заглавную страницу нужной Вам лиги.\n"
+                           "3)Появится адрес записываемой лиги. Введите название, под которым запишется лига. "
+                           "Нажмите \"Refresh\".\n"
+                           "* Для public-лиги достаточно ввести её адрес в поле \"Адрес лиги\" и выполнить п.3, не "
+                           "выполняя п.1,2."),
+            QRect(10, 222, 256, 220));
+}
+
+void FantasyImportPage::showEvent(QShowEvent* event)
+{
+    browser();
+    QWidget::showEvent(event);
+}
+
+QWebEngineView* FantasyImportPage::browser()
+{
+    if (browser_) return browser_;
+    browser_ = new QWebEngineView(this);
+    browser_->setObjectName(QStringLiteral("WebBrowser4"));
+    browser_->setGeometry(kBrowserPlace);
+    browser_->show();
+    connect(browser_, &QWebEngineView::loadFinished, this, &FantasyImportPage::WebBrowser4DocumentComplete);
+    return browser_;
+}
+
+QString FantasyImportPage::site()
+{
+    QString base;
+    shell_.runCommand([this, &base] { base = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A3")); });
+    return base;
+}
+
+void FantasyImportPage::sButton11Click()
+{
+    const QString base = site();
+    if (base.isEmpty()) return;
+    browser()->setUrl(QUrl(FantasyLeagueImport::startAddress(base)));
+}
+
+void FantasyImportPage::WebBrowser4DocumentComplete()
+{
+    const auto league = FantasyLeagueImport::leagueAddress(browser()->url().toString(), site());
+    if (league) address_->setText(*league);
+}
+
+std::optional<QString> FantasyImportPage::readPage(const QString& address)
+{
+    QWebEngineView* view = browser();
+    const bool loaded = waitFor(pageTimeout_, [this, view, &address](auto done) {
+        connect(view, &QWebEngineView::loadFinished, this, done, Qt::SingleShotConnection);
+        view->setUrl(QUrl(address));
+    });
+    if (!loaded) {
+        view->stop();
+        return std::nullopt;
+    }
+    QString markup;
+    const bool read = waitFor(pageTimeout_, [view, &markup](auto done) {
+        view->page()->toHtml([&markup, done](const QString& html) {
+            markup = html;
+            done();
+        });
+    });
+    return read ? std::optional<QString>(markup) : std::nullopt;
+}
+
+void FantasyImportPage::sButton10Click()
+{
+    if (importing_) return;
+    importing_ = true;
+    refresh_->setEnabled(false);
+    shell_.runCommand([this] { import(); });
+    refresh_->setEnabled(true);
+    importing_ = false;
+}
+
+void FantasyImportPage::import()
+{
+    const QString base = site();
+    const QString league = league_->text();
+    if (!FantasyLeagueImport::isLeagueAddress(address_->text(), base) || league.isEmpty()) {
+        shell_.notifier().message(FantasyLeagueImport::kBadAddressMessage);
+        return;
+    }
+    FantasyLeagueImport reading(base, league);
+    for (int team = 1; team <= FantasyLeagueImport::kMaxTeams; ++team) {
+        const QString address = FantasyLeagueImport::teamPageAddress(address_->text(), team);
+        const auto page = readPage(address);
+        gauge_->setValue(FantasyLeagueImport::gaugePercent(team));
+        if (!page) {
+            shell_.notifier().message(kSlowPageMessage + address);
+            break;
+        }
+        const auto kind = reading.addPage(*page);
+        if (kind == FantasyLeagueImport::Page::LoginNeeded) shell_.notifier().message(FantasyLeagueImport::kLoginMessage);
+        if (kind != FantasyLeagueImport::Page::Team) break;
+    }
+    // The league's old teams go only once a team page has been read.
+    if (!reading.teams().empty()) FantasyStoreAccess::store(shell_).replaceLeague(league, reading.teams());
+    FantasyStoreAccess::refreshChoosersAtFirst(shell_);
+    gauge_->setValue(100);
+    shell_.notifier().message(FantasyLeagueImport::kDoneMessage);
+}
+
+} // namespace zorvex
