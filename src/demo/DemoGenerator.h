@@ -10,7 +10,8 @@ namespace zorvex {
 
 // Builds the demo leagues of a data root: "<root>/Data [NBA]/league.sqlite",
 // "<root>/Data [WNBA]/league.sqlite" and their refresh pages under
-// "<root>/pages/Refresh/<league>/<GKey>.html". The same seed and today give the same files.
+// "<root>/pages/Refresh/<league>/<GKey>.html", with the league's pages of the demo fantasy site
+// (DemoFantasySite). The same seed and today give the same files.
 // An existing league file is replaced only once the new one is complete.
 class DemoGenerator {
 public:
