@@ -52,8 +52,7 @@ FantasyCompareStorePanel::FantasyCompareStorePanel(Shell& shell, QWidget* parent
         caption = label(this, captionName, QStringLiteral("..."), QRect(36, top, kListWidth - 34, 18), true);
         auto* roster = new FantasyRosterList(listName, QRect(2, top + 20, kListWidth, 110), this);
         // A click into a list makes it the active one.
-        connect(roster, &QListWidget::itemClicked, radio, [radio] { radio->setChecked(true); });
-        connect(roster, &QListWidget::itemPressed, radio, [radio] { radio->setChecked(true); });
+        connect(roster, &FantasyRosterList::touched, radio, [radio] { radio->setChecked(true); });
         return roster;
     };
     first_ = list(QStringLiteral("sRadioButton2"), QStringLiteral("1]"), QStringLiteral("sLabel9"),

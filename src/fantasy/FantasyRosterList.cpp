@@ -45,6 +45,12 @@ void FantasyRosterList::removeSelected()
     if (line && line->isSelected()) delete takeItem(row(line));
 }
 
+void FantasyRosterList::mousePressEvent(QMouseEvent* event)
+{
+    emit touched();
+    QListWidget::mousePressEvent(event);
+}
+
 void FantasyRosterList::keyPressEvent(QKeyEvent* event)
 {
     const int at = currentRow();

@@ -21,8 +21,13 @@ public:
     // Takes out the selected line.
     void removeSelected();
 
+signals:
+    // Any mouse press into the list, on a line or not.
+    void touched();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace zorvex

@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(find<QComboBox>("MTCB")->currentText(), QString("[NBA] O'Brien Fans"));
 
         // A click into list 1 makes it active; saving it empty stores and deletes nothing.
-        emit list("sListBox2")->itemPressed(nullptr);
+        QTest::mouseClick(list("sListBox2")->viewport(), Qt::LeftButton, {}, QPoint(20, 100));
         QVERIFY(find<QRadioButton>("sRadioButton2")->isChecked());
         const int rowsBefore = int(w->session().database().read().countRows(QString("Select * from fan")));
         click("sButton9");
