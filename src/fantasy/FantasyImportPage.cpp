@@ -9,11 +9,15 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <memory>
 #include <optional>
 
 namespace zorvex {
@@ -33,26 +37,6 @@ QLabel* wrapped(QWidget* parent, const QString& text, const QRect& geometry)
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return line;
-}
-
-// Runs the event loop until `done` is called or the time is up; true when it was called.
-template <typename Start>
-bool waitFor(int milliseconds, Start start)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    start([&finished, &loop] {
-        finished = true;
-        loop.quit();
-    });
-    if (!finished) {
-        limit.start(milliseconds);
-        loop.exec();
-    }
-    return finished;
 }
 
 } // namespace
@@ -108,6 +92,13 @@ QWebEngineView* FantasyImportPage::browser()
     if (browser_) return browser_;
     browser_ = new QWebEngineView(this);
     browser_->setObjectName(QStringLiteral("WebBrowser4"));
+    // A profile of its own: the site's login (its cookies) lasts as long as the program runs,
+    // and no page comes from a cache, so that a second import reads the rosters as they are now.
+    // The profile is made after the browser, so that the page goes before its profile when
+    // this sub-tab is freed.
+    auto* profile = new QWebEngineProfile(this);
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    browser_->setPage(new QWebEnginePage(profile, browser_));
     browser_->setGeometry(kBrowserPlace);
     browser_->show();
     connect(browser_, &QWebEngineView::loadFinished, this, &FantasyImportPage::WebBrowser4DocumentComplete);
@@ -137,22 +128,39 @@ void FantasyImportPage::WebBrowser4DocumentComplete()
 std::optional<QString> FantasyImportPage::readPage(const QString& address)
 {
     QWebEngineView* view = browser();
-    const bool loaded = waitFor(pageTimeout_, [this, view, &address](auto done) {
-        connect(view, &QWebEngineView::loadFinished, this, done, Qt::SingleShotConnection);
+    {
+        // The connections live with the loop: a page that comes after the time is up finds
+        // nobody waiting.
+        QEventLoop loop;
+        bool loaded = false;
+        // A load that was stopped (the last one, given up after its time) is not this page.
+        connect(view->page(), &QWebEnginePage::loadingChanged, &loop,
+                [&loaded, &loop](const QWebEngineLoadingInfo& info) {
+                    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+                        info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
+                        return;
+                    loaded = true;
+                    loop.quit();
+                });
+        QTimer::singleShot(pageTimeout_, &loop, &QEventLoop::quit);
         view->setUrl(QUrl(address));
-    });
-    if (!loaded) {
-        view->stop();
-        return std::nullopt;
+        if (!loaded) loop.exec();
+        if (!loaded) {
+            view->stop();
+            return std::nullopt;
+        }
     }
-    QString markup;
-    const bool read = waitFor(pageTimeout_, [view, &markup](auto done) {
-        view->page()->toHtml([&markup, done](const QString& html) {
-            markup = html;
-            done();
-        });
+    // The markup comes back later, through a callback that may outlive this wait.
+    auto markup = std::make_shared<std::optional<QString>>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    view->page()->toHtml([markup, waiting](const QString& html) {
+        *markup = html;
+        if (waiting) waiting->quit();
     });
-    return read ? std::optional<QString>(markup) : std::nullopt;
+    QTimer::singleShot(pageTimeout_, &loop, &QEventLoop::quit);
+    if (!markup->has_value()) loop.exec();
+    return *markup;
 }
 
 void FantasyImportPage::sButton10Click()

@@ -5,6 +5,7 @@
 #include "fantasy/FantasyImportPage.h"
 #include "support/PageServer.h"
 #include "support/StartedWindow.h"
+#include "support/TinyHttpServer.h"
 #include "web/WebEngineSetup.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 using namespace zorvex;
 using zorvex::testrefresh::PageServer;
 using zorvex::testviews::StartedWindow;
+using zorvex::testviews::TinyHttpServer;
 
 class FantasyImportTest : public QObject {
     Q_OBJECT
@@ -153,6 +155,26 @@ private slots:
                               "MESSAGE: Обновление завершено!"}));
         QCOMPARE(storedTeams("[Lg]"), QStringList({"[Lg] Old Team"}));
         QCOMPARE(w->control<QProgressBar>("sGauge5")->value(), 100);
+    }
+
+    void aPageThatNeverComesStopsAtTheTimeLimit()
+    {
+        TinyHttpServer silent;
+        silent.setSilent(true);
+        QVERIFY(silent.start());
+        const QString slowSite = silent.base() + "fantasy";
+        w->session().database().write().execute("UPDATE settings SET A3 = '" + slowSite + "' WHERE Name = 'srv'");
+        w->window().findChild<FantasyImportPage*>("TabSheet33")->setPageTimeout(1500);
+        import(slowSite + "/nba/777", "Lg");
+        QCOMPARE(w->notifier().takeLines(),
+                 QStringList({"MESSAGE: " + FantasyImportPage::kSlowPageMessage + slowSite + "/nba/777/1",
+                              "MESSAGE: Обновление завершено!"}));
+        QVERIFY(storedTeams("[Lg]").isEmpty());
+
+        // The next import, on the site that answers, reads its league whole.
+        w->session().database().write().execute("UPDATE settings SET A3 = '" + site() + "' WHERE Name = 'srv'");
+        import(site() + "/nba/777", "Lg");
+        QCOMPARE(storedTeams("[Lg]").size(), 12);
     }
 
     void aWrongAddressOrNoNameChangesNothing()
