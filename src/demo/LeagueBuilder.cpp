@@ -14,6 +14,7 @@ namespace {
 
 const int kFirstPlayerKey = 1001;
 const int kWaitingDays = 3; // games of the last three days before today wait for the loader
+const int kAllStarSquad = 12;
 
 QDate firstGameDay(const LeagueRules& rules, int year)
 {
@@ -151,12 +152,18 @@ LeagueBuilder::State LeagueBuilder::stateOf(const QDate& date, bool newestEntry)
     return date < today_ ? State::Waiting : State::Future;
 }
 
-TeamInGame LeagueBuilder::side(int team) const
+TeamInGame LeagueBuilder::side(int team, int opponent) const
 {
     TeamInGame side;
     side.team = team;
     side.factor = population_->teamFactor(team);
-    for (int key : population_->roster(team)) side.roster.push_back(&population_->player(key));
+    // The team outside the league plays as an all-star game: the best of the other teams,
+    // who keep their own teams in plb and play this game under the guest's name.
+    const bool guest = std::any_of(teams_.begin(), teams_.end(),
+                                   [team](const DemoTeam& t) { return t.key == team && t.conference < 0; });
+    const std::vector<int> keys = guest ? population_->allStars(opponent, std::min(kAllStarSquad, rules_.rosterSize))
+                                        : population_->roster(team);
+    for (int key : keys) side.roster.push_back(&population_->player(key));
     return side;
 }
 
@@ -175,7 +182,7 @@ int LeagueBuilder::take(const ScheduledGame& game, bool newestEntry, bool mustPl
     record.date = game.date;
     record.home = game.home;
     record.away = game.away;
-    const TeamInGame home = side(game.home), away = side(game.away);
+    const TeamInGame home = side(game.home, game.away), away = side(game.away, game.home);
     const GameExpectation expected = simulator_.expect(home, away);
     lines_.make(expected, gameRandom_, record);
     if (game.kind == GameKind::Exhibition) record.hasLine = false; // nobody sets lines on exhibitions

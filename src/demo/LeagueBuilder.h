@@ -44,7 +44,8 @@ private:
     // Schedules the game under the next key, plays it when its result matters, stores it.
     int take(const ScheduledGame& game, bool newestEntry, bool mustPlay);
     State stateOf(const QDate& date, bool newestEntry) const;
-    TeamInGame side(int team) const;
+    // A team as it comes to a game against `opponent`.
+    TeamInGame side(int team, int opponent) const;
     void finishLeague();
 
     LeagueRules rules_;

@@ -28,7 +28,9 @@ LeaguePopulation::LeaguePopulation(const LeagueRules& rules, const QVector<DemoT
 
 void LeaguePopulation::startFirstSeason(const QDate& seasonStart)
 {
+    // The team outside the league has no players of its own: it borrows the league's best.
     for (const DemoTeam& team : teams_) {
+        if (team.conference < 0) continue;
         const auto* begin = rules_.women ? std::begin(kWomenTemplate) : std::begin(kMenTemplate);
         const auto* end = rules_.women ? std::end(kWomenTemplate) : std::end(kMenTemplate);
         for (const auto* code = begin; code != end && int(roster(team.key).size()) < rules_.rosterSize; ++code)
@@ -51,9 +53,7 @@ void LeaguePopulation::startNextSeason(const QDate& seasonStart)
         if (leaves) leave(p.key);
     }
     // Free agency: a few players change teams.
-    QVector<int> league;
-    for (const DemoTeam& t : teams_)
-        if (t.conference >= 0) league.push_back(t.key);
+    const QVector<int> league = leagueTeams();
     const int moves = int(league.size()) * rules_.rosterSize / 12;
     for (int i = 0; i < moves; ++i) {
         const int a = league.at(random_.below(int(league.size())));
@@ -67,15 +67,13 @@ void LeaguePopulation::startNextSeason(const QDate& seasonStart)
         join(pa, b);
         join(pb, a);
     }
-    for (const DemoTeam& team : teams_) fill(team.key, seasonStart, true);
+    for (int team : league) fill(team, seasonStart, true);
     drawFactors();
 }
 
 DemoTrade LeaguePopulation::trade(const QDate& date)
 {
-    QVector<int> league;
-    for (const DemoTeam& t : teams_)
-        if (t.conference >= 0) league.push_back(t.key);
+    const QVector<int> league = leagueTeams();
     DemoTrade deal;
     deal.date = date;
     deal.teamA = league.at(random_.below(int(league.size())));
@@ -98,6 +96,28 @@ DemoTrade LeaguePopulation::trade(const QDate& date)
     join(deal.playerA, deal.teamB);
     join(deal.playerB, deal.teamA);
     return deal;
+}
+
+std::vector<int> LeaguePopulation::allStars(int opponent, int count) const
+{
+    std::vector<int> squad;
+    for (int team : leagueTeams()) {
+        if (team == opponent || roster(team).empty()) continue;
+        const auto best = std::max_element(roster(team).begin(), roster(team).end(),
+                                           [this](int a, int b) { return player(a).skill < player(b).skill; });
+        squad.push_back(*best);
+    }
+    std::stable_sort(squad.begin(), squad.end(), [this](int a, int b) { return player(a).skill > player(b).skill; });
+    if (int(squad.size()) > count) squad.resize(size_t(std::max(0, count)));
+    return squad;
+}
+
+QVector<int> LeaguePopulation::leagueTeams() const
+{
+    QVector<int> league;
+    for (const DemoTeam& t : teams_)
+        if (t.conference >= 0) league.push_back(t.key);
+    return league;
 }
 
 int LeaguePopulation::add(DemoPlayer p, int team)

@@ -27,6 +27,9 @@ public:
     void startNextSeason(const QDate& seasonStart);
     // Swaps a player of one league team for a player of similar level of another.
     DemoTrade trade(const QDate& date);
+    // An all-star squad for the team outside the league: the best player of every league team
+    // but `opponent`, the best of them first, at most `count`. Each keeps his own team.
+    std::vector<int> allStars(int opponent, int count) const;
 
     // Player keys of a team's current roster.
     const std::vector<int>& roster(int team) const { return rosters_.at(size_t(team)); }
@@ -43,6 +46,7 @@ private:
     void leave(int key);
     void fill(int team, const QDate& seasonStart, bool rookies);
     void drawFactors();
+    QVector<int> leagueTeams() const;
     QVector<const DemoPlayer*> rosterPlayers(int team) const;
 
     LeagueRules rules_;

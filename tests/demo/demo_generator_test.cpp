@@ -3,7 +3,10 @@
 #include "cli/Commands.h"
 #include "data/Schema.h"
 #include "demo/DemoGenerator.h"
+#include "data/LeagueDatabase.h"
+#include "data/ResultSet.h"
 #include "demo/TeamCatalog.h"
+#include "players/PlayerQueries.h"
 #include "support/DemoLeagues.h"
 
 #include <QCryptographicHash>
@@ -74,6 +77,50 @@ TEST(DemoLeagueTeams, NbaHasThirtyTeamsInSixDivisionsAndOneOutsideTeam)
         EXPECT_LE(games, 5) << "season " << season;
     }
     EXPECT_GT(db.number("SELECT count(*) FROM ts01 WHERE STEAMADR = " + guest), 0);
+}
+
+TEST(DemoLeagueTeams, TheOutsideTeamPlaysAsAnAllStarSquadOfLeaguePlayers)
+{
+    for (const BuiltDemo* demo : {&december(), &july()}) {
+        for (const char* league : {"NBA", "WNBA"}) {
+            SqliteFile db(demo->file(league));
+            const QString guest = db.text("SELECT BTADR FROM db1 WHERE CONFERENCE = -1");
+            EXPECT_EQ(db.number("SELECT count(*) FROM plb WHERE PTADR = " + guest), 0) << league;
+            for (const QStringList& season : seasonRows(db)) {
+                const QString ps = tableName("ps", season[0].toInt());
+                const QString where = " FROM " + ps + " WHERE PTEAMADR = " + guest;
+                if (db.number("SELECT count(*)" + where) == 0) continue; // playoffs, or before the exhibitions
+                // Each exhibition game: the best player of every other league team, at most twelve,
+                // never one of the host's; each one's plb row keeps a league team.
+                EXPECT_EQ(db.number("SELECT count(*) FROM (SELECT PGKey, count(*) c, count(DISTINCT PADR) d" + where +
+                                    " GROUP BY PGKey) WHERE c <> d OR c < 8 OR c > 12"),
+                          0)
+                    << league << " " << season[1].toStdString();
+                EXPECT_EQ(db.number("SELECT count(*) FROM " + ps + " p JOIN plb ON BADR = PADR JOIN db1 ON BTADR = PTADR"
+                                    " WHERE PTEAMADR = " + guest + " AND CONFERENCE = -1"),
+                          0);
+                EXPECT_EQ(db.number("SELECT count(*) FROM " + ps + " g JOIN " + ps + " h ON h.PGKey = g.PGKey"
+                                    " AND h.PTEAMADR = g.WTEAMADR JOIN plb ON BADR = g.PADR WHERE g.PTEAMADR = " + guest +
+                                    " AND PTADR = h.PTEAMADR"),
+                          0)
+                    << "an all-star of the host team";
+                // They are real league players: their other games of the season are for league teams.
+                EXPECT_EQ(db.number("SELECT count(DISTINCT PADR)" + where + " AND PADR NOT IN (SELECT PADR FROM " + ps +
+                                    " WHERE PTEAMADR <> " + guest + ")"),
+                          0)
+                    << league << " " << season[1].toStdString();
+            }
+        }
+    }
+    // The league player table of the season in progress is topped by a player of many games.
+    LeagueDatabase league(december().root, QStringLiteral("NBA"));
+    const QString newest = tableName("ps", int(league.read().query("Select max(SIndex) from db2").value(0, 0).toInt()));
+    ResultSet table = league.read().query(PlayerQueries::playerTable(newest));
+    ASSERT_GT(table.rowCount(), 300);
+    table.sort(QStringLiteral("c13 DESC"));
+    EXPECT_GT(table.value(0, "c3").toInt(), 10) << table.value(0, "c1").toString().toStdString();
+    for (int r = 0; r < table.rowCount(); ++r)
+        EXPECT_NE(table.value(r, "c2").toString().trimmed(), QStringLiteral("World Select"));
 }
 
 TEST(DemoLeagueTeams, WnbaHasThirteenOrFourteenTeamsInOneDivision)
@@ -320,8 +367,10 @@ TEST(DemoLeagueLines, SomeGamesPushAndAFewHaveNoLine)
 TEST(DemoLeaguePlayers, TradedPlayersChangeTeamOnceDuringASeason)
 {
     SqliteFile db(december().file("NBA"));
+    // The rows of the league teams' games: an all-star also plays one game for the outside team.
+    const QString league = " WHERE PTEAMADR IN (SELECT BTADR FROM db1 WHERE CONFERENCE <> -1)";
     for (int season : {1, 3}) {
-        const QString ps = tableName("ps", season);
+        const QString ps = "(SELECT * FROM " + tableName("ps", season) + league + ")";
         const QVector<QStringList> traded = db.rows("SELECT PADR FROM " + ps + " GROUP BY PADR HAVING count(DISTINCT PTEAMADR) > 1");
         EXPECT_GE(traded.size(), 2) << "season " << season;
         for (const QStringList& player : traded) {
@@ -334,12 +383,13 @@ TEST(DemoLeaguePlayers, TradedPlayersChangeTeamOnceDuringASeason)
     }
     // In the season in progress plb names the team of a traded player's latest loaded games,
     // unless a trade waits in a refresh page.
-    const qint64 agree = db.number("SELECT count(*) FROM plb WHERE BADR IN (SELECT PADR FROM ps03 GROUP BY PADR"
-                                   " HAVING count(DISTINCT PTEAMADR) > 1) AND PTADR = (SELECT PTEAMADR FROM ps03"
+    const QString ps03 = "(SELECT * FROM ps03" + league + ")";
+    const qint64 agree = db.number("SELECT count(*) FROM plb WHERE BADR IN (SELECT PADR FROM " + ps03 + " GROUP BY PADR"
+                                   " HAVING count(DISTINCT PTEAMADR) > 1) AND PTADR = (SELECT PTEAMADR FROM " + ps03 +
                                    " WHERE PADR = BADR ORDER BY PGKey DESC LIMIT 1)");
     EXPECT_GE(agree, 2);
     // Someone plays his games of a season for a team that plb no longer names.
-    EXPECT_GT(db.number("SELECT count(*) FROM ps01 JOIN plb ON BADR = PADR WHERE PTADR <> PTEAMADR"), 0);
+    EXPECT_GT(db.number("SELECT count(*) FROM ps01 JOIN plb ON BADR = PADR" + league + " AND PTADR <> PTEAMADR"), 0);
 }
 
 TEST(DemoLeaguePlayers, BiographiesAreInRangeAndPositionsJoin)

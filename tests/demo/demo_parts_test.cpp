@@ -279,6 +279,10 @@ TEST(LeaguePopulation, KeepsRostersFullAndPlayersYoungEnoughThroughSeasons)
         if (season > 0) population.startNextSeason(start);
         std::set<int> seen;
         for (const DemoTeam& t : teams) {
+            if (t.conference < 0) {
+                EXPECT_TRUE(population.roster(t.key).empty()) << "the outside team has no players of its own";
+                continue;
+            }
             EXPECT_EQ(int(population.roster(t.key).size()), rules.rosterSize);
             std::set<int> numbers;
             for (int key : population.roster(t.key)) {
@@ -295,6 +299,19 @@ TEST(LeaguePopulation, KeepsRostersFullAndPlayersYoungEnoughThroughSeasons)
                 EXPECT_LE(p.weight, 130);
             }
         }
+        // The all-star squad: the best player of every other team, best first.
+        const int host = teams.front().key;
+        const std::vector<int> squad = population.allStars(host, 12);
+        ASSERT_EQ(squad.size(), 12u);
+        std::set<int> squadTeams;
+        for (size_t i = 0; i < squad.size(); ++i) {
+            const DemoPlayer& star = population.player(squad[i]);
+            EXPECT_NE(star.team, host);
+            EXPECT_TRUE(squadTeams.insert(star.team).second) << "one player a team";
+            for (int mate : population.roster(star.team)) EXPECT_LE(population.player(mate).skill, star.skill);
+            if (i > 0) EXPECT_LE(star.skill, population.player(squad[i - 1]).skill);
+        }
+        EXPECT_EQ(population.allStars(host, 40).size(), size_t(teams.size() - 2)); // all but the host and the guest
         const DemoTrade deal = population.trade(start.addDays(40));
         EXPECT_NE(deal.teamA, deal.teamB);
         EXPECT_EQ(population.player(deal.playerA).team, deal.teamB);
