@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, creates the demo leagues when the data root has none,
-# serves their refresh pages on 127.0.0.1:8765 and starts the program.
+# serves their pages (refresh pages, portal, team pages, portraits, fantasy site) on 127.0.0.1:8765
+# and starts the program.
 # Options are passed to the program (e.g. ./run.sh --league WNBA); --data-dir DIR picks the data root.
 set -euo pipefail
 cd "$(dirname "$0")"

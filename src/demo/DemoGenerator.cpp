@@ -2,6 +2,10 @@
 
 #include "data/LeagueDatabase.h"
 #include "demo/DemoFantasySite.h"
+#include "demo/DemoPageData.h"
+#include "demo/DemoPortalPages.h"
+#include "demo/DemoPortraits.h"
+#include "demo/DemoTeamPages.h"
 #include "demo/LeagueBuilder.h"
 #include "demo/TeamCatalog.h"
 
@@ -74,6 +78,12 @@ DemoLeagueSummary DemoGenerator::buildLeague(const QString& dataRoot, const QStr
         throw std::runtime_error(
             QStringLiteral("Cannot move %1 to %2: %3").arg(building, file, QString::fromStdString(error.message())).toStdString());
     summary.file = file;
+
+    // The league's own web site, read from the league as stored: portal, injuries, team pages,
+    // photos, and the fantasy site.
+    const DemoPageData site = DemoPageData::read(dataRoot, league);
+    summary.sitePages = DemoPortalPages::write(dataRoot, league, site, today, seed) + DemoTeamPages::write(dataRoot, league, site);
+    summary.portraits = DemoPortraits::write(dataRoot, league);
     DemoFantasySite::write(dataRoot, league, file);
     return summary;
 }
@@ -92,7 +102,7 @@ QStringList DemoSummary::describe() const
     QStringList lines;
     for (const DemoLeagueSummary& s : leagues)
         lines << QStringLiteral("%1: %2 - %3 seasons (newest \"%4\"), %5 games (%6 loaded, %7 waiting), %8 player rows, "
-                                "%9 players, %10 refresh pages in %11")
+                                "%9 players, %10 refresh pages in %11, %12 web pages, %13 portraits")
                      .arg(s.league, s.file)
                      .arg(s.seasons)
                      .arg(s.newestSeason)
@@ -102,7 +112,9 @@ QStringList DemoSummary::describe() const
                      .arg(c.toString(s.playerRows))
                      .arg(s.players)
                      .arg(s.pages.size())
-                     .arg(s.pagesFolder);
+                     .arg(s.pagesFolder)
+                     .arg(s.sitePages.size())
+                     .arg(s.portraits);
     return lines;
 }
 

@@ -19,6 +19,8 @@ struct DemoLeagueSummary {
     qint64 playerRows = 0;   // rows of every player box-score table
     int players = 0;         // rows of plb
     QStringList pages;       // refresh page files
+    QStringList sitePages;   // portal, injury list and team pages
+    int portraits = 0;       // drawn player photos
 };
 
 // What the generator built for both leagues.

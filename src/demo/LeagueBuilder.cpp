@@ -1,6 +1,7 @@
 #include "demo/LeagueBuilder.h"
 
 #include "data/SqlText.h"
+#include "demo/DemoSite.h"
 #include "demo/LeagueFileWriter.h"
 #include "demo/RefreshPageWriter.h"
 #include "demo/ScheduleMaker.h"
@@ -254,18 +255,20 @@ void LeagueBuilder::finishLeague()
         for (int i = 0; i < size && next < pool.size(); ++i) writer_->fantasy(names[f], pool[next++], i == size - 1);
     }
 
-    // Settings: the portal list, the injury-report list, theme, favourite team, servers.
+    // Settings: the portal list, the injury-report list, theme, favourite team, servers. The first
+    // portal, the first injury report, the team pages and the photos are the demo's own pages.
     const bool women = rules_.women;
     const QString tag = women ? QStringLiteral("wnba") : QStringLiteral("nba");
     writer_->setting(QStringLiteral("portal"),
-                     {women ? QStringLiteral("https://www.wnba.com") : QStringLiteral("https://www.nba.com"),
+                     {DemoSite::portalAddress(rules_.league),
+                      women ? QStringLiteral("https://www.wnba.com") : QStringLiteral("https://www.nba.com"),
                       QStringLiteral("https://www.espn.com/%1/").arg(tag),
                       women ? QStringLiteral("https://www.basketball-reference.com/wnba/")
                             : QStringLiteral("https://www.basketball-reference.com/"),
                       QStringLiteral("https://www.cbssports.com/%1/").arg(tag)},
                      1);
     writer_->setting(QStringLiteral("injury"),
-                     {QStringLiteral("https://www.espn.com/%1/injuries").arg(tag),
+                     {DemoSite::injuryAddress(rules_.league), QStringLiteral("https://www.espn.com/%1/injuries").arg(tag),
                       QStringLiteral("https://www.cbssports.com/%1/injuries/").arg(tag),
                       women ? QStringLiteral("https://www.rotowire.com/wnba/injury-report.php")
                             : QStringLiteral("https://www.rotowire.com/basketball/injury-report.php")},
@@ -280,8 +283,8 @@ void LeagueBuilder::finishLeague()
     }
     writer_->setting(QStringLiteral("fteam"), {favourite, QString::number(index)}, 0);
     writer_->setting(QStringLiteral("srv"),
-                     {QStringLiteral("http://127.0.0.1:8765"), QStringLiteral("http://127.0.0.1:8765/photos/"),
-                      QStringLiteral("http://127.0.0.1:8765/fantasy"), QStringLiteral("http://espn.go.com")},
+                     {DemoSite::kServer, DemoSite::photoBase(), DemoSite::kServer + QStringLiteral("/fantasy"),
+                      DemoSite::teamPagesBase(rules_.league)},
                      0);
     summary_.seasons = seasonIndex_;
 }

@@ -1,9 +1,8 @@
 #include "demo/RefreshPageWriter.h"
 
+#include "demo/DemoHtml.h"
 #include "demo/SeasonRows.h"
 
-#include <QDir>
-#include <QFile>
 #include <stdexcept>
 
 namespace zorvex {
@@ -39,12 +38,7 @@ QString RefreshPageWriter::page(const GameRecord& game, const QStringList& state
 
 void RefreshPageWriter::save(const QString& folder, int key, const QString& html)
 {
-    if (!QDir().mkpath(folder)) throw std::runtime_error(QStringLiteral("Cannot create %1").arg(folder).toStdString());
-    QFile file(QDir(folder).filePath(QString::number(key) + QStringLiteral(".html")));
-    const QByteArray bytes = html.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
-        throw std::runtime_error(
-            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()).toStdString());
+    DemoHtml::save(folder, QString::number(key) + QStringLiteral(".html"), html);
 }
 
 } // namespace zorvex

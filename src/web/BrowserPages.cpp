@@ -2,33 +2,12 @@
 
 #include "data/QueryHelpers.h"
 
-#include <QHash>
-
 namespace zorvex::BrowserPages {
 
 QString addressCaption(const QString& address, const QString& shortName)
 {
     const QString inner = shortName.isEmpty() ? UpperOUT(address) : shortName.toUpper();
     return QLatin1Char('[') + inner + QLatin1Char(']');
-}
-
-QString teamCode(const QString& teamName)
-{
-    static const QHash<QString, QString> kExceptions = {
-        {QStringLiteral("LA Lakers"), QStringLiteral("lal")},   {QStringLiteral("LA Clippers"), QStringLiteral("lac")},
-        {QStringLiteral("Golden State"), QStringLiteral("gsw")}, {QStringLiteral("New Orleans"), QStringLiteral("nor")},
-        {QStringLiteral("San Antonio"), QStringLiteral("sas")}, {QStringLiteral("New York"), QStringLiteral("nyk")},
-        {QStringLiteral("New Jersey"), QStringLiteral("njn")},
-    };
-    const auto found = kExceptions.constFind(teamName);
-    return found != kExceptions.constEnd() ? *found : teamName.left(3).toLower();
-}
-
-QString teamPage(const QString& base, const QString& teamName)
-{
-    QString root = base.trimmed();
-    while (root.endsWith(QLatin1Char('/'))) root.chop(1);
-    return root + kTeamPagePath + teamCode(teamName);
 }
 
 } // namespace zorvex::BrowserPages

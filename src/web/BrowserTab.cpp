@@ -2,6 +2,7 @@
 
 #include "app/Controls.h"
 #include "app/Shell.h"
+#include "data/TeamPageAddress.h"
 #include "web/BrowserPages.h"
 
 #include <QComboBox>
@@ -218,7 +219,7 @@ void BrowserTab::tmsGClick()
     QString base;
     if (!shell_.runCommand([this, &base] { base = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A4")); }))
         return;
-    brMainGo(BrowserPages::kTeamsTitle, BrowserPages::teamPage(base, team), team);
+    brMainGo(BrowserPages::kTeamsTitle, TeamPageAddress::of(base, team), team);
 }
 
 void BrowserTab::placeTabs()

@@ -495,7 +495,8 @@ TEST(DemoLeagueRest, FantasyTeamsAndSettingsRows)
         ASSERT_EQ(rows.size(), 5);
         for (const QStringList& row : rows) ASSERT_EQ(row.size(), 22);
         for (int list : {0, 1}) {
-            EXPECT_TRUE(rows[list][1].startsWith(QStringLiteral("https://"))) << rows[list][1].toStdString();
+            EXPECT_TRUE(rows[list][1].startsWith(QStringLiteral("http://127.0.0.1:8765/"))) << rows[list][1].toStdString();
+            EXPECT_TRUE(rows[list][2].startsWith(QStringLiteral("https://"))) << rows[list][2].toStdString();
             const int selection = rows[list][21].toInt();
             EXPECT_GE(selection, 1);
             EXPECT_FALSE(rows[list][selection].isEmpty());

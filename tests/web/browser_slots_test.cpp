@@ -1,5 +1,6 @@
 // The browser tab's slots without widgets: packing of the tabs, closing, the ninth page, the
 // slot number in a control's name, and the captions and team pages it opens.
+#include "data/TeamPageAddress.h"
 #include "web/BrowserPages.h"
 #include "web/BrowserSlots.h"
 
@@ -99,9 +100,9 @@ TEST(BrowserPagesTest, TeamCodesAndPages)
         {"New Orleans", "nor"},  {"San Antonio", "sas"}, {"New York", "nyk"},    {"New Jersey", "njn"},
         {"Boston", "bos"},       {"Ny", "ny"},           {"NEW YORK", "new"},
     };
-    for (const auto& [team, code] : cases) EXPECT_EQ(BrowserPages::teamCode(team), code) << team;
-    EXPECT_EQ(BrowserPages::teamPage("http://espn.go.com", "Phoenix"), "http://espn.go.com/nba/clubhouse?team=pho");
-    EXPECT_EQ(BrowserPages::teamPage("http://127.0.0.1:8765/teams/", "LA Lakers"),
+    for (const auto& [team, code] : cases) EXPECT_EQ(TeamPageAddress::code(team), code) << team;
+    EXPECT_EQ(TeamPageAddress::of("http://espn.go.com", "Phoenix"), "http://espn.go.com/nba/clubhouse?team=pho");
+    EXPECT_EQ(TeamPageAddress::of("http://127.0.0.1:8765/teams/", "LA Lakers"),
               "http://127.0.0.1:8765/teams/nba/clubhouse?team=lal");
 }
 
