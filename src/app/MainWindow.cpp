@@ -48,7 +48,8 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     auto* fantasy = new FantasyTab(*shell_);
     pages_->addTab(fantasy, QStringLiteral(" [Fantasy NBA]  "));
     pages_->addTab(analytics, QStringLiteral(" [Аналитика]  "));
-    pages_->addTab(new BrowserTab(*shell_), QStringLiteral(" [Браузер]  "));
+    auto* browser = new BrowserTab(*shell_);
+    pages_->addTab(browser, QStringLiteral(" [Браузер]  "));
 
     tools_ = new ToolsPanel(*shell_, mainPanel_);
     refresh_ = new RefreshPanel(*shell_, mainPanel_);
@@ -69,6 +70,8 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     // The games of the day: the top menu's button and the space bar anywhere in the window.
     connect(topMenu_->gamesToday(), &QPushButton::clicked, games, &GamesTab::GamesTClick);
     connect(this, &MainWindow::keyPreview, games, &GamesTab::keyPreview);
+    // The browser tab names the game of the calendar's current row.
+    connect(games, &GamesTab::calendarGameChanged, browser, &BrowserTab::showCalendarGame);
     // A standings row wants its team's roster: the teams tab shows it.
     connect(games, &GamesTab::rosterWanted, this, [this, teams](const QString& team) {
         teams->TeamRShow(team);

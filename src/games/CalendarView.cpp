@@ -8,6 +8,7 @@
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
 
@@ -28,6 +29,10 @@ CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QW
     model_->setCellRule([this, filterTeam = std::move(filterTeam)](const ResultSet& rows, int row, int column) {
         return GameMarks::calendarCell(rows, row, column, shell_.context().GamesDay,
                                        filterTeam ? filterTeam() : QString());
+    });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        const auto [home, away] = teamsOf(current.isValid() ? current.row() : -1, GameMarks::kCalendarHome);
+        emit currentGameChanged(home, away);
     });
     connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (!index.isValid()) return;

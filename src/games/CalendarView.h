@@ -45,6 +45,8 @@ public:
 signals:
     // A click on a cell: activate the teams of that row (DBGridEh21CellClick).
     void gameClicked(const QString& clicked, const QString& opponent);
+    // The current row moved: the home and away teams of its game (empty without a row).
+    void currentGameChanged(const QString& home, const QString& away);
 
 protected:
     // The grid fills the view under its caption.

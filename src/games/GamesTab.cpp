@@ -81,6 +81,7 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
                        game.clickedIndex = clicked;
                        game.opponentIndex = TeamActivation::selectTeam(headToHead_->secondTeam(), 1, game.opponent);
                    });
+    connect(calendar_, &CalendarView::currentGameChanged, this, &GamesTab::calendarGameChanged);
     connect(calendar_, &CalendarView::gameClicked, this,
             [this](const QString& clicked, const QString& opponent) {
                 shell_.runCommand([&] { shell_.teamActivation().run(clicked, opponent); });

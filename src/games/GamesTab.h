@@ -45,6 +45,8 @@ public:
 signals:
     // A double click on a standings row: the team's roster is wanted.
     void rosterWanted(const QString& team);
+    // The calendar's current game moved: its home and away teams.
+    void calendarGameChanged(const QString& home, const QString& away);
 
 private:
     void seasonResults();

@@ -1,8 +1,9 @@
 #include "lines/LineChartView.h"
 
 #include "lines/TeamChartSeries.h"
+#include "playerstats/ChartMarks.h"
+#include "settings/ChartLook.h"
 
-#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -17,7 +18,6 @@ LineChartView::LineChartView(QWidget* parent) : PannedChartView(new QChart, pare
     QChart* chart = this->chart();
     chart->setTitle(kFirstTitle);
     chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
 
     values_ = new QLineSeries(chart);
     values_->setObjectName(QStringLiteral("LS1"));
@@ -40,29 +40,22 @@ LineChartView::LineChartView(QWidget* parent) : PannedChartView(new QChart, pare
         s->attachAxis(left_);
     }
 
-    connect(chart, &QChart::plotAreaChanged, this, &LineChartView::placeLabels);
-    connect(bottom_, &QValueAxis::rangeChanged, this, &LineChartView::placeLabels);
-    connect(left_, &QValueAxis::rangeChanged, this, &LineChartView::placeLabels);
+    marks_ = new ChartMarks(chart, values_, ChartLook::kMarkBackground, kValueColour, this);
+    ChartLook::apply(chart);
 }
 
 void LineChartView::draw(const TeamChartSeries& series)
 {
     values_->clear();
     zeroLine_->clear();
-    qDeleteAll(labels_);
-    labels_.clear();
 
     double low = 0, high = 0;
+    QList<ChartMarks::Mark> marks;
     for (const TeamChartSeries::Point& p : series.values) {
         values_->append(p.x, p.y);
-        low = labels_.isEmpty() ? p.y : qMin(low, p.y);
-        high = labels_.isEmpty() ? p.y : qMax(high, p.y);
-        auto* label = new QGraphicsSimpleTextItem(p.label, chart());
-        QFont font = label->font();
-        font.setPixelSize(10);
-        label->setFont(font);
-        label->setBrush(kValueColour);
-        labels_.append(label);
+        low = marks.isEmpty() ? p.y : qMin(low, p.y);
+        high = marks.isEmpty() ? p.y : qMax(high, p.y);
+        marks << ChartMarks::Mark{QPointF(p.x, p.y), p.label};
     }
     zeroLine_->append(series.zeroLine);
     if (!series.zeroLine.isEmpty()) {
@@ -75,26 +68,9 @@ void LineChartView::draw(const TeamChartSeries& series)
     left_->applyNiceNumbers();
     bottom_->setRange(kFirstGame, kLastShownGame);
     chart()->setTitle(series.title.toHtmlEscaped());  // the title is read as rich text
-    placeLabels();
+    marks_->setMarks(marks);
 }
 
-QStringList LineChartView::labels() const
-{
-    QStringList texts;
-    for (const QGraphicsSimpleTextItem* label : labels_) texts << label->text();
-    return texts;
-}
-
-void LineChartView::placeLabels()
-{
-    const QRectF area = chart()->plotArea();
-    for (int i = 0; i < labels_.size() && i < values_->count(); ++i) {
-        const QPointF at = chart()->mapToPosition(values_->at(i), values_);
-        QGraphicsSimpleTextItem* label = labels_[i];
-        const QRectF box = label->boundingRect();
-        label->setPos(at.x() - box.width() / 2, at.y() - box.height() - 4);
-        label->setVisible(area.contains(at));
-    }
-}
+QStringList LineChartView::labels() const { return marks_->texts(); }
 
 } // namespace zorvex

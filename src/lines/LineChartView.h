@@ -4,15 +4,15 @@
 
 #include <QList>
 
-class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QValueAxis;
 
 namespace zorvex {
 
+class ChartMarks;
 struct TeamChartSeries;
 
-// A game-to-game line chart: the values LS1 with a label at every point, the zero line LS2,
+// A game-to-game line chart: the values LS1 with a mark at every point, the zero line LS2,
 // the bottom axis fixed on twelve games and panned sideways by dragging.
 class LineChartView : public PannedChartView {
     Q_OBJECT
@@ -27,17 +27,16 @@ public:
     QLineSeries* values() const { return values_; }
     QLineSeries* zeroLine() const { return zeroLine_; }
     QValueAxis* bottomAxis() const { return bottom_; }
-    // The label texts in point order.
+    // The mark texts in point order.
     QStringList labels() const;
+    const ChartMarks& marks() const { return *marks_; }
 
 private:
-    void placeLabels();
-
     QLineSeries* values_;
     QLineSeries* zeroLine_;
     QValueAxis* bottom_;
     QValueAxis* left_;
-    QList<QGraphicsSimpleTextItem*> labels_;
+    ChartMarks* marks_;
 };
 
 } // namespace zorvex

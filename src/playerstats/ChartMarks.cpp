@@ -17,8 +17,9 @@ constexpr qreal kPadding = 2;
 constexpr qreal kGap = 6;  // between a point and the bottom of its mark
 } // namespace
 
-ChartMarks::ChartMarks(QChart* chart, QXYSeries* series, const QColor& background, QObject* parent)
-    : QObject(parent), chart_(chart), series_(series), background_(background)
+ChartMarks::ChartMarks(QChart* chart, QXYSeries* series, const QColor& background, const QColor& textColour,
+                       QObject* parent)
+    : QObject(parent), chart_(chart), series_(series), background_(background), textColour_(textColour)
 {
     connect(chart_, &QChart::plotAreaChanged, this, &ChartMarks::layout);
     for (QAbstractAxis* axis : series_->attachedAxes())
@@ -39,6 +40,7 @@ void ChartMarks::setMarks(const QList<Mark>& marks)
         box->setZValue(10);
         auto* text = new QGraphicsSimpleTextItem(mark.text, box);
         text->setFont(font);
+        text->setBrush(textColour_);
         items_.append({mark.at, box, text});
     }
     layout();
@@ -46,7 +48,8 @@ void ChartMarks::setMarks(const QList<Mark>& marks)
 
 void ChartMarks::clear()
 {
-    for (const Item& item : items_) delete item.box;
+    if (chart_)
+        for (const Item& item : items_) delete item.box;
     items_.clear();
 }
 

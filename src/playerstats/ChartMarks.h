@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QChart>
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPointF>
 #include <QStringList>
 
-class QChart;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QXYSeries;
@@ -19,7 +20,8 @@ class ChartMarks : public QObject {
     Q_OBJECT
 public:
     // The chart's axes are attached to the series already.
-    ChartMarks(QChart* chart, QXYSeries* series, const QColor& background, QObject* parent = nullptr);
+    ChartMarks(QChart* chart, QXYSeries* series, const QColor& background, const QColor& textColour = Qt::black,
+               QObject* parent = nullptr);
     ~ChartMarks() override;
 
     struct Mark {
@@ -32,6 +34,7 @@ public:
     QStringList texts() const;
     // How many marks are shown now.
     int shownCount() const;
+    const QColor& background() const { return background_; }
 
 private:
     void layout();
@@ -41,9 +44,10 @@ private:
         QGraphicsRectItem* box;
         QGraphicsSimpleTextItem* text;
     };
-    QChart* chart_;
+    QPointer<QChart> chart_; // the view may delete its chart, and the marks with it, first
     QXYSeries* series_;
     QColor background_;
+    QColor textColour_;
     QList<Item> items_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "playerstats/ChartMarks.h"
+#include "settings/ChartLook.h"
 #include "playerstats/PannedChartView.h"
 #include "playerstats/PlayerStatsQueries.h"
 
@@ -112,7 +113,8 @@ PlayerChartsPage::PlayerChartsPage(Shell& shell, QWidget* parent) : QWidget(pare
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
-    marks_ = new ChartMarks(chart_, gameToGame_, QColor(238, 238, 241), this);
+    marks_ = new ChartMarks(chart_, gameToGame_, ChartLook::kMarkBackground, Qt::black, this);
+    ChartLook::apply(chart_);
     auto* view = new PannedChartView(chart_, this);
     view->setObjectName(QStringLiteral("PlCh"));
     view->setGeometry(kSideWidth + 14, 4, 1010 - kSideWidth - 14, 630);

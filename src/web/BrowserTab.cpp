@@ -86,11 +86,11 @@ BrowserTab::BrowserTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     progress_->setRange(0, 100);
     progress_->hide();
 
-    // The game of the calendar; its button has no action yet.
+    // The game of the calendar's current row; its button has no action yet.
     label(this, QStringLiteral("sLabel153"), QStringLiteral("Матч :"), QRect(kColumnLeft, 316, kColumnWidth, 16), true);
-    label(this, QStringLiteral("DBText2"), QString(), QRect(kColumnLeft, 334, 80, 16));
+    homeTeam_ = label(this, QStringLiteral("DBText2"), QString(), QRect(kColumnLeft, 334, 80, 16));
     label(this, QStringLiteral("sLabel154"), QStringLiteral("-"), QRect(kColumnLeft + 84, 334, 8, 16));
-    label(this, QStringLiteral("DBText3"), QString(), QRect(kColumnLeft + 94, 334, 80, 16));
+    awayTeam_ = label(this, QStringLiteral("DBText3"), QString(), QRect(kColumnLeft + 94, 334, 80, 16));
     button(this, QStringLiteral("liveG"), QStringLiteral("Загрузить"), QRect(kColumnLeft, 354, 90, 24));
     QLabel* hint = label(this, QStringLiteral("sLabel155"), QStringLiteral("*Матч выбирается в календаре (пробел)"),
                          QRect(kColumnLeft, 382, kColumnWidth, 32));
@@ -206,6 +206,12 @@ void BrowserTab::sButton14Click()
 {
     for (int slot = 0; slot < BrowserSlots::kCount; ++slot)
         if (slots_.isOpen(slot)) brClose(slot);
+}
+
+void BrowserTab::showCalendarGame(const QString& home, const QString& away)
+{
+    homeTeam_->setText(home);
+    awayTeam_->setText(away);
 }
 
 void BrowserTab::porGClick() { brMainGo(BrowserPages::kPortalTitle, portals_->currentText()); }

@@ -32,6 +32,9 @@ public:
     void brShow(int slot);
     void brClose(int slot);
 
+    // The game of the season calendar's current row: DBText2 and DBText3.
+    void showCalendarGame(const QString& home, const QString& away);
+
     void porGClick();
     void injGClick();
     void tmsGClick();
@@ -62,6 +65,8 @@ private:
     QComboBox* injuries_;
     QComboBox* teams_;
     QLabel* teamsCaption_;
+    QLabel* homeTeam_;
+    QLabel* awayTeam_;
     QProgressBar* progress_;
     QFrame* menu_;
     QFrame* web_;

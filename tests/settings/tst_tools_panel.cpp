@@ -7,12 +7,19 @@
 #include "data/LeagueDatabase.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
+#include "lines/LineChartView.h"
+#include "playerstats/ChartMarks.h"
+#include "playerstats/PlayerChartsPage.h"
+#include "settings/ChartLook.h"
 #include "settings/ColourShift.h"
 #include "settings/ThemeCatalog.h"
 #include "settings/ToolsPanel.h"
 #include "support/StartedWindow.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -147,6 +154,27 @@ private slots:
         control<QPushButton>("ButtonGridColor")->click();
         QCOMPARE(fixedColour(grid), QColor(0xEF, 0xEF, 0xEF));
         QVERIFY(w->notifier().lines().isEmpty());
+    }
+
+    void bothChartsHaveTheLookOfTheSettingsInEveryTheme()
+    {
+        auto* team = control<LineChartView>("LACh");
+        auto* player = control<QChartView>("PlCh");
+        auto* playerPage = qobject_cast<PlayerChartsPage*>(player->parentWidget());
+        QVERIFY(playerPage);
+        QCOMPARE(team->marks().background(), QColor(Qt::white));
+        QCOMPARE(playerPage->marks().background(), QColor(Qt::white));
+        for (int theme = 0; theme < 2; ++theme) {
+            control<QComboBox>("ComboBox115")->setCurrentIndex(theme);
+            for (QChartView* view : {static_cast<QChartView*>(team), player}) {
+                QChart* chart = view->chart();
+                QCOMPARE(chart->backgroundBrush().color(), QColor(0xF4, 0xF4, 0xF4));
+                QCOMPARE(chart->titleFont().family(), QString("Bell MT"));
+                QCOMPARE(chart->axes(Qt::Horizontal).size(), 1);
+                QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
+                for (QAbstractAxis* axis : chart->axes()) QCOMPARE(axis->gridLinePen().style(), Qt::DotLine);
+            }
+        }
     }
 
     void aThemeWithoutSaveIsForgottenAtTheNextStart()

@@ -1,6 +1,8 @@
 // The browser tab on the hand-made league with pages served on 127.0.0.1: the tabs' places and
 // colours as pages open and close, the captions, the team pages and the ninth page.
 #include "app/MainWindow.h"
+#include "grid/ResultSetModel.h"
+#include "support/GridReading.h"
 #include "support/StartedWindow.h"
 #include "support/TinyHttpServer.h"
 #include "web/BrowserSlots.h"
@@ -14,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -144,6 +147,27 @@ private slots:
         for (int slot = 0; slot < BrowserSlots::kCount; ++slot) QCOMPARE(left(slot), -500);
         QVERIFY(w->window().findChild<QFrame*>("forBRWeb")->findChildren<QWebEngineView*>().isEmpty());
         QCOMPARE(tab->shownSlot(), -1);
+    }
+
+    void theLiveGameNamesTheHomeAndAwayTeamsOfTheCalendarsCurrentRow()
+    {
+        auto* calendar = w->control<QTableView>("DBGridEh21");
+        ResultSetModel* model = testviews::gridModel(&w->window(), "DBGridEh21");
+        QVERIFY(model && model->rowCount() > 2);
+        auto shown = [this] {
+            return testviews::labelText(&w->window(), "DBText2") + " - " + testviews::labelText(&w->window(), "DBText3");
+        };
+        auto game = [&](int row) {
+            return testviews::shownText(model, row, 2).trimmed() + " - " + testviews::shownText(model, row, 3).trimmed();
+        };
+        // After the start-up the calendar stands on the working date.
+        QVERIFY(calendar->currentIndex().isValid());
+        QCOMPARE(shown(), game(calendar->currentIndex().row()));
+        // Any move of the current row, by a click on the away team too, names home first.
+        for (int row : {0, 2}) {
+            calendar->setCurrentIndex(model->index(row, 3));
+            QCOMPARE(shown(), game(row));
+        }
     }
 
     void teamPagesUseTheServiceBaseAndTheTeamCode()
