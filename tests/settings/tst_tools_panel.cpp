@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -173,6 +175,18 @@ private slots:
                 QCOMPARE(chart->axes(Qt::Horizontal).size(), 1);
                 QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
                 for (QAbstractAxis* axis : chart->axes()) QCOMPARE(axis->gridLinePen().style(), Qt::DotLine);
+                // The title stands on a white box of its own size.
+                QList<QGraphicsTextItem*> texts;
+                for (QGraphicsItem* item : chart->childItems())
+                    if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->font().family() == "Bell MT")
+                        texts << text;
+                QCOMPARE(texts.size(), 1);
+                QGraphicsTextItem* title = texts.first();
+                QCOMPARE(title->childItems().size(), 1);
+                auto* box = qgraphicsitem_cast<QGraphicsRectItem*>(title->childItems().first());
+                QVERIFY(box);
+                QCOMPARE(box->brush().color(), QColor(Qt::white));
+                QCOMPARE(box->rect(), title->boundingRect());
             }
         }
     }
