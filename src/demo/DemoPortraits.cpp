@@ -3,7 +3,7 @@
 #include "data/LeagueDatabase.h"
 #include "data/ResultSet.h"
 #include "demo/DemoSite.h"
-#include "grid/TeamBadge.h"
+#include "colours/TeamColours.h"
 
 #include <QDir>
 #include <QHash>
@@ -95,7 +95,7 @@ QImage DemoPortraits::draw(const QColor& jersey, int number)
         numberPath.addPath(digitPath(digits.at(i).digitValue(),
                                      QRectF(60 - width / 2 + i * (digitWidth + gap), 92, digitWidth, digitHeight)));
     p.setPen(QPen(shade, 1));
-    p.setBrush(TeamBadge::textColor(jersey));
+    p.setBrush(TeamColours::textColor(jersey));
     p.drawPath(numberPath);
     p.end();
     return image;
@@ -114,7 +114,7 @@ int DemoPortraits::write(const QString& dataRoot, const QString& league)
     const ResultSet teams = database.read().query(QStringLiteral("Select BTADR from db1 Order by BTADR"));
     QHash<qint64, QColor> colours;
     for (int r = 0; r < teams.rowCount(); ++r)
-        colours.insert(teams.value(r, 0).toInt(), TeamBadge::color(r, teams.rowCount()));
+        colours.insert(teams.value(r, 0).toInt(), TeamColours::color(r, teams.rowCount()));
 
     const ResultSet players = database.read().query(QStringLiteral("Select BADR, PTADR, BNumber from plb Order by BADR"));
     for (int r = 0; r < players.rowCount(); ++r) {

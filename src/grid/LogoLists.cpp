@@ -1,6 +1,7 @@
 #include "grid/LogoLists.h"
 
 #include "data/ResultSet.h"
+#include "colours/TeamColours.h"
 #include "grid/TeamBadge.h"
 #include "grid/TeamCodes.h"
 
@@ -37,7 +38,7 @@ void LogoLists::setTeams(const QString& league, const std::vector<TeamLogo>& tea
                  sorted.end());
     for (size_t i = 0; i < sorted.size(); ++i) {
         const TeamLogo& team = sorted[i];
-        const QColor color = TeamBadge::color(int(i), int(sorted.size()));
+        const QColor color = TeamColours::color(int(i), int(sorted.size()));
         const QString code = TeamCodes::code(team.name);
         colors_[wnba].insert(team.key, color);
         codes_[wnba].insert(team.key, code);

@@ -1,24 +1,12 @@
 #include "grid/TeamBadge.h"
 
+#include "colours/TeamColours.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace zorvex {
-
-QColor TeamBadge::color(int index, int count)
-{
-    const int n = qMax(1, count);
-    const int hue = int((qint64(index % n) * 360) / n);
-    const int lightness = index % 2 == 0 ? 95 : 140;
-    return QColor::fromHsl(hue % 360, 190, lightness);
-}
-
-QColor TeamBadge::textColor(const QColor& background)
-{
-    const int luma = (background.red() * 299 + background.green() * 587 + background.blue() * 114) / 1000;
-    return luma < 150 ? QColor(255, 255, 255) : QColor(0, 0, 0);
-}
 
 QPixmap TeamBadge::draw(const QString& code, const QString& teamName, const QColor& color, QSize size)
 {
@@ -42,7 +30,7 @@ QPixmap TeamBadge::draw(const QString& code, const QString& teamName, const QCol
     while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(code) > size.width() - 3)
         font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
-    p.setPen(textColor(color));
+    p.setPen(TeamColours::textColor(color));
 
     if (!large) {
         p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, code);

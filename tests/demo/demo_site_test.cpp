@@ -6,7 +6,7 @@
 #include "demo/DemoSite.h"
 #include "details/PhotoFetch.h"
 #include "details/ProfileRules.h"
-#include "grid/TeamBadge.h"
+#include "colours/TeamColours.h"
 #include "support/DemoLeagues.h"
 #include "support/PageServer.h"
 
@@ -173,7 +173,7 @@ TEST(DemoSite, EveryPlayerHasAPortraitInHisTeamsColourAndNumber)
             ASSERT_FALSE(image.isNull()) << p[0].toStdString();
             EXPECT_EQ(image.size(), QSize(DemoPortraits::kWidth, DemoPortraits::kHeight));
             // The jersey beside the number carries the logo colour of the team.
-            const QColor expected = TeamBadge::color(p[1].toInt() - 1, int(teams));
+            const QColor expected = TeamColours::color(p[1].toInt() - 1, int(teams));
             const QColor shirt = image.pixelColor(36, 110);
             EXPECT_LE(std::abs(shirt.red() - expected.red()) + std::abs(shirt.green() - expected.green()) +
                           std::abs(shirt.blue() - expected.blue()),
