@@ -77,6 +77,8 @@ Connection::Connection(const QString& file, Mode mode) : file_(file), mode_(mode
 Connection::~Connection()
 {
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    translator_.reset();
+    catalog_.reset();  // its statements end before the connection
     sqlite3_close(db_);
 }
 

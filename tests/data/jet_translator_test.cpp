@@ -70,7 +70,12 @@ public:
         catalog_ = std::make_unique<SqliteCatalog>(db_);
         translator_ = std::make_unique<JetTranslator>(*catalog_);
     }
-    ~JetLeague() { sqlite3_close(db_); }
+    ~JetLeague()
+    {
+        translator_.reset();
+        catalog_.reset();  // its statements end before the connection
+        sqlite3_close(db_);
+    }
 
     sqlite3* db() const { return db_; }
     JetTranslation translate(const std::string& jet) const { return translator_->translate(QString::fromStdString(jet)); }
