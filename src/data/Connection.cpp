@@ -76,7 +76,7 @@ Connection::Connection(const QString& file, Mode mode) : file_(file), mode_(mode
 
 Connection::~Connection()
 {
-    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    clearCaches();
     translator_.reset();
     catalog_.reset();  // its statements end before the connection
     sqlite3_close(db_);
@@ -95,29 +95,94 @@ void Connection::exec(const char* sql)
 const JetTranslation& Connection::translation(const QString& jetText)
 {
     auto it = translations_.find(jetText);
-    if (it == translations_.end()) it = translations_.emplace(jetText, translator_->translate(jetText)).first;
-    return it->second;
+    if (it != translations_.end()) return it->second;
+    JetTranslation t = translator_->translate(jetText, JetTranslator::Values::Bound);
+    // Such a text is one of many of its statement: the statement is kept, not the text.
+    if (!t.parameters.empty()) {
+        single_ = std::move(t);
+        return single_;
+    }
+    return translations_.emplace(jetText, std::move(t)).first->second;
+}
+
+int Connection::authorize(void* connection, int action, const char* first, const char* second, const char*,
+                          const char*)
+{
+    OutsideStatementRules* rules = static_cast<Connection*>(connection)->checking_;
+    return rules ? rules->decide(action, first, second) : SQLITE_OK;
 }
 
 sqlite3_stmt* Connection::statement(const QString& jetText, const JetTranslation& t)
 {
-    if (!rules_) {
-        auto it = statements_.find(t.sql);
-        if (it != statements_.end()) {
-            sqlite3_reset(it->second);
-            return it->second;
-        }
+    // The program's own statements are kept; of the outside ones only those with bound values,
+    // which serve every record of their table and fields, and a bounded number of them.
+    constexpr size_t kOutsideStatementsKept = 64;
+    auto& kept = rules_ ? outsideStatements_ : statements_;
+    const bool keep = !rules_ || !t.parameters.empty();
+    if (rules_) {
+        // Checked from its preparation to its end: a kept statement that SQLite prepares again
+        // while it runs (the tables changed) is checked again.
+        rules_->begin(t.kind == JetTranslation::Kind::CreateTable);
+        checking_ = rules_;
     }
     sqlite3_stmt* stmt = nullptr;
-    if (rules_) rules_->install(db_, t.kind == JetTranslation::Kind::CreateTable);
-    if (sqlite3_prepare_v2(db_, t.sql.c_str(), int(t.sql.size()), &stmt, nullptr) != SQLITE_OK) {
-        const QString message = failureMessage();
-        sqlite3_finalize(stmt);
-        if (rules_) OutsideStatementRules::uninstall(db_);
-        throw DatabaseError(jetText, message);
+    if (keep) {
+        const auto it = kept.find(t.sql);
+        if (it != kept.end()) {
+            stmt = it->second;
+            sqlite3_reset(stmt);
+        }
     }
-    if (!rules_) statements_.emplace(t.sql, stmt);
+    if (!stmt) {
+        if (sqlite3_prepare_v2(db_, t.sql.c_str(), int(t.sql.size()), &stmt, nullptr) != SQLITE_OK) {
+            const QString message = failureMessage();
+            sqlite3_finalize(stmt);
+            checking_ = nullptr;
+            throw DatabaseError(jetText, message);
+        }
+        if (keep) {
+            if (rules_ && outsideStatements_.size() >= kOutsideStatementsKept) dropOutsideStatements();
+            kept.emplace(t.sql, stmt);
+        }
+    }
+    bind(stmt, t.parameters, jetText);
     return stmt;
+}
+
+void Connection::bind(sqlite3_stmt* stmt, const std::vector<Value>& values, const QString& jetText)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Value& v = values[i];
+        const int n = int(i) + 1;
+        int rc;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, n);
+        } else if (v.isInteger()) {
+            rc = sqlite3_bind_int64(stmt, n, v.toInt());
+        } else if (v.isReal()) {
+            rc = sqlite3_bind_double(stmt, n, v.toDouble());
+        } else {
+            const QByteArray text = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, n, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            const QString message = sqliteMessage(db_);
+            done(stmt);
+            throw DatabaseError(jetText, message);
+        }
+    }
+}
+
+bool Connection::isKeptOutside(sqlite3_stmt* stmt) const
+{
+    const auto it = outsideStatements_.find(sqlite3_sql(stmt));
+    return it != outsideStatements_.end() && it->second == stmt;
+}
+
+void Connection::dropOutsideStatements()
+{
+    for (auto& [sql, stmt] : outsideStatements_) sqlite3_finalize(stmt);
+    outsideStatements_.clear();
 }
 
 QString Connection::failureMessage() const
@@ -131,9 +196,9 @@ void Connection::done(sqlite3_stmt* stmt)
 {
     sqlite3_reset(stmt);
     if (!rules_) return;
-    // Outside statements are not kept, and their rules end with them.
-    sqlite3_finalize(stmt);
-    OutsideStatementRules::uninstall(db_);
+    // The rules end with the outside statement, and the statement with them unless it is kept.
+    checking_ = nullptr;
+    if (!isKeptOutside(stmt)) sqlite3_finalize(stmt);
 }
 
 int Connection::step(sqlite3_stmt* stmt, const QString& jetText)
@@ -251,7 +316,17 @@ void Connection::indexSeasonTables(const std::vector<std::string>& tables)
 void Connection::setOutsideRules(OutsideStatementRules* rules)
 {
     rules_ = rules;
-    if (!rules_) OutsideStatementRules::uninstall(db_);
+    checking_ = nullptr;
+    if (!rules_) return;
+    if (!authorizerSet_) {
+        sqlite3_set_authorizer(db_, &Connection::authorize, this);
+        authorizerSet_ = true;
+    }
+    // What a statement may delete was checked when it was prepared.
+    if (rules_->deletableTables() != outsideStatementsTables_) {
+        dropOutsideStatements();
+        outsideStatementsTables_ = rules_->deletableTables();
+    }
 }
 
 void Connection::beginTransaction()
@@ -270,6 +345,12 @@ void Connection::rollback()
 }
 
 void Connection::clearCaches()
+{
+    clearTextCaches();
+    dropOutsideStatements();
+}
+
+void Connection::clearTextCaches()
 {
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
     statements_.clear();

@@ -16,7 +16,8 @@ namespace zorvex {
 class OutsideStatementRules;
 
 // One connection to a league file. Every text is a Jet-dialect statement, translated
-// (cached by text) and run as a reused prepared statement.
+// (cached by text) and run as a reused prepared statement. An INSERT of one row of plain
+// values is one prepared statement for its table and fields, its values bound each time.
 class Connection {
 public:
     enum class Mode { ReadOnly, ReadWrite };
@@ -44,7 +45,9 @@ public:
     JetTranslation::Kind kindOf(const QString& jetText) { return translation(jetText).kind; }
 
     // Statements that come from outside (refresh pages) are prepared under these rules while
-    // they are set (null: the program's own statements). A refusal names its reason.
+    // they are set (null: the program's own statements). A refusal names its reason. The
+    // prepared INSERTs of plain values are kept for the next page under rules with the same
+    // deletable tables; SQLite prepares them again, under the rules, when the tables change.
     void setOutsideRules(OutsideStatementRules* rules);
 
     // Why this connection does not change data, for its errors (a read-only league folder).
@@ -56,6 +59,10 @@ public:
 
     // Forgets cached translations and statements (after the tables change).
     void clearCaches();
+    // Forgets the translations and statements kept for single texts but keeps the prepared
+    // INSERTs whose values are bound, which serve every text of their table and fields
+    // (between refresh pages, whose texts are their own).
+    void clearTextCaches();
 
     sqlite3* handle() const { return db_; }
     const QString& file() const { return file_; }
@@ -67,6 +74,14 @@ private:
     // Steps a prepared statement once; throws DatabaseError with the text on failure.
     int step(sqlite3_stmt* stmt, const QString& jetText);
     void done(sqlite3_stmt* stmt);
+    void bind(sqlite3_stmt* stmt, const std::vector<Value>& values, const QString& jetText);
+    bool isKeptOutside(sqlite3_stmt* stmt) const;
+    void dropOutsideStatements();
+    // The one authorizer of the connection: the rules of the outside statement being prepared
+    // or run decide, anything else is allowed. It stays installed, since installing one makes
+    // SQLite prepare every kept statement again.
+    static int authorize(void* connection, int action, const char* first, const char* second, const char*,
+                         const char*);
     // What the database said of the last failure, with the outside rules' reason when they refused.
     QString failureMessage() const;
     void exec(const char* sql);
@@ -79,7 +94,13 @@ private:
     std::unique_ptr<JetTranslator> translator_;
     std::unordered_map<QString, JetTranslation> translations_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    JetTranslation single_;  // the translation of a text whose values are bound: kept by its statement, not its text
     OutsideStatementRules* rules_ = nullptr;
+    OutsideStatementRules* checking_ = nullptr;  // the rules of the outside statement being prepared or run
+    bool authorizerSet_ = false;
+    // Prepared outside INSERTs of bound values, checked under rules with these deletable tables.
+    std::unordered_map<std::string, sqlite3_stmt*> outsideStatements_;
+    QStringList outsideStatementsTables_;
     QString changesRefused_;
 };
 

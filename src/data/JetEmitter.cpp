@@ -82,6 +82,19 @@ const char* declaredType(const std::string& jetType)
     return nullptr;
 }
 
+// The values of a row when every one is plain; empty otherwise.
+std::vector<Value> plainValues(const std::vector<JetExprPtr>& row)
+{
+    std::vector<Value> values;
+    values.reserve(row.size());
+    for (const JetExprPtr& e : row) {
+        std::optional<Value> v = jetPlainValue(*e);
+        if (!v) return {};
+        values.push_back(std::move(*v));
+    }
+    return values;
+}
+
 } // namespace
 
 std::vector<JetColumnInfo> JetEmitter::tableColumns(const std::string& table, int offset) const
@@ -333,6 +346,8 @@ JetTranslation JetEmitter::emitInsert(const JetStatement& s)
         target.push_back(it->name);
     }
     const size_t count = target.empty() ? columns.size() : target.size();
+    JetTranslation t;
+    t.kind = JetTranslation::Kind::Insert;
     std::string sql = "INSERT INTO " + jetQuoteName(s.table);
     if (!target.empty()) {
         sql += " (";
@@ -353,13 +368,15 @@ JetTranslation JetEmitter::emitInsert(const JetStatement& s)
             if (row.size() != count)
                 fail(row.empty() ? -1 : row.front()->offset, "INSERT INTO " + s.table + ": " + std::to_string(row.size())
                                                                  + " values for " + std::to_string(count) + " fields");
+            if (valuesBound_ && s.values.size() == 1) t.parameters = plainValues(row);
             sql += r ? ", (" : "(";
-            for (size_t i = 0; i < row.size(); ++i) sql += (i ? ", " : "") + emitExpr(*row[i], none, Context::Value).sql;
+            for (size_t i = 0; i < row.size(); ++i) {
+                sql += i ? ", " : "";
+                sql += t.parameters.empty() ? emitExpr(*row[i], none, Context::Value).sql : "?" + std::to_string(i + 1);
+            }
             sql += ")";
         }
     }
-    JetTranslation t;
-    t.kind = JetTranslation::Kind::Insert;
     t.sql = std::move(sql);
     return t;
 }

@@ -4,6 +4,7 @@
 #include "data/JetScope.h"
 #include "data/JetTranslator.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     JetEmitter(const SchemaCatalog& catalog, const std::string& text) : catalog_(catalog), text_(text) {}
 
     JetTranslation translate(const JetStatement& statement);
+    // An INSERT of one row of plain values leaves them out of the text as parameters.
+    void setValuesBound(bool bound) { valuesBound_ = bound; }
 
     // Where a value stands: a condition (WHERE, HAVING, ON, operands of AND/OR/NOT there)
     // keeps comparisons plain; a value turns them into -1/0.
@@ -62,6 +65,7 @@ private:
 
     const SchemaCatalog& catalog_;
     const std::string& text_;
+    bool valuesBound_ = false;
     std::unordered_map<const JetSource*, std::string> subquerySql_;
 };
 
@@ -71,6 +75,10 @@ bool jetIsPredicate(const JetExpr& e);
 // Structural equality, names compared without regard to case.
 bool jetSameExpr(const JetExpr& a, const JetExpr& b);
 ColumnKind jetColumnKind(JetType type);
+// The value a plain literal stands for (a number, text, date, Null, True/False, a sign before a
+// number, in parentheses or not), exactly as SQLite would read it from the text; nullopt for
+// any other expression.
+std::optional<Value> jetPlainValue(const JetExpr& e);
 // The type of a value that is one of two (IIf, the parts of a UNION).
 JetType jetCommonType(JetType a, JetType b);
 

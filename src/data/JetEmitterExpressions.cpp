@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <strings.h>
 
 namespace zorvex {
@@ -51,9 +53,60 @@ JetType numberLiteralType(const std::string& text)
     return errno == ERANGE ? JetType::Real : JetType::Integer;
 }
 
+const JetExpr& unwrapParens(const JetExpr& e)
+{
+    const JetExpr* x = &e;
+    while (x->kind == JetExpr::Kind::Paren) x = x->args[0].get();
+    return *x;
+}
+
+// A number literal's value as SQLite reads the literal: whole numbers that fit 64 bits are
+// integers, others reals (the nearest double to the text); nullopt past a double's range.
+std::optional<Value> numberValue(const std::string& text)
+{
+    const char* const end = text.data() + text.size();
+    if (numberLiteralType(text) == JetType::Integer) {
+        std::int64_t whole = 0;
+        const auto [stop, error] = std::from_chars(text.data(), end, whole);
+        if (error == std::errc() && stop == end) return Value(whole);
+        return std::nullopt;
+    }
+    double real = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, real);
+    if (error == std::errc() && stop == end) return Value(real);
+    return std::nullopt;
+}
+
 } // namespace
 
 JetType jetCommonType(JetType a, JetType b) { return commonType(a, b); }
+
+std::optional<Value> jetPlainValue(const JetExpr& e)
+{
+    switch (e.kind) {
+    case JetExpr::Kind::Number: return numberValue(e.text);
+    case JetExpr::Kind::String:
+    case JetExpr::Kind::Date: return Value(QString::fromStdString(e.text));  // dates as the ISO text they are stored as
+    case JetExpr::Kind::Null: return Value();
+    case JetExpr::Kind::Boolean: return Value(std::int64_t(e.text == "true" ? -1 : 0));
+    case JetExpr::Kind::Paren: return jetPlainValue(*e.args[0]);
+    case JetExpr::Kind::Unary: {
+        if (e.text != "-" && e.text != "+") return std::nullopt;
+        const std::optional<Value> v = jetPlainValue(*e.args[0]);
+        if (!v || !v->isNumber()) return std::nullopt;
+        if (e.text == "+") return v;
+        // SQLite reads a minus before 9223372036854775808 as the least integer, and turns the
+        // negation of that integer into a real.
+        const JetExpr& operand = unwrapParens(*e.args[0]);
+        if (operand.kind == JetExpr::Kind::Number && operand.text.find_first_not_of('0') != std::string::npos
+            && operand.text.substr(operand.text.find_first_not_of('0')) == "9223372036854775808")
+            return Value(std::numeric_limits<std::int64_t>::min());
+        if (v->isInteger() && v->toInt() == std::numeric_limits<std::int64_t>::min()) return Value(-double(v->toInt()));
+        return v->isInteger() ? Value(-v->toInt()) : Value(-v->toDouble());
+    }
+    default: return std::nullopt;
+    }
+}
 
 bool jetIsPredicate(const JetExpr& e)
 {

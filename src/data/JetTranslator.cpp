@@ -8,13 +8,14 @@
 
 namespace zorvex {
 
-JetTranslation JetTranslator::translate(const QString& jetText) const
+JetTranslation JetTranslator::translate(const QString& jetText, Values values) const
 {
     const std::string text = jetText.toStdString();
     try {
         JetParser parser(text);
         const JetStatement statement = parser.parseStatement();
         JetEmitter emitter(catalog_, text);
+        emitter.setValuesBound(values == Values::Bound);
         return emitter.translate(statement);
     } catch (const JetError& error) {
         throw DatabaseError(jetText, QString::fromStdString(error.what()));

@@ -19,6 +19,7 @@ struct JetTranslation {
     std::vector<QString> columnNames;      // result column names as Jet names them (selects only)
     std::vector<ColumnKind> columnKinds;   // kind of each result column where known, else Unknown
     std::vector<std::string> createdTables; // tables a CREATE TABLE makes (lower case)
+    std::vector<Value> parameters;         // the values of ?1, ?2 ... where they were left out of the text
 };
 
 // Translates the query texts of the views (the dialect of the dBase driver) to SQLite.
@@ -27,8 +28,13 @@ class JetTranslator {
 public:
     explicit JetTranslator(const SchemaCatalog& catalog) : catalog_(catalog) {}
 
+    // Where the values of an INSERT go. Bound: an INSERT of one row of plain values (numbers,
+    // texts, dates, Null, True/False, a sign before a number) leaves them out of the text as
+    // parameters, so that every such INSERT into the same table and fields is one statement.
+    enum class Values { InText, Bound };
+
     // Throws DatabaseError (original text + reason) for text it cannot accept.
-    JetTranslation translate(const QString& jetText) const;
+    JetTranslation translate(const QString& jetText, Values values = Values::InText) const;
 
     // Installs the functions the translated texts call (jet_round, jet_str, ...) on a connection.
     static void registerFunctions(sqlite3* db);

@@ -57,9 +57,14 @@ OutsideStatementRules::OutsideStatementRules(QStringList deletableTables) : dele
 
 void OutsideStatementRules::install(sqlite3* db, bool creatingTable)
 {
+    begin(creatingTable);
+    sqlite3_set_authorizer(db, authorize, this);
+}
+
+void OutsideStatementRules::begin(bool creatingTable)
+{
     creatingTable_ = creatingTable;
     refusal_.clear();
-    sqlite3_set_authorizer(db, authorize, this);
 }
 
 void OutsideStatementRules::uninstall(sqlite3* db) { sqlite3_set_authorizer(db, nullptr, nullptr); }

@@ -23,6 +23,9 @@ public:
     // is a CREATE, which writes its row of the schema table before what it creates is checked.
     void install(sqlite3* db, bool creatingTable);
     static void uninstall(sqlite3* db);
+    // Readies the rules for the next statement where the caller's own authorizer consults
+    // decide(): install() without installing.
+    void begin(bool creatingTable);
 
     // Why the statement under the rules was refused; empty when it was not.
     const QString& refusal() const { return refusal_; }

@@ -38,9 +38,9 @@ PageTransaction::PageTransaction(Connection& write, const RefreshTarget& target,
 PageTransaction::Result PageTransaction::run(const Value& key, const QVector<RefreshRecord>& records)
 {
     message_.clear();
-    // Every page brings texts of its own (the mark names the key): keep no statements of
-    // earlier pages, so the caches stay small.
-    const auto clearCaches = qScopeGuard([this] { write_.clearCaches(); });
+    // Every page brings texts of its own (the mark names the key): keep no texts of earlier
+    // pages, so the caches stay small; the prepared INSERTs of the records serve every page.
+    const auto clearCaches = qScopeGuard([this] { write_.clearTextCaches(); });
     int recordNumber = 0;  // the record being run; 0 outside the records
     QString budgetEnd;
     bool stopped = false;

@@ -71,6 +71,26 @@ TEST_F(RefreshLoaderTest, StatementRecordsRunAsTheyStand)
     EXPECT_EQ(stdOf(9), 1);
 }
 
+TEST_F(RefreshLoaderTest, ATableAPageCreatesTakesRowsOnThatPageAndTheNext)
+{
+    // The new table has three fields where the line table has four: its rows go in by its own
+    // columns, read after it was made; the line rows of the next page still go in by theirs.
+    addGame(10, "2008-01-12");
+    page("9", {refreshRecord('3', kLineRow),
+               refreshRecord('0', "Create table ls03 (LGkey INTEGER, LSTEAMADR INTEGER, GFora INTEGER)"),
+               refreshRecord('0', "Insert into ls03 Values (9, 4, -35)")});
+    page("10", {refreshRecord('3', "10,2,12,2010"), refreshRecord('0', "Insert into ls03 Values (10, 2, 12)"),
+                refreshRecord('0', "Insert into ls03 (LGkey, GFora) Values (10, 7)")});
+    const Run run = load();
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished) << run.events.join('\n').toStdString();
+    EXPECT_EQ(run.result.loaded, 2);
+    EXPECT_EQ(number("Select Count(*) from ls02 Where LGkey In (9, 10)"), 2);
+    EXPECT_EQ(number("Select GTotal from ls02 Where LGkey = 10"), 2010);
+    EXPECT_EQ(number("Select Count(*) from ls03"), 3);
+    EXPECT_EQ(number("Select Sum(GFora) from ls03"), -16);
+    EXPECT_EQ(number("Select Count(*) from ls03 Where LSTEAMADR Is Null"), 1);
+}
+
 TEST_F(RefreshLoaderTest, ThreeGamesWithPagesForTheFirstTwo)
 {
     addGame(10, "2008-01-12");
