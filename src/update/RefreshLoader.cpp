@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -124,14 +125,21 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
     auto address = [&](int index) {
         return RefreshPageFetcher::pageAddress(target.serverBase, target.league, keys[size_t(index)].toString());
     };
-    int ticket = fetcher_.start(address(0));
-    const auto dropNext = qScopeGuard([&] {
-        if (ticket > 0) fetcher_.drop(ticket);
+    // Pages are asked for a few games ahead, so that the server's answers overlap each other
+    // and the database work; what is still on its way when the run ends is given up.
+    std::deque<int> tickets;
+    int asked = 0;
+    auto askAhead = [&] {
+        while (asked < result.total && int(tickets.size()) < kPagesAhead) tickets.push_back(fetcher_.start(address(asked++)));
+    };
+    const auto dropAsked = qScopeGuard([&] {
+        for (const int ticket : tickets) fetcher_.drop(ticket);
     });
+    askAhead();
     for (int n = 1; n <= result.total; ++n) {
         const Value& key = keys[size_t(n - 1)];
-        const RefreshPage page = fetcher_.wait(ticket);
-        ticket = 0;
+        const RefreshPage page = fetcher_.wait(tickets.front());
+        tickets.pop_front();
         if (page.failure == RefreshPage::Failure::Cancelled || cancelled_) {
             result.outcome = Outcome::Cancelled;
             return result;
@@ -143,8 +151,7 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
                                                                     : kNoMoreData + QLatin1Char('\n') + page.error);
             break;
         }
-        // The next page loads while this one goes into the database.
-        if (n < result.total) ticket = fetcher_.start(address(n));
+        askAhead();
         const QVector<RefreshRecord> records = RefreshPageParser::records(page.markup);
         const QString refusal = RefreshPageCheck::refusal(key.toString(), page, records);
         if (!refusal.isEmpty()) {
