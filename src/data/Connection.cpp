@@ -339,6 +339,14 @@ void Connection::beginTransaction()
                                        : sqliteMessage(db_));
 }
 void Connection::commit() { exec("COMMIT"); }
+
+void Connection::setDurableCommits(bool durable)
+{
+    if (mode_ != Mode::ReadWrite) return;
+    exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    // A checkpoint writes the journal through to the disk before it copies it to the file.
+    if (durable) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
 void Connection::rollback()
 {
     if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");

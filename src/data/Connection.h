@@ -56,6 +56,10 @@ public:
     void beginTransaction();
     void commit();
     void rollback();
+    // Whether each commit waits until the disk holds it (the default). Without, a commit is
+    // still whole, and a crash of the program loses nothing, but the last commits before the
+    // machine stops may be taken back. Turning it on again writes those commits through.
+    void setDurableCommits(bool durable);
 
     // Forgets cached translations and statements (after the tables change).
     void clearCaches();

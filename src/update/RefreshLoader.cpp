@@ -104,6 +104,19 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         return result;
     }
 
+    // A page's rows and its game's mark are one transaction: a page that a power cut takes back
+    // leaves its game waiting for the next run, so the pages need not wait for the disk one by
+    // one. The run's end writes them through.
+    Connection& write = database.write();
+    write.setDurableCommits(false);
+    const auto durableAgain = qScopeGuard([&write] {
+        try {
+            write.setDurableCommits(true);
+        } catch (const DatabaseError&) {
+            // The pages are in; the next commit of the connection writes them through.
+        }
+    });
+
     std::vector<Value> keys;
     try {
         const ResultSet rows = database.read().query(

@@ -91,6 +91,35 @@ TEST_F(RefreshLoaderTest, ATableAPageCreatesTakesRowsOnThatPageAndTheNext)
     EXPECT_EQ(number("Select Count(*) from ls03 Where LSTEAMADR Is Null"), 1);
 }
 
+TEST_F(RefreshLoaderTest, CommitsWaitForTheDiskAgainOnceARunIsOver)
+{
+    // During a run a page's commit need not wait for the disk; after it, every commit does,
+    // whether the run ended well or not.
+    LeagueDatabase database(league.root(), "NBA");
+    auto synchronous = [&] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(database.write().handle(), "PRAGMA synchronous", -1, &stmt, nullptr);
+        const int level = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return level;
+    };
+    const int full = 2;
+    ASSERT_EQ(synchronous(), full);
+    for (const QString& record : {refreshRecord('0', "Delete from plb"), refreshRecord('2', kTeamRow)}) {
+        page("9", {record});
+        RefreshPageFetcher fetcher;
+        RefreshLoader loader(fetcher);
+        int duringThePage = -1;
+        QObject::connect(&loader, &RefreshLoader::progress, &loader, [&](int done) {
+            if (done == 0) duringThePage = synchronous();
+        });
+        load(database, loader);
+        EXPECT_EQ(duringThePage, 1) << record.toStdString();
+        EXPECT_EQ(synchronous(), full) << record.toStdString();
+    }
+    EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 1, ls 0, STD 1"));
+}
+
 TEST_F(RefreshLoaderTest, ThreeGamesWithPagesForTheFirstTwo)
 {
     addGame(10, "2008-01-12");
