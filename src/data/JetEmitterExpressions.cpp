@@ -60,6 +60,13 @@ const JetExpr& unwrapParens(const JetExpr& e)
     return *x;
 }
 
+// The digits of 2^63, one more than the greatest integer, with or without leading zeros.
+bool isTwoToThe63(const std::string& digits)
+{
+    const size_t first = digits.find_first_not_of('0');
+    return first != std::string::npos && digits.compare(first, std::string::npos, "9223372036854775808") == 0;
+}
+
 // A number literal's value as SQLite reads the literal: whole numbers that fit 64 bits are
 // integers, others reals (the nearest double to the text); nullopt past a double's range.
 std::optional<Value> numberValue(const std::string& text)
@@ -97,12 +104,11 @@ std::optional<Value> jetPlainValue(const JetExpr& e)
         if (e.text == "+") return v;
         // SQLite reads a minus before 9223372036854775808 as the least integer, and turns the
         // negation of that integer into a real.
+        constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
         const JetExpr& operand = unwrapParens(*e.args[0]);
-        if (operand.kind == JetExpr::Kind::Number && operand.text.find_first_not_of('0') != std::string::npos
-            && operand.text.substr(operand.text.find_first_not_of('0')) == "9223372036854775808")
-            return Value(std::numeric_limits<std::int64_t>::min());
-        if (v->isInteger() && v->toInt() == std::numeric_limits<std::int64_t>::min()) return Value(-double(v->toInt()));
-        return v->isInteger() ? Value(-v->toInt()) : Value(-v->toDouble());
+        if (operand.kind == JetExpr::Kind::Number && isTwoToThe63(operand.text)) return Value(least);
+        if (!v->isInteger()) return Value(-v->toDouble());
+        return v->toInt() == least ? Value(-double(least)) : Value(-v->toInt());
     }
     default: return std::nullopt;
     }
