@@ -120,6 +120,27 @@ TEST_F(RefreshLoaderTest, CommitsWaitForTheDiskAgainOnceARunIsOver)
     EXPECT_EQ(gameNine(), QStringLiteral("ps 0, ts 1, ls 0, STD 1"));
 }
 
+TEST_F(RefreshLoaderTest, PagesAreAskedForAFewGamesAhead)
+{
+    for (int key = 10; key <= 13; ++key) addGame(key, "2008-01-12");
+    // The server answers nothing until it holds as many requests as the loader asks ahead.
+    HeldPageServer held;
+    QStringList askedBeforeAnyAnswer;
+    QObject::connect(&held, &HeldPageServer::requestReceived, &held, [&] {
+        if (held.paths().size() < RefreshLoader::kPagesAhead) return;
+        if (askedBeforeAnyAnswer.isEmpty()) askedBeforeAnyAnswer = held.paths();
+        while (held.answer(refreshPage("Qorb", {}))) {
+        }
+    });
+    const Run run = load(held.baseUrl(), 5000);
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished) << run.events.join('\n').toStdString();
+    EXPECT_EQ(run.result.loaded, 5);
+    askedBeforeAnyAnswer.sort();
+    EXPECT_EQ(askedBeforeAnyAnswer, QStringList({"/Refresh/NBA/10.html", "/Refresh/NBA/11.html", "/Refresh/NBA/12.html",
+                                                 "/Refresh/NBA/9.html"}));
+    EXPECT_EQ(held.paths().size(), 5);
+}
+
 TEST_F(RefreshLoaderTest, ThreeGamesWithPagesForTheFirstTwo)
 {
     addGame(10, "2008-01-12");
