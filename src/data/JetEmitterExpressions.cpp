@@ -295,7 +295,8 @@ JetEmitter::Sql JetEmitter::emitUnary(const JetExpr& e, const JetScope& scope, C
     JetType type = v.type;
     if (type == JetType::Bool) type = JetType::Integer;
     else if (!isNumeric(type) && type != JetType::Null) type = JetType::Unknown;
-    return {"(-" + v.sql + ")", type};
+    // A space after the minus: "--" before a negative operand would begin a comment.
+    return {"(- " + v.sql + ")", type};
 }
 
 JetEmitter::Sql JetEmitter::emitBinary(const JetExpr& e, const JetScope& scope, Context context)

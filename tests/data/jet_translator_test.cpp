@@ -229,6 +229,9 @@ const std::vector<QueryCase>& queryCases()
          "Select Str(12) as a, Str(-459.65) as b, Str(0.24) as c, Round(2.5) as d, Round(3.5) as e,\n"
          "Round(0.125, 2) as f, Round(2.345, 2) as g, Abs(-3) as h, Round(-2.5) as i from db1 Where BTADR = 1",
          {"a", "b", "c", "d", "e", "f", "g", "h", "i"}, {{" 12", "-459.65", " .24", "2", "4", "0.12", "2.35", "3", "-2"}}},
+        {"a minus before a negative value or True is a negation, not a comment",
+         "Select -True as a, -(-3) as b, - -2 as c, -(Not 0) as d from db1 Where BTADR = 1", {"a", "b", "c", "d"},
+         {{"1", "3", "2", "1"}}},
         {"Str of rounded averages joined by plus",
          "Select STR(Round(Avg(TGM)*10)/10)+' -'+STR(Round(Avg(TGA)*10)/10) from ps01\nWhere PAdr = 11\nGroup by Padr",
          {"Expr1000"}, {{" 1.5 - 3.5"}}},
