@@ -2,6 +2,7 @@
 #include "data/JetEmitter.h"
 
 #include "data/JetError.h"
+#include "data/JetRewrites.h"
 #include "data/SchemaCatalog.h"
 
 #include <algorithm>
@@ -113,9 +114,10 @@ std::vector<JetColumnInfo> JetEmitter::tableColumns(const std::string& table, in
 
 JetEmitter::QueryOut JetEmitter::emitQuery(const JetQuery& query, const JetScope* outer)
 {
-    if (query.parts.size() == 1) return emitCore(query.parts[0], outer, true);
+    if (query.parts.size() == 1) return emitCore(query.parts[0], outer, true, false);
     std::vector<QueryOut> parts;
-    for (const JetSelectCore& core : query.parts) parts.push_back(emitCore(core, outer, false));
+    for (size_t k = 0; k < query.parts.size(); ++k)
+        parts.push_back(emitCore(query.parts[k], outer, false, JetRewrites::unionRemovesDuplicates(query, k)));
     QueryOut out;
     out.columns = parts[0].columns;
     out.sql = parts[0].sql;
@@ -142,7 +144,8 @@ JetEmitter::QueryOut JetEmitter::emitQuery(const JetQuery& query, const JetScope
     return out;
 }
 
-JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy)
+JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy,
+                                          bool unionDistinct)
 {
     JetScope scope;
     scope.outer = outer;
@@ -152,15 +155,35 @@ JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetSc
     std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (size_t i = 0; i < out.columns.size(); ++i)
         sql += (i ? ", " : "") + out.columns[i].sql + " AS " + jetQuoteName(out.columns[i].name);
-    if (!core.from.empty()) {
-        sql += " FROM ";
-        for (size_t i = 0; i < core.from.size(); ++i) sql += (i ? ", " : "") + emitSource(*core.from[i], scope);
+    // A table crossed in but never read, in a part whose duplicates go: only its having rows
+    // matters, and SQLite asks that once instead of repeating every row for each of its rows.
+    std::vector<std::string> mustHaveRows;
+    std::string from;
+    for (size_t i = 0; i < core.from.size(); ++i) {
+        const JetSource& source = *core.from[i];
+        if (rewrites_ && unionDistinct && source.kind == JetSource::Kind::Table
+            && JetRewrites::onlyItsRowsMatter(core, i, tableColumns(source.table, source.offset))) {
+            mustHaveRows.push_back("EXISTS (SELECT 1 FROM " + jetQuoteName(source.table) + ")");
+            continue;
+        }
+        from += (from.empty() ? "" : ", ") + emitSource(source, scope);
     }
-    if (core.where) sql += " WHERE " + emitExpr(*core.where, scope, Context::Condition).sql;
+    if (!from.empty()) sql += " FROM " + from;
+    std::string where;
+    for (const std::string& condition : mustHaveRows) where += (where.empty() ? "" : " AND ") + condition;
+    if (core.where) {
+        const std::string own = emitExpr(*core.where, scope, Context::Condition).sql;
+        where += where.empty() ? own : " AND (" + own + ")";
+    }
+    if (!where.empty()) sql += " WHERE " + where;
     if (!core.groupBy.empty()) {
+        // Terms that the leading ones determine through unique keys only make SQLite sort more.
+        const size_t needed = rewrites_ ? JetRewrites::neededGroupTerms(core, scope, catalog_) : core.groupBy.size();
         sql += " GROUP BY ";
-        for (size_t i = 0; i < core.groupBy.size(); ++i)
-            sql += (i ? ", " : "") + emitExpr(*core.groupBy[i], scope, Context::Value).sql;
+        for (size_t i = 0; i < core.groupBy.size(); ++i) {
+            const std::string term = emitExpr(*core.groupBy[i], scope, Context::Value).sql;  // checks every term
+            if (i < needed) sql += (i ? ", " : "") + term;
+        }
     }
     scope.results = &out.columns;
     if (core.having) sql += " HAVING " + emitExpr(*core.having, scope, Context::Condition).sql;
