@@ -7,7 +7,7 @@
 // Run by hand:
 //   build/bench/view_speed_bench [--benchmark_filter=...]
 // Then a season reload of the whole window (offscreen, every view's step) in CPU ms, on the
-// three-season league; the goal is at most 60 ms.
+// fullest season of the three-season league; the goal is at most 60 ms.
 // Set ZORVEX_BENCH_NO_REWRITES=1 to run the texts without the translator's rewrites.
 #include "BestTimeReporter.h"
 #include "app/LeagueSession.h"
@@ -42,7 +42,8 @@
 namespace zorvex {
 namespace {
 
-// What the views are asked about: the fullest season, a team, its opponent, a game, a player.
+// What the views are asked about: the season with the most games played, a team, its
+// opponent, a game, a player.
 struct Picks {
     SeasonContext season;
     QString team, opponent, home, away;
@@ -267,7 +268,7 @@ League openLeague(const std::string& name, const QString& root)
     league.session = std::make_unique<LeagueSession>(root);
     league.session->connect(QStringLiteral("NBA"));
     Connection& read = league.session->database().read();
-    const ResultSet sizes = read.query(QStringLiteral("Select Season, Count(*) as n from sched Group by Season Order by 2 Desc, 1 Desc"));
+    const ResultSet sizes = read.query(QStringLiteral("Select Season, Count(*) as n from sched Where STD <> 0 Group by Season Order by 2 Desc, 1 Desc"));
     const int season = int(sizes.value(0, 0).toInt());
     league.session->selectSeason(season - 1);
     Picks& p = league.picks;
@@ -301,9 +302,9 @@ double cpuMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
 }
 
-// The window started on the league, then its season reloaded again and again: the best of
-// the rounds' CPU time per reload.
-void measureSeasonReload(const QString& root, bool rewrites)
+// The window started on the league and turned to the season (its SInDEX), then that season
+// reloaded again and again: the best of the rounds' CPU time per reload.
+void measureSeasonReload(const QString& root, int season, bool rewrites)
 {
     LeagueSession session(root);
     RecordingNotifier notifier;
@@ -314,7 +315,7 @@ void measureSeasonReload(const QString& root, bool rewrites)
     }
     session.database().read().setRewrites(rewrites);
     session.database().write().setRewrites(rewrites);
-    window.shell().seasonReload();  // translations and statements made once, as after a start-up
+    window.shell().selectSeason(season - 1);  // translations and statements made once, as after a start-up
     double best = 1e9;
     for (int round = 0; round < 5; ++round) {
         const int reloads = 5;
@@ -409,7 +410,7 @@ int main(int argc, char** argv)
     }
     for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
     for (League& league : leagues) sqlite3_close(league.hand);
-    measureSeasonReload(dir.filePath("three"), rewrites);
+    measureSeasonReload(dir.filePath("three"), leagues.front().picks.season.SeasonIndex.toInt(), rewrites);
     benchmark::Shutdown();
     return 0;
 }
