@@ -33,19 +33,6 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-const JetExpr& unwrap(const JetExpr& e)
-{
-    const JetExpr* x = &e;
-    while (x->kind == JetExpr::Kind::Paren) x = x->args[0].get();
-    return *x;
-}
-
 // True when an unqualified name is a field of the FROM list (which wins over a result alias).
 bool namesField(const JetScope& scope, const std::string& name)
 {
@@ -98,10 +85,23 @@ std::vector<Value> plainValues(const std::vector<JetExprPtr>& row)
 
 } // namespace
 
+std::string jetLower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+const JetExpr& jetUnwrap(const JetExpr& e)
+{
+    const JetExpr* x = &e;
+    while (x->kind == JetExpr::Kind::Paren) x = x->args[0].get();
+    return *x;
+}
+
 std::vector<JetColumnInfo> JetEmitter::tableColumns(const std::string& table, int offset) const
 {
     // SQLite's own tables are no league tables.
-    if (lower(table).rfind("sqlite_", 0) == 0) fail(offset, "unknown table " + table);
+    if (jetLower(table).rfind("sqlite_", 0) == 0) fail(offset, "unknown table " + table);
     const auto columns = catalog_.tableColumns(table);
     if (!columns) fail(offset, "unknown table " + table);
     std::vector<JetColumnInfo> out;
@@ -288,7 +288,7 @@ std::string JetEmitter::emitOrderBy(const std::vector<JetOrderItem>& items, cons
 {
     std::string sql = " ORDER BY ";
     for (size_t i = 0; i < items.size(); ++i) {
-        const JetExpr& e = unwrap(*items[i].expr);
+        const JetExpr& e = jetUnwrap(*items[i].expr);
         std::string term;
         if (isPosition(e)) {
             const long position = std::strtol(e.text.c_str(), nullptr, 10);
@@ -311,7 +311,7 @@ std::string JetEmitter::emitUnionOrderBy(const JetSelectCore& part, const std::v
 {
     std::string sql = " ORDER BY ";
     for (size_t i = 0; i < part.orderBy.size(); ++i) {
-        const JetExpr& e = unwrap(*part.orderBy[i].expr);
+        const JetExpr& e = jetUnwrap(*part.orderBy[i].expr);
         int index = -1;
         if (isPosition(e)) {
             const long position = std::strtol(e.text.c_str(), nullptr, 10);
@@ -438,13 +438,13 @@ JetTranslation JetEmitter::emitDelete(const JetStatement& s)
 
 JetTranslation JetEmitter::emitCreateTable(const JetStatement& s)
 {
-    if (lower(s.table).rfind("sqlite_", 0) == 0) fail(-1, "a table name may not begin with sqlite_");
+    if (jetLower(s.table).rfind("sqlite_", 0) == 0) fail(-1, "a table name may not begin with sqlite_");
     if (catalog_.tableColumns(s.table)) fail(-1, "table " + s.table + " already exists");
     std::set<std::string> names;
     std::string sql = "CREATE TABLE " + jetQuoteName(s.table) + " (";
     for (size_t i = 0; i < s.columnDefs.size(); ++i) {
         const JetColumnDef& def = s.columnDefs[i];
-        if (!names.insert(lower(def.name)).second) fail(-1, "field " + def.name + " is named twice in CREATE TABLE " + s.table);
+        if (!names.insert(jetLower(def.name)).second) fail(-1, "field " + def.name + " is named twice in CREATE TABLE " + s.table);
         const char* declared = declaredType(def.type);
         if (!declared) fail(-1, "unknown data type " + def.type + " of field " + def.name);
         sql += (i ? ", " : "") + jetQuoteName(def.name) + " " + declared;
@@ -455,7 +455,7 @@ JetTranslation JetEmitter::emitCreateTable(const JetStatement& s)
     auto keyList = [&](const std::vector<std::string>& keys) {
         std::string list;
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (!names.count(lower(keys[i]))) fail(-1, "unknown field " + keys[i] + " in a key of " + s.table);
+            if (!names.count(jetLower(keys[i]))) fail(-1, "unknown field " + keys[i] + " in a key of " + s.table);
             list += (i ? ", " : "") + jetQuoteName(keys[i]);
         }
         return list;
@@ -466,7 +466,7 @@ JetTranslation JetEmitter::emitCreateTable(const JetStatement& s)
     JetTranslation t;
     t.kind = JetTranslation::Kind::CreateTable;
     t.sql = std::move(sql);
-    t.createdTables.push_back(lower(s.table));
+    t.createdTables.push_back(jetLower(s.table));
     return t;
 }
 

@@ -76,6 +76,10 @@ private:
 // True when the expression is a comparison or another predicate (AND/OR/NOT of predicates,
 // BETWEEN, IN, LIKE, IS NULL, EXISTS).
 bool jetIsPredicate(const JetExpr& e);
+// The expression inside any parentheses.
+const JetExpr& jetUnwrap(const JetExpr& e);
+// The text in lower case (ASCII).
+std::string jetLower(std::string s);
 // Structural equality, names compared without regard to case.
 bool jetSameExpr(const JetExpr& a, const JetExpr& b);
 ColumnKind jetColumnKind(JetType type);

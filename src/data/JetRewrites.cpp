@@ -1,5 +1,6 @@
 #include "data/JetRewrites.h"
 
+#include "data/JetEmitter.h"
 #include "data/JetError.h"
 #include "data/SchemaCatalog.h"
 
@@ -59,28 +60,15 @@ bool isAggregate(const std::string& name)
     return false;
 }
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-const JetExpr& unwrap(const JetExpr& e)
-{
-    const JetExpr* x = &e;
-    while (x->kind == JetExpr::Kind::Paren) x = x->args[0].get();
-    return *x;
-}
-
 // "source.column" (lower case) of a field of this level; nullopt for anything else.
 std::optional<std::string> fieldOf(const JetExpr& expr, const JetScope& local)
 {
-    const JetExpr& e = unwrap(expr);
+    const JetExpr& e = jetUnwrap(expr);
     if (e.kind != JetExpr::Kind::Column) return std::nullopt;
     try {
         const auto r = local.resolve(e.qualifier, e.text);
         if (!r || r->source.empty()) return std::nullopt;
-        return lower(r->source) + "." + lower(r->column);
+        return jetLower(r->source) + "." + jetLower(r->column);
     } catch (const JetError&) {
         return std::nullopt;
     }
@@ -88,7 +76,7 @@ std::optional<std::string> fieldOf(const JetExpr& expr, const JetScope& local)
 
 void splitConjuncts(const JetExpr& expr, std::vector<const JetExpr*>& out)
 {
-    const JetExpr& e = unwrap(expr);
+    const JetExpr& e = jetUnwrap(expr);
     if (e.kind == JetExpr::Kind::Binary && e.text == "AND") {
         splitConjuncts(*e.args[0], out);
         splitConjuncts(*e.args[1], out);
@@ -104,7 +92,7 @@ void innerTables(const JetSource& source, bool outerSide, std::map<std::string, 
 {
     switch (source.kind) {
     case JetSource::Kind::Table:
-        if (!outerSide) tables[lower(source.alias.empty() ? source.table : source.alias)] = source.table;
+        if (!outerSide) tables[jetLower(source.alias.empty() ? source.table : source.alias)] = source.table;
         return;
     case JetSource::Kind::Query:
         return;
@@ -145,7 +133,7 @@ size_t JetRewrites::neededGroupTerms(const JetSelectCore& core, const JetScope& 
     for (const auto& [name, table] : tables) {
         for (const auto& key : catalog.uniqueKeys(table)) {
             std::vector<std::string> fields;
-            for (const std::string& column : key) fields.push_back(name + "." + lower(column));
+            for (const std::string& column : key) fields.push_back(name + "." + jetLower(column));
             if (std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return compared.count(f) > 0; }))
                 keys[name].push_back(std::move(fields));
         }
