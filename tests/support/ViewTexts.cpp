@@ -5,6 +5,7 @@
 #include "details/BoxScoreQueries.h"
 #include "details/ProfileQueries.h"
 #include "fantasy/FantasyQueries.h"
+#include "fantasy/FantasyTeamQueries.h"
 #include "games/GameQueries.h"
 #include "lines/LineQueries.h"
 #include "players/PlayerQueries.h"
@@ -59,6 +60,9 @@ std::vector<std::pair<std::string, QStringList>> everyViewText(const SeasonConte
     add("day list prev", GameQueries::dayList(x.day, GameQueries::DayStep::Prev));
     add("day list next", GameQueries::dayList(x.day, GameQueries::DayStep::Next));
 
+    add("fantasy league team players", FantasyTeamQueries::leagueTeamPlayers(s, x.team));
+    add("fantasy team rows", FantasyTeamQueries::teamRows(QStringLiteral("[NBA]") + x.team));
+    add("fantasy player lookup", FantasyTeamQueries::playerLookup(x.player));
     add("fantasy season bounds", fantasySeasonBounds(s));
     const FantasyPlan plan = fantasyPlan(fantasyDefaultChecks());
     add("fantasy league bounds", fantasyLeagueBounds(s, plan));
