@@ -3,6 +3,7 @@
 // statements prepared once. Prints the ratio engine/hand (goal at most 1.5) and the engine's
 // time per run (goal under 30 ms). Run by hand:
 //   build/bench/fantasy_rating_bench
+#include "BestTimeReporter.h"
 #include "data/Connection.h"
 #include "demo/DemoGenerator.h"
 #include "fantasy/FantasyRatingEngine.h"
@@ -149,21 +150,6 @@ void handWritten(benchmark::State& state)
     sqlite3_close(h.db);
 }
 
-class BestTimes : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            std::string name = run.run_name.function_name;
-            name = name.substr(0, name.rfind('#'));
-            const double t = run.GetAdjustedRealTime();
-            if (!times.count(name) || t < times[name]) times[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 } // namespace zorvex
@@ -179,7 +165,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("engine" + suffix).c_str(), engineRun)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("hand" + suffix).c_str(), handWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
-    BestTimes reporter;
+    BestTimeReporter reporter(BestTimeReporter::Clock::Real);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double engine = reporter.times["engine"], hand = reporter.times["hand"];
     std::printf("\nengine %.2f ms, hand-written %.2f ms, ratio %.3f (goal <= 1.5, engine under 30 ms)\n", engine, hand,

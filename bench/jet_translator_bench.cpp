@@ -6,6 +6,7 @@
 // On a machine shared with other work the times scatter by several per cent either way; the
 // step counts do not. For exact instruction counts of one statement, run it under
 // valgrind --tool=callgrind with collection toggled on a function that steps it.
+#include "BestTimeReporter.h"
 #include "data/JetTranslator.h"
 #include "data/Schema.h"
 
@@ -313,22 +314,6 @@ long virtualMachineSteps(sqlite3_stmt* stmt)
     return std::max(1, sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1));
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // The best of the repetitions: the least disturbed by other work on the machine.
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            std::string name = run.run_name.function_name;
-            name = name.substr(0, name.rfind('#'));
-            const double t = run.GetAdjustedCPUTime();
-            if (!times.count(name) || t < times[name]) times[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 } // namespace zorvex
@@ -371,7 +356,7 @@ int main(int argc, char** argv)
         const QString text = QString::fromUtf8(kPairs[0].jet);
         for (auto _ : state) benchmark::DoNotOptimize(translator.translate(text).sql.size());
     });
-    RatioReporter reporter;
+    BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio jet/hand (goal <= 1.05)          time    VM steps\n");
     for (size_t k = 0; k < std::size(kPairs); ++k) {

@@ -27,6 +27,7 @@ int main(int argc, char* argv[])
     }
     int status = 2;
     if (command == QLatin1String("query")) status = zorvex::runQueryCommand(args, in, out, err);
+    else if (command == QLatin1String("translate")) status = zorvex::runTranslateCommand(args, in, out, err);
     else if (command == QLatin1String("demo")) status = zorvex::runDemoCommand(args, out, err);
     else if (command == QLatin1String("refresh")) status = zorvex::runRefreshCommand(args, out, err);
     else if (command == QLatin1String("import-dbf")) status = zorvex::runImportDbfCommand(args, out, err);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace zorvex {
@@ -64,6 +65,7 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     connect(shell_.get(), &Shell::leagueShown, topMenu_, &TopMenuPanel::showLeague);
     connect(shell_.get(), &Shell::seasonsListed, topMenu_, &TopMenuPanel::showSeasons);
     connect(shell_.get(), &Shell::seasonShown, topMenu_, &TopMenuPanel::showSeason);
+    connect(shell_.get(), &Shell::statusNote, this, [this](const QString& text) { statusBar()->showMessage(text); });
     connect(topMenu_->toolsToggle(), &QPushButton::clicked, this, &MainWindow::toggleTools);
     connect(topMenu_->refreshToggle(), &QPushButton::clicked, this, &MainWindow::toggleRefresh);
 

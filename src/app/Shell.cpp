@@ -94,6 +94,8 @@ void Shell::doDbConnect(const QString& league)
     logos_.setTeams(league, LogoLists::teamsOf(session_.database().read().query(
                                 QStringLiteral("Select BTADR, TNAME from db1"))));
     if (window_) window_->setWindowTitle(QStringLiteral("[%1]Zorvex").arg(league));
+    const QString& note = session_.database().maintenanceNote();
+    if (!note.isEmpty()) emit statusNote(note);
     if (!session_.seasonProblems().isEmpty()) notifier_.error(session_.seasonProblems().join(QStringLiteral("\n\n")));
     emit leagueConnected(league);
     doTeamLists();

@@ -71,6 +71,8 @@ signals:
     void seasonsListed(const QStringList& names, int selected);
     void seasonShown(int index);
     void leagueConnected(const QString& league);
+    // A line for the status bar: what opening the league did to its file.
+    void statusNote(const QString& text);
     void seasonReloaded();
 
 private:

@@ -1,5 +1,5 @@
-#include "cli/ArgumentReader.h"
 #include "cli/Commands.h"
+#include "cli/QueryTextArguments.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
 
@@ -27,22 +27,11 @@ QString plainText(const Value& v)
 
 int runQueryCommand(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err)
 {
-    ArgumentReader reader(args);
-    const QString dataRoot = reader.take(QStringLiteral("--data-dir"), LeagueDatabase::defaultDataRoot());
-    const QString league = reader.take(QStringLiteral("--league"), QStringLiteral("NBA"));
-    if (!reader.error().isEmpty() || reader.rest().size() != 1) {
-        err << (reader.error().isEmpty() ? QStringLiteral("query: give one query text, or - to read it") : reader.error())
-            << "\nusage: zorvex-league query --data-dir D --league NBA|WNBA \"TEXT\" | -\n";
-        return 2;
-    }
-    QString text = reader.rest().first();
-    if (text == QLatin1String("-")) {
-        QStringList lines;
-        while (!in.atEnd()) lines << in.readLine();
-        text = lines.join(QLatin1Char('\n')).trimmed();
-    }
+    QueryTextArguments arguments;
+    if (!arguments.read(QStringLiteral("query"), args, in, err)) return 2;
+    const QString& text = arguments.text;
     try {
-        LeagueDatabase database(dataRoot, league);
+        LeagueDatabase database(arguments.dataRoot, arguments.league);
         if (database.read().kindOf(text) == JetTranslation::Kind::Select) {
             const ResultSet rows = database.read().query(text);
             out << rows.fieldNames().join(QLatin1Char('\t')) << '\n';

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 #include <sqlite3.h>
 
@@ -76,6 +75,12 @@ Connection::Connection(const QString& file, Mode mode) : file_(file), mode_(mode
 
 Connection::~Connection()
 {
+    // Keeps the planner's statistics current, the way SQLite recommends: on closing; but
+    // closing waits for no other program that holds the file.
+    if (mode_ == Mode::ReadWrite) {
+        sqlite3_busy_timeout(db_, 0);
+        sqlite3_exec(db_, "PRAGMA optimize", nullptr, nullptr, nullptr);
+    }
     clearCaches();
     translator_.reset();
     catalog_.reset();  // its statements end before the connection
@@ -301,16 +306,15 @@ int Connection::execute(const QString& jetText)
 
 void Connection::indexSeasonTables(const std::vector<std::string>& tables)
 {
-    // A season table made by a refresh page gets the join-key indexes of the schema.
-    static const QRegularExpression seasonTable(QStringLiteral("^(ps|ts|ls)(\\d\\d)$"));
-    for (const std::string& name : tables) {
-        const auto match = seasonTable.match(QString::fromStdString(name).toLower());
-        if (!match.hasMatch()) continue;
-        const QString quoted = QLatin1Char('"') + match.captured(0) + QLatin1Char('"');
-        for (const QString& statement : Schema::seasonTableStatements(match.captured(2).toInt()))
-            if (statement.startsWith(QLatin1String("CREATE INDEX")) && statement.contains(QStringLiteral("ON ") + quoted))
-                exec(statement.toUtf8().constData());
-    }
+    // A season table made by a refresh page gets the indexes of the schema.
+    for (const std::string& name : tables)
+        for (const QString& statement : Schema::seasonIndexStatements(QString::fromStdString(name)))
+            exec(statement.toUtf8().constData());
+}
+
+void Connection::updateStatistics(const QStringList& tables)
+{
+    Schema::analyze(db_, tables);
 }
 
 void Connection::setOutsideRules(OutsideStatementRules* rules)
@@ -350,6 +354,14 @@ void Connection::setDurableCommits(bool durable)
 void Connection::rollback()
 {
     if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+}
+
+void Connection::setRewrites(bool on)
+{
+    if (on == rewrites_) return;
+    rewrites_ = on;
+    translator_ = std::make_unique<JetTranslator>(*catalog_, rewrites_);
+    clearCaches();
 }
 
 void Connection::clearCaches()

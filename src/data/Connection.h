@@ -43,6 +43,8 @@ public:
 
     // What kind of statement the text is (translating it; throws DatabaseError on bad text).
     JetTranslation::Kind kindOf(const QString& jetText) { return translation(jetText).kind; }
+    // The SQLite statement the text becomes here (cached; throws DatabaseError on bad text).
+    const JetTranslation& translation(const QString& jetText);
 
     // Statements that come from outside (refresh pages) are prepared under these rules while
     // they are set (null: the program's own statements). A refusal names its reason. The
@@ -61,6 +63,13 @@ public:
     // machine stops may be taken back. Turning it on again writes those commits through.
     void setDurableCommits(bool durable);
 
+    // Brings the planner's statistics up to date (ANALYZE) for the whole file, or for the
+    // tables named: after a run that added a season table.
+    void updateStatistics(const QStringList& tables = {});
+
+    // Texts run as written, without the translator's rewrites (to compare the two); on by default.
+    void setRewrites(bool on);
+
     // Forgets cached translations and statements (after the tables change).
     void clearCaches();
     // Forgets the translations and statements kept for single texts but keeps the prepared
@@ -73,7 +82,6 @@ public:
     Mode mode() const { return mode_; }
 
 private:
-    const JetTranslation& translation(const QString& jetText);
     sqlite3_stmt* statement(const QString& jetText, const JetTranslation& translation);
     // Steps a prepared statement once; throws DatabaseError with the text on failure.
     int step(sqlite3_stmt* stmt, const QString& jetText);
@@ -106,6 +114,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> outsideStatements_;
     QStringList outsideStatementsTables_;
     QString changesRefused_;
+    bool rewrites_ = true;
 };
 
 } // namespace zorvex

@@ -2,6 +2,7 @@
 #include "data/JetEmitter.h"
 
 #include "data/JetError.h"
+#include "data/JetRewrites.h"
 #include "data/SchemaCatalog.h"
 
 #include <algorithm>
@@ -30,19 +31,6 @@ std::string upper(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return s;
-}
-
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-const JetExpr& unwrap(const JetExpr& e)
-{
-    const JetExpr* x = &e;
-    while (x->kind == JetExpr::Kind::Paren) x = x->args[0].get();
-    return *x;
 }
 
 // True when an unqualified name is a field of the FROM list (which wins over a result alias).
@@ -97,10 +85,23 @@ std::vector<Value> plainValues(const std::vector<JetExprPtr>& row)
 
 } // namespace
 
+std::string jetLower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+const JetExpr& jetUnwrap(const JetExpr& e)
+{
+    const JetExpr* x = &e;
+    while (x->kind == JetExpr::Kind::Paren) x = x->args[0].get();
+    return *x;
+}
+
 std::vector<JetColumnInfo> JetEmitter::tableColumns(const std::string& table, int offset) const
 {
     // SQLite's own tables are no league tables.
-    if (lower(table).rfind("sqlite_", 0) == 0) fail(offset, "unknown table " + table);
+    if (jetLower(table).rfind("sqlite_", 0) == 0) fail(offset, "unknown table " + table);
     const auto columns = catalog_.tableColumns(table);
     if (!columns) fail(offset, "unknown table " + table);
     std::vector<JetColumnInfo> out;
@@ -113,9 +114,10 @@ std::vector<JetColumnInfo> JetEmitter::tableColumns(const std::string& table, in
 
 JetEmitter::QueryOut JetEmitter::emitQuery(const JetQuery& query, const JetScope* outer)
 {
-    if (query.parts.size() == 1) return emitCore(query.parts[0], outer, true);
+    if (query.parts.size() == 1) return emitCore(query.parts[0], outer, true, false);
     std::vector<QueryOut> parts;
-    for (const JetSelectCore& core : query.parts) parts.push_back(emitCore(core, outer, false));
+    for (size_t k = 0; k < query.parts.size(); ++k)
+        parts.push_back(emitCore(query.parts[k], outer, false, JetRewrites::unionRemovesDuplicates(query, k)));
     QueryOut out;
     out.columns = parts[0].columns;
     out.sql = parts[0].sql;
@@ -142,7 +144,8 @@ JetEmitter::QueryOut JetEmitter::emitQuery(const JetQuery& query, const JetScope
     return out;
 }
 
-JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy)
+JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy,
+                                          bool unionDistinct)
 {
     JetScope scope;
     scope.outer = outer;
@@ -152,15 +155,35 @@ JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetSc
     std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (size_t i = 0; i < out.columns.size(); ++i)
         sql += (i ? ", " : "") + out.columns[i].sql + " AS " + jetQuoteName(out.columns[i].name);
-    if (!core.from.empty()) {
-        sql += " FROM ";
-        for (size_t i = 0; i < core.from.size(); ++i) sql += (i ? ", " : "") + emitSource(*core.from[i], scope);
+    // A table crossed in but never read, in a part whose duplicates go: only its having rows
+    // matters, and SQLite asks that once instead of repeating every row for each of its rows.
+    std::vector<std::string> mustHaveRows;
+    std::string from;
+    for (size_t i = 0; i < core.from.size(); ++i) {
+        const JetSource& source = *core.from[i];
+        if (rewrites_ && unionDistinct && source.kind == JetSource::Kind::Table
+            && JetRewrites::onlyItsRowsMatter(core, i, tableColumns(source.table, source.offset))) {
+            mustHaveRows.push_back("EXISTS (SELECT 1 FROM " + jetQuoteName(source.table) + ")");
+            continue;
+        }
+        from += (from.empty() ? "" : ", ") + emitSource(source, scope);
     }
-    if (core.where) sql += " WHERE " + emitExpr(*core.where, scope, Context::Condition).sql;
+    if (!from.empty()) sql += " FROM " + from;
+    std::string where;
+    for (const std::string& condition : mustHaveRows) where += (where.empty() ? "" : " AND ") + condition;
+    if (core.where) {
+        const std::string own = emitExpr(*core.where, scope, Context::Condition).sql;
+        where += where.empty() ? own : " AND (" + own + ")";
+    }
+    if (!where.empty()) sql += " WHERE " + where;
     if (!core.groupBy.empty()) {
+        // Terms that the leading ones determine through unique keys only make SQLite sort more.
+        const size_t needed = rewrites_ ? JetRewrites::neededGroupTerms(core, scope, catalog_) : core.groupBy.size();
         sql += " GROUP BY ";
-        for (size_t i = 0; i < core.groupBy.size(); ++i)
-            sql += (i ? ", " : "") + emitExpr(*core.groupBy[i], scope, Context::Value).sql;
+        for (size_t i = 0; i < core.groupBy.size(); ++i) {
+            const std::string term = emitExpr(*core.groupBy[i], scope, Context::Value).sql;  // checks every term
+            if (i < needed) sql += (i ? ", " : "") + term;
+        }
     }
     scope.results = &out.columns;
     if (core.having) sql += " HAVING " + emitExpr(*core.having, scope, Context::Condition).sql;
@@ -265,7 +288,7 @@ std::string JetEmitter::emitOrderBy(const std::vector<JetOrderItem>& items, cons
 {
     std::string sql = " ORDER BY ";
     for (size_t i = 0; i < items.size(); ++i) {
-        const JetExpr& e = unwrap(*items[i].expr);
+        const JetExpr& e = jetUnwrap(*items[i].expr);
         std::string term;
         if (isPosition(e)) {
             const long position = std::strtol(e.text.c_str(), nullptr, 10);
@@ -288,7 +311,7 @@ std::string JetEmitter::emitUnionOrderBy(const JetSelectCore& part, const std::v
 {
     std::string sql = " ORDER BY ";
     for (size_t i = 0; i < part.orderBy.size(); ++i) {
-        const JetExpr& e = unwrap(*part.orderBy[i].expr);
+        const JetExpr& e = jetUnwrap(*part.orderBy[i].expr);
         int index = -1;
         if (isPosition(e)) {
             const long position = std::strtol(e.text.c_str(), nullptr, 10);
@@ -415,13 +438,13 @@ JetTranslation JetEmitter::emitDelete(const JetStatement& s)
 
 JetTranslation JetEmitter::emitCreateTable(const JetStatement& s)
 {
-    if (lower(s.table).rfind("sqlite_", 0) == 0) fail(-1, "a table name may not begin with sqlite_");
+    if (jetLower(s.table).rfind("sqlite_", 0) == 0) fail(-1, "a table name may not begin with sqlite_");
     if (catalog_.tableColumns(s.table)) fail(-1, "table " + s.table + " already exists");
     std::set<std::string> names;
     std::string sql = "CREATE TABLE " + jetQuoteName(s.table) + " (";
     for (size_t i = 0; i < s.columnDefs.size(); ++i) {
         const JetColumnDef& def = s.columnDefs[i];
-        if (!names.insert(lower(def.name)).second) fail(-1, "field " + def.name + " is named twice in CREATE TABLE " + s.table);
+        if (!names.insert(jetLower(def.name)).second) fail(-1, "field " + def.name + " is named twice in CREATE TABLE " + s.table);
         const char* declared = declaredType(def.type);
         if (!declared) fail(-1, "unknown data type " + def.type + " of field " + def.name);
         sql += (i ? ", " : "") + jetQuoteName(def.name) + " " + declared;
@@ -432,7 +455,7 @@ JetTranslation JetEmitter::emitCreateTable(const JetStatement& s)
     auto keyList = [&](const std::vector<std::string>& keys) {
         std::string list;
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (!names.count(lower(keys[i]))) fail(-1, "unknown field " + keys[i] + " in a key of " + s.table);
+            if (!names.count(jetLower(keys[i]))) fail(-1, "unknown field " + keys[i] + " in a key of " + s.table);
             list += (i ? ", " : "") + jetQuoteName(keys[i]);
         }
         return list;
@@ -443,7 +466,7 @@ JetTranslation JetEmitter::emitCreateTable(const JetStatement& s)
     JetTranslation t;
     t.kind = JetTranslation::Kind::CreateTable;
     t.sql = std::move(sql);
-    t.createdTables.push_back(lower(s.table));
+    t.createdTables.push_back(jetLower(s.table));
     return t;
 }
 

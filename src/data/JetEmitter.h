@@ -17,7 +17,9 @@ class SchemaCatalog;
 // catalog and function results. Expressions live in JetEmitterExpressions.cpp.
 class JetEmitter {
 public:
-    JetEmitter(const SchemaCatalog& catalog, const std::string& text) : catalog_(catalog), text_(text) {}
+    // rewrites: see JetTranslator.
+    JetEmitter(const SchemaCatalog& catalog, const std::string& text, bool rewrites)
+        : catalog_(catalog), text_(text), rewrites_(rewrites) {}
 
     JetTranslation translate(const JetStatement& statement);
     // An INSERT of one row of plain values leaves them out of the text as parameters.
@@ -39,7 +41,8 @@ public:
 private:
     // Statements and queries (JetEmitter.cpp).
     QueryOut emitQuery(const JetQuery& query, const JetScope* outer);
-    QueryOut emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy);
+    // unionDistinct: a UNION removes the duplicates of the part's rows.
+    QueryOut emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy, bool unionDistinct);
     void collectSources(const JetSource& source, const JetScope* outer, JetScope& scope);
     std::string emitSource(const JetSource& source, const JetScope& scope);
     std::vector<JetResultColumn> emitItems(const JetSelectCore& core, const JetScope& scope);
@@ -65,6 +68,7 @@ private:
 
     const SchemaCatalog& catalog_;
     const std::string& text_;
+    bool rewrites_;
     bool valuesBound_ = false;
     std::unordered_map<const JetSource*, std::string> subquerySql_;
 };
@@ -72,6 +76,10 @@ private:
 // True when the expression is a comparison or another predicate (AND/OR/NOT of predicates,
 // BETWEEN, IN, LIKE, IS NULL, EXISTS).
 bool jetIsPredicate(const JetExpr& e);
+// The expression inside any parentheses.
+const JetExpr& jetUnwrap(const JetExpr& e);
+// The text in lower case (ASCII).
+std::string jetLower(std::string s);
 // Structural equality, names compared without regard to case.
 bool jetSameExpr(const JetExpr& a, const JetExpr& b);
 ColumnKind jetColumnKind(JetType type);

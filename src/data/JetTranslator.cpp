@@ -14,7 +14,7 @@ JetTranslation JetTranslator::translate(const QString& jetText, Values values) c
     try {
         JetParser parser(text);
         const JetStatement statement = parser.parseStatement();
-        JetEmitter emitter(catalog_, text);
+        JetEmitter emitter(catalog_, text, rewrites_);
         emitter.setValuesBound(values == Values::Bound);
         return emitter.translate(statement);
     } catch (const JetError& error) {

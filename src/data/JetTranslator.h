@@ -26,7 +26,9 @@ struct JetTranslation {
 // Stateless apart from the catalog it reads; callers cache translations by text.
 class JetTranslator {
 public:
-    explicit JetTranslator(const SchemaCatalog& catalog) : catalog_(catalog) {}
+    // rewrites: texts are rewritten into forms SQLite runs faster that give the same rows in
+    // the same order (off only to compare the two).
+    explicit JetTranslator(const SchemaCatalog& catalog, bool rewrites = true) : catalog_(catalog), rewrites_(rewrites) {}
 
     // Where the values of an INSERT go. Bound: an INSERT of one row of plain values (numbers,
     // texts, dates, Null, True/False, a sign before a number) leaves them out of the text as
@@ -41,6 +43,7 @@ public:
 
 private:
     const SchemaCatalog& catalog_;
+    bool rewrites_;
 };
 
 } // namespace zorvex

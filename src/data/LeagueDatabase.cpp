@@ -4,10 +4,19 @@
 #include "data/Schema.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <sqlite3.h>
 
 namespace zorvex {
+
+namespace {
+
+// How long the connections wait for another program's lock (as Connection sets it).
+constexpr int kBusyTimeoutMs = 5000;
+
+} // namespace
 
 QString LeagueDatabase::defaultDataRoot()
 {
@@ -78,6 +87,37 @@ LeagueDatabase::LeagueDatabase(const QString& dataRoot, const QString& league)
     for (const QString& table : Schema::fixedTableNames())
         if (!catalog.tableColumns(table.toStdString()))
             throw DatabaseError(QString(), QStringLiteral("Table %1 is missing in %2").arg(table, file_));
+    if (!isReadOnly()) addMissingIndexes();
+}
+
+void LeagueDatabase::addMissingIndexes()
+{
+    // A file written by an older version, or by another program, gets the schema's indexes
+    // once, all of them or none. Opening without them only makes the views slower.
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        const QList<Schema::Index> missing = Schema::missingIndexes(write_->handle());
+        if (missing.isEmpty()) return;
+        QStringList tables;
+        for (const Schema::Index& index : missing)
+            if (!tables.contains(index.table)) tables << index.table;
+        // Another program that holds the file is not waited for: the league opens without them.
+        sqlite3_busy_timeout(write_->handle(), 0);
+        const auto waitAgain = qScopeGuard([this] { sqlite3_busy_timeout(write_->handle(), kBusyTimeoutMs); });
+        write_->beginTransaction();
+        const int made = int(Schema::addMissingIndexes(write_->handle()).size());
+        Schema::analyze(write_->handle(), tables);
+        write_->commit();
+        maintenanceNote_ = QStringLiteral("The league database was given %1 indexes for faster views (once, %2 s)")
+                               .arg(made)
+                               .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
+    } catch (const DatabaseError& e) {
+        write_->rollback();
+        maintenanceNote_ = QStringLiteral("The league database could not be given its indexes (%1): the views work, more slowly")
+                               .arg(e.databaseMessage());
+    }
+    write_->clearCaches();
 }
 
 } // namespace zorvex

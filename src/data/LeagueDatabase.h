@@ -12,6 +12,7 @@ namespace zorvex {
 class LeagueDatabase {
 public:
     // Opens both connections; throws DatabaseError naming the folder, file or missing table.
+    // A file that lacks indexes of the schema gets them first (see maintenanceNote()).
     // A league whose folder or file cannot be written opens for reading only: both
     // connections read, and a change is refused with readOnlyReason().
     LeagueDatabase(const QString& dataRoot, const QString& league);
@@ -33,10 +34,17 @@ public:
     // "The league folder ... is read-only": why nothing can be written; empty when it can.
     const QString& readOnlyReason() const { return readOnlyReason_; }
 
+    // What opening did to the file, for the status bar ("The league database was given 12
+    // indexes ..."); empty when it did nothing.
+    const QString& maintenanceNote() const { return maintenanceNote_; }
+
 private:
+    void addMissingIndexes();
+
     QString league_;
     QString file_;
     QString readOnlyReason_;
+    QString maintenanceNote_;
     std::unique_ptr<Connection> write_;
     std::unique_ptr<Connection> read_;
 };

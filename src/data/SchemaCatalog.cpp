@@ -88,4 +88,38 @@ SqliteCatalog::Columns SqliteCatalog::readColumns(const std::string& table) cons
     return columns;
 }
 
+std::vector<std::vector<std::string>> SchemaCatalog::uniqueKeys(const std::string&) const { return {}; }
+
+std::vector<std::vector<std::string>> SqliteCatalog::uniqueKeys(const std::string& table) const
+{
+    // Unique indexes without a WHERE clause and over plain columns only.
+    static const char* const sql =
+        "SELECT il.name, ii.name FROM pragma_index_list(?1) AS il, pragma_index_info(il.name) AS ii"
+        " WHERE il.\"unique\" = 1 AND il.partial = 0 ORDER BY il.name, ii.seqno";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return {};
+    sqlite3_bind_text(stmt, 1, table.c_str(), int(table.size()), SQLITE_TRANSIENT);
+    std::vector<std::vector<std::string>> keys;
+    std::string current;
+    bool usable = true;
+    auto close = [&] {
+        if (!usable && !keys.empty()) keys.pop_back();
+    };
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const std::string index = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto* column = sqlite3_column_text(stmt, 1);
+        if (keys.empty() || index != current) {
+            close();
+            keys.emplace_back();
+            current = index;
+            usable = true;
+        }
+        if (column) keys.back().push_back(reinterpret_cast<const char*>(column));
+        else usable = false;  // an expression
+    }
+    close();
+    sqlite3_finalize(stmt);
+    return keys;
+}
+
 } // namespace zorvex

@@ -23,6 +23,9 @@ public:
     virtual ~SchemaCatalog() = default;
     // Columns of the table (name matched without regard to case); nullopt when there is no such table.
     virtual std::optional<std::vector<CatalogColumn>> tableColumns(const std::string& table) const = 0;
+    // The column lists that no two rows of the table share (its UNIQUE indexes); none known
+    // unless the file says so.
+    virtual std::vector<std::vector<std::string>> uniqueKeys(const std::string& table) const;
 };
 
 // Catalog read from a live SQLite connection (declared types: INTEGER, REAL, TEXT, DATE).
@@ -38,6 +41,7 @@ public:
     SqliteCatalog& operator=(const SqliteCatalog&) = delete;
 
     std::optional<std::vector<CatalogColumn>> tableColumns(const std::string& table) const override;
+    std::vector<std::vector<std::string>> uniqueKeys(const std::string& table) const override;
     static ColumnKind kindFromDeclaredType(const std::string& declared);
 
 private:

@@ -85,6 +85,9 @@ public:
         for (const QString& table : std::as_const(order)) importTable(table, report);
         for (const QString& table : std::as_const(seasons))
             for (const QString& statement : seasonStatements(table, true)) file_.exec(statement);
+        // The keys the rows allow, and the planner's statistics, as a generated league has them.
+        Schema::addMissingIndexes(file_.handle());
+        Schema::analyze(file_.handle());
         report.tables = int(order.size());
     }
 

@@ -182,7 +182,10 @@ void LeagueFileWriter::setting(const QString& name, const QStringList& fields, i
 
 void LeagueFileWriter::finish()
 {
+    // The keys are made once the rows are in; then the planner learns the tables.
+    Schema::addMissingIndexes(db_);
     exec(QStringLiteral("COMMIT"));
+    Schema::analyze(db_);
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     close();
     // Written without syncing for speed: one sync of the finished file before it is used.

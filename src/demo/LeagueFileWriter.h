@@ -36,7 +36,8 @@ public:
     void fantasy(const QString& team, int player, bool reserve);
     // A settings row: Name, the twenty text fields (missing ones empty), the selection.
     void setting(const QString& name, const QStringList& fields, int selection);
-    // Commits, switches the journal to WAL and closes the file.
+    // Makes the keys, commits, gathers the planner's statistics, switches the journal to WAL
+    // and closes the file.
     void finish();
 
 private:

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "support/DemoLeagues.h"
 #include "support/HandFixture.h"
 #include "support/LeagueFileHolder.h"
 #include "support/PageServer.h"
@@ -11,6 +12,7 @@
 #include "update/RefreshStatus.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -103,6 +105,30 @@ TEST(LeagueOpenFaults, AFileHeldByAnotherProgramSaysSo)
                         + " is locked: another program holds it. Close that program and try again.");
     // Once it lets go, the league opens.
     EXPECT_EQ(messageOf([&] { LeagueDatabase(league.root(), "NBA"); }), QString());
+}
+
+TEST(LeagueOpenFaults, AFileHeldForWritingOpensAtOnceWithoutItsNewIndexes)
+{
+    testviews::HandFixture league;
+    {
+        // The file as an older version left it: without the indexes of its first season.
+        testdemo::SqliteFile older(league.file(), true);
+        older.exec("DROP INDEX ps01_PGKey; DROP INDEX ts01_STEAMADR");
+    }
+    {
+        LeagueFileHolder holder(league.file(), LeagueFileHolder::Hold::Writing);
+        QString why;
+        ASSERT_TRUE(holder.start(&why)) << why.toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        LeagueDatabase held(league.root(), "NBA");
+        EXPECT_LT(clock.elapsed(), 2000) << "the indexes wait for no other program";
+        EXPECT_TRUE(held.maintenanceNote().startsWith("The league database could not be given its indexes"))
+            << held.maintenanceNote().toStdString();
+        EXPECT_EQ(held.read().query("Select Count(*) from db1").value(0, 0).toInt(), 5);
+    }
+    LeagueDatabase freed(league.root(), "NBA");
+    EXPECT_TRUE(freed.maintenanceNote().startsWith("The league database was given")) << freed.maintenanceNote().toStdString();
 }
 
 TEST(LeagueOpenFaults, SeasonRowsThatCannotBeUsedAreLeftOutAndSaid)

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <sqlite3.h>
@@ -129,6 +131,27 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("[WNBA]Zorvex"));
         QCOMPARE(window->findChild<QPushButton*>("sButton16")->text(), QString("Refresh [WNBA]"));
         QCOMPARE(window->findChild<QLabel*>("sLabel3")->text().trimmed(), QString("League"));
+    }
+
+    void aLeagueFileWithoutItsIndexesGetsThemOnceAndTheStatusBarSaysSo()
+    {
+        // Both files as an older version left them: without the players' key.
+        for (const QString& league : {"NBA", "WNBA"}) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(LeagueDatabase::filePath(fixture->root(), league).toUtf8().constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "DROP INDEX plb_BADR_key", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        QSignalSpy notes(&window->shell(), &Shell::statusNote);
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        QCOMPARE(notes.count(), 1);
+        QVERIFY(window->statusBar()->currentMessage().startsWith("The league database was given"));
+        window->topMenu()->leagues()->setCurrentIndex(1);
+        QCOMPARE(notes.count(), 2);
+        // Once given, they are there: opening the league again changes nothing.
+        window->topMenu()->leagues()->setCurrentIndex(0);
+        QCOMPARE(notes.count(), 2);
+        QVERIFY(notifier->lines().isEmpty());
     }
 
     void switchingLeagueClosesTheDetailWindows()

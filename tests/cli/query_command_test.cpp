@@ -1,11 +1,13 @@
-// zorvex-league query: the built program run as a process on the hand-made league, its
-// standard output, standard error, exit status and what it leaves in the league file.
+// zorvex-league query and translate: the built program run as a process on the hand-made
+// league, its standard output, standard error, exit status and what it leaves in the league file.
 #include "data/LeagueDatabase.h"
 #include "support/DemoLeagues.h"
 #include "support/HandFixture.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using namespace zorvex;
 
@@ -66,10 +68,10 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runQuery(const QStringList& args, const QByteArray& input)
+ProgramRun runCommand(const QString& command, const QStringList& args, const QByteArray& input)
 {
     QProcess process;
-    process.start(kProgram, QStringList{"query"} + args);
+    process.start(kProgram, QStringList{command} + args);
     ProgramRun run;
     if (!process.waitForStarted(30000)) {
         run.err = process.errorString();
@@ -90,21 +92,47 @@ QString teams(const QString& root)
     return file.text("SELECT group_concat(TNAME || ':' || DIVISION, ',') FROM (SELECT * FROM db1 ORDER BY BTADR)");
 }
 
-TEST(QueryCommand, PrintsRowsChangesDataAndReportsErrors)
+void runCases(const QString& command, const QueryCase* cases, size_t count)
 {
-    for (const QueryCase& c : kCases) {
+    for (size_t i = 0; i < count; ++i) {
+        const QueryCase& c = cases[i];
         SCOPED_TRACE(c.name);
         testviews::HandFixture league;
         ASSERT_TRUE(league.isValid());
         QStringList args = c.args;
         args.replaceInStrings(kRoot, league.root());
-        const ProgramRun run = runQuery(args, QByteArray(c.input));
+        const ProgramRun run = runCommand(command, args, QByteArray(c.input));
         EXPECT_EQ(run.status, c.status) << run.err.toStdString();
         EXPECT_EQ(run.out, QString::fromUtf8(c.out));
         if (*c.err) EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << run.err.toStdString();
         else EXPECT_EQ(run.err, QString());
         EXPECT_EQ(teams(league.root()), QString::fromUtf8(c.teams));
     }
+}
+
+// The SQLite text with the rewrites the league's keys allow: the players' key (BADR) makes
+// the other grouped field needless; a table that no field reads only needs rows in a UNION.
+const QueryCase kTranslateCases[] = {
+    {"a grouped text loses the fields the key decides",
+     kNba + QStringList{"Select BPlayer, Count(*) from plb, ps02 Where BADR = PADR Group by PADR, BPlayer"}, "", 0,
+     "SELECT \"plb\".\"BPlayer\" AS \"BPlayer\", count(*) AS \"Expr1001\" FROM \"plb\", \"ps02\""
+     " WHERE (\"plb\".\"BADR\" = \"ps02\".\"PADR\") GROUP BY \"ps02\".\"PADR\"\n",
+     "", kTeamsAsBuilt},
+    {"- reads the text; an unread table of a UNION part only needs rows", kNba + QStringList{"-"},
+     "Select TNAME from sched, db1\nUnion\nSelect TNAME from db1\n", 0,
+     "SELECT \"db1\".\"TNAME\" AS \"TNAME\" FROM \"db1\" WHERE EXISTS (SELECT 1 FROM \"sched\") UNION"
+     " SELECT \"db1\".\"TNAME\" AS \"TNAME\" FROM \"db1\"\n",
+     "", kTeamsAsBuilt},
+    {"a text the dialect refuses", kNba + QStringList{"Select Nosuch from db1"}, "", 1, "", "unknown field Nosuch",
+     kTeamsAsBuilt},
+    {"no text", kNba, "", 2, "", "usage: zorvex-league translate", kTeamsAsBuilt},
+};
+
+TEST(QueryCommand, PrintsRowsChangesDataAndReportsErrors) { runCases("query", kCases, std::size(kCases)); }
+
+TEST(TranslateCommand, PrintsTheSqliteTextOrWhatIsWrong)
+{
+    runCases("translate", kTranslateCases, std::size(kTranslateCases));
 }
 
 } // namespace

@@ -38,7 +38,9 @@ QStringList everything(const QString& file)
             selected << "quote(\"" + column[0] + "\")" << "typeof(\"" + column[0] + "\")";
         }
         lines << table[0] + ": " + columns.join(", ");
-        for (const QStringList& row : db.rows("SELECT " + selected.join(", ") + " FROM \"" + table[0] + "\" ORDER BY rowid"))
+        // The planner's statistics are one row per table and index, in no order of their own.
+        const QString order = table[0] == QLatin1String("sqlite_stat1") ? QStringLiteral("tbl, idx") : QStringLiteral("rowid");
+        for (const QStringList& row : db.rows("SELECT " + selected.join(", ") + " FROM \"" + table[0] + "\" ORDER BY " + order))
             lines << row.join(QLatin1Char('|'));
     }
     for (const QStringList& index : db.rows("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name"))

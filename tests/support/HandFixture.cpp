@@ -266,7 +266,10 @@ void HandFixture::fill()
         insertPlayerBoxScores(db);
         insertPlayers(db);
         insertUserData(db);
+        // The keys and the planner's statistics, as a league file built by the program has them.
+        Schema::addMissingIndexes(db);
         run(db, "COMMIT");
+        Schema::analyze(db);
     } catch (...) {
         sqlite3_close(db);
         throw;

@@ -23,7 +23,8 @@ namespace zorvex::testviews {
 // 202 Eric Evans (O'Brien City); 301 Frank Ford, 302 Gary Green (Denver); 303 Henry Hill
 // (now Utah, played game 4 for Denver and game 6 for Utah); 401 Ivan Irons, 402 Jack Jones
 // (Utah); 501 Kyle King (All Stars). Box-score names are "A.Archer" and so on.
-// The league lives at root()/"Data [NBA]"/league.sqlite.
+// The league lives at root()/"Data [NBA]"/league.sqlite, with every index of the schema (the
+// keys included) and the planner's statistics.
 class HandFixture {
 public:
     HandFixture();

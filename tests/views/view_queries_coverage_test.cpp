@@ -1,149 +1,16 @@
 // Every variant of every view query text runs on the hand-made league without an error.
 
-#include "app/HomeAway.h"
-#include "app/LeagueSession.h"
-#include "details/BoxScoreQueries.h"
-#include "details/ProfileQueries.h"
-#include "fantasy/FantasyQueries.h"
-#include "games/GameQueries.h"
-#include "lines/LineQueries.h"
-#include "players/PlayerQueries.h"
-#include "playerstats/PlayerStatsQueries.h"
-#include "teams/RosterQueries.h"
 #include "support/HandFixtureTest.h"
-
-#include <QDate>
-
-#include <string>
-#include <utility>
-#include <vector>
+#include "support/ViewTexts.h"
 
 namespace zorvex::testviews {
 namespace {
 
 class ViewQueryCoverageTest : public HandFixtureTest {};
 
-std::vector<std::pair<std::string, QStringList>> everyText(const SeasonContext& s)
-{
-    std::vector<std::pair<std::string, QStringList>> texts;
-    auto add = [&](std::string name, QStringList lines) { texts.emplace_back(std::move(name), std::move(lines)); };
-    const HomeAway arenas[] = {HomeAway::All, HomeAway::Home, HomeAway::Away};
-    const Segment segments[] = {Segment::Q1, Segment::Q2, Segment::Q3, Segment::Q4,
-                                Segment::Half1, Segment::Half2, Segment::Game};
-
-    add("season list", LeagueSession::seasonListQuery());
-    add("team tiles", LeagueSession::teamsByDivisionQuery());
-    add("team list", LeagueSession::teamsInTableOrderQuery());
-    add("fantasy team names", LeagueSession::fantasyTeamsQuery());
-    add("favourite team", LeagueSession::settingQuery("fteam", "A1"));
-    add("favourite team index", LeagueSession::settingQuery("fteam", "A2"));
-    add("settings", LeagueSession::allSettingsQuery());
-    add("player table", PlayerQueries::playerTable(s.SeasonPlayerTable));
-    add("profile biography", ProfileQueries::biography(101));
-    add("team key", ProfileQueries::teamKey("O'Brien City"));
-    add("profile season lines", ProfileQueries::seasonLines(s.SeasonPlayerTable, 101));
-    add("profile game log", ProfileQueries::gameLog(s.SeasonPlayerTable, 101));
-    add("profile last games", ProfileQueries::lastGames(s.SeasonPlayerTable, 101, 3, 8));
-    add("box score header", BoxScoreQueries::header(3));
-    add("box score quarters", BoxScoreQueries::quarters("02", 3, "Boston", "O'Brien City"));
-    for (BoxScoreQueries::Side side : {BoxScoreQueries::Side::Home, BoxScoreQueries::Side::Away}) {
-        const std::string tag = side == BoxScoreQueries::Side::Home ? " home" : " away";
-        add("box score players" + tag, BoxScoreQueries::players("02", 3, "Boston", side));
-        add("box score totals" + tag, BoxScoreQueries::totals("02", 3, "Boston", side));
-    }
-    add("roster current", RosterQueries::roster(s.SeasonPlayerTable, "O'Brien City", RosterQueries::Kind::Current));
-    add("roster history", RosterQueries::roster(s.SeasonPlayerTable, "O'Brien City", RosterQueries::Kind::History));
-    add("standings playoff table", RosterQueries::playoffTable(1));
-    add("standings east", RosterQueries::standings(s.SeasonTeamTable, 1));
-    add("standings west", RosterQueries::standings(s.SeasonTeamTable, 0));
-    add("calendar", GameQueries::calendar(s.SeasonIndex));
-    add("calendar all", GameQueries::calendarForTeam(s.SeasonIndex, ""));
-    add("calendar team", GameQueries::calendarForTeam(s.SeasonIndex, "O'Brien City"));
-    add("season results", GameQueries::seasonResults(s.SeasonIndex, s.SeasonTeamTable));
-    add("head-to-head", GameQueries::headToHead(s.SeasonIndex, s.SeasonTeamTable, "Boston", "O'Brien City"));
-    add("team games", GameQueries::teamGames(s.SeasonIndex, s.SeasonTeamTable, "O'Brien City"));
-    add("latest season", GameQueries::latestSeason());
-    add("day list open", GameQueries::dayList(QDate(2008, 1, 5), GameQueries::DayStep::Open));
-    add("day list prev", GameQueries::dayList(QDate(2008, 1, 5), GameQueries::DayStep::Prev));
-    add("day list next", GameQueries::dayList(QDate(2008, 1, 5), GameQueries::DayStep::Next));
-
-    add("fantasy season bounds", fantasySeasonBounds(s));
-    const FantasyPlan plan = fantasyPlan(fantasyDefaultChecks());
-    add("fantasy league bounds", fantasyLeagueBounds(s, plan));
-    std::array<FantasyBound, FantasyCategoryCount> bounds{};
-    for (auto& b : bounds) b = {-2.5, 3.5};
-    const QDate first(2008, 1, 5), last(2008, 1, 10);
-    const std::pair<const char*, FantasyPeriod> periods[] = {
-        {"none", FantasyPeriod::None},          {"season", FantasyPeriod::FullSeason},
-        {"month", FantasyPeriod::LastMonth},    {"two weeks", FantasyPeriod::LastTwoWeeks},
-        {"week", FantasyPeriod::LastWeek},      {"week of", FantasyPeriod::WeekIncluding},
-        {"days", FantasyPeriod::LastDays},
-    };
-    for (FantasyBase base : {FantasyBase::PerMinute, FantasyBase::PerGame, FantasyBase::Summary}) {
-        for (HomeAway arena : arenas) {
-            for (const auto& [periodName, period] : periods) {
-                FantasyOptions options;
-                options.base = base;
-                options.arena = arena;
-                options.periodClause = fantasyPeriodClause(period, first, last, QDate(2008, 1, 9), 3);
-                add("fantasy main base " + std::to_string(int(base)) + " arena " + std::to_string(int(arena))
-                        + " period " + periodName,
-                    fantasyMainQuery(s, plan, options, bounds));
-            }
-        }
-    }
-    {
-        FantasyOptions options;
-        options.playerItems = QStringList{"A_!101!_", "[x]", "B_!201!_"};
-        options.team = QStringLiteral("O'Brien City");
-        options.minGames = 2;
-        std::vector<FantasyCondition> conditions = fantasyConditionRows();
-        conditions.pop_back();  // the performance condition is never enabled
-        options.conditions = conditions;
-        add("fantasy main all restrictions", fantasyMainQuery(s, plan, options, bounds));
-        add("fantasy main flat", fantasyMainQuery(s, plan, options, std::nullopt));
-    }
-
-    using K = StandingsFilter::Kind;
-    const std::pair<const char*, StandingsFilter> filters[] = {
-        {"all", {K::AllTeams, {}}}, {"east", {K::East, {}}}, {"west", {K::West, {}}},
-        {"team", {K::ConferenceOfTeam, "O'Brien City"}}};
-    for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total})
-        for (Segment segment : segments)
-            for (HomeAway arena : arenas)
-                for (const auto& [filterName, filter] : filters)
-                    add("line standings measure " + std::to_string(int(measure)) + " segment "
-                            + std::to_string(int(segment)) + " arena " + std::to_string(int(arena)) + " " + filterName,
-                        lineStandings(s, measure, segment, arena, filter));
-    for (Segment segment : segments) {
-        for (HomeAway arena : arenas) {
-            const std::string tag = " segment " + std::to_string(int(segment)) + " arena " + std::to_string(int(arena));
-            add("standings game list" + tag, standingsGameList(s, "O'Brien City", segment, arena));
-            add("team chart" + tag, teamChart(s, "O'Brien City", segment, arena));
-        }
-    }
-    add("all-season head-to-head", allSeasonHeadToHead(s.AllSeasonTeamTables, "Boston", "O'Brien City"));
-    for (HomeAway arena : arenas) {
-        const std::string tag = " arena " + std::to_string(int(arena));
-        add("team averages" + tag, teamAverages(s, arena));
-        for (bool halves : {false, true})
-            for (bool relative : {false, true})
-                add("quarter analysis halves " + std::to_string(halves) + " relative " + std::to_string(relative) + tag,
-                    quarterAnalysis(s, halves, relative, arena));
-        add("player averages all" + tag, playerAverages(s, "", arena));
-        add("player averages team" + tag, playerAverages(s, "O'Brien City", arena));
-        add("player game log" + tag, playerGameLog(s, "D.O'Dell", "O'Brien City", arena));
-        add("player chart one season" + tag, playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, "D.O'Dell", "", arena));
-        add("player chart all seasons" + tag,
-            playerChart(s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", arena));
-    }
-    add("chart player list", chartPlayerList(s, "O'Brien City"));
-    return texts;
-}
-
 TEST_F(ViewQueryCoverageTest, EveryVariantRuns)
 {
-    const auto texts = everyText(current());
+    const auto texts = everyViewText(current());
     int failed = 0;
     for (const auto& [name, lines] : texts) {
         try {
