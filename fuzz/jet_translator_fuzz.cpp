@@ -1,6 +1,7 @@
 // Query texts of the dialect, as a refresh page's statement records bring them: translated,
 // and what translates is prepared and run on a small league held in memory, under the
 // outside-statement rules and a small work budget, inside a transaction that is rolled back.
+// The league has the keys of a league file, so the rewrites that rest on them are taken too.
 #include "data/DatabaseError.h"
 #include "data/JetTranslator.h"
 #include "data/OutsideStatementRules.h"
@@ -41,6 +42,8 @@ sqlite3* league()
             "INSERT INTO ls02 VALUES (1, 1, -45, 2105);"
             "INSERT INTO settings (Name, A1) VALUES ('srv', '127.0.0.1:8000');";
         if (sqlite3_exec(d, rows, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+        // The keys a league file gets once its rows are in: the translator's rewrites rest on them.
+        Schema::addMissingIndexes(d);
         return d;
     }();
     return db;

@@ -150,6 +150,9 @@ JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetSc
     JetScope scope;
     scope.outer = outer;
     for (const auto& source : core.from) collectSources(*source, outer, scope);
+    if (rewrites_ && withOrderBy && !core.groupBy.empty()) {
+        if (const auto plan = JetRewrites::aggregateFirst(core, scope, catalog_)) return emitAggregateFirst(core, scope, *plan);
+    }
     QueryOut out;
     out.columns = emitItems(core, scope);
     std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
@@ -219,6 +222,7 @@ std::string JetEmitter::emitSource(const JetSource& source, const JetScope& scop
 {
     switch (source.kind) {
     case JetSource::Kind::Table:
+        if (const auto it = sourceSubstitutes_.find(&source); it != sourceSubstitutes_.end()) return it->second;
         return jetQuoteName(source.table) + (source.alias.empty() ? "" : " AS " + jetQuoteName(source.alias));
     case JetSource::Kind::Query:
         return "(" + subquerySql_.at(&source) + ")" + (source.alias.empty() ? "" : " AS " + jetQuoteName(source.alias));

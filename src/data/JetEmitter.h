@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/JetAst.h"
+#include "data/JetRewrites.h"
 #include "data/JetScope.h"
 #include "data/JetTranslator.h"
 
@@ -43,6 +44,10 @@ private:
     QueryOut emitQuery(const JetQuery& query, const JetScope* outer);
     // unionDistinct: a UNION removes the duplicates of the part's rows.
     QueryOut emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy, bool unionDistinct);
+    // A grouped SELECT whose aggregates read one table, grouped on that table first
+    // (JetEmitterGrouping.cpp).
+    QueryOut emitAggregateFirst(const JetSelectCore& core, JetScope& scope, const JetRewrites::AggregateFirst& plan);
+    std::string emitConditions(const std::vector<const JetExpr*>& conditions, const JetScope& scope);
     void collectSources(const JetSource& source, const JetScope* outer, JetScope& scope);
     std::string emitSource(const JetSource& source, const JetScope& scope);
     std::vector<JetResultColumn> emitItems(const JetSelectCore& core, const JetScope& scope);
@@ -71,6 +76,9 @@ private:
     bool rewrites_;
     bool valuesBound_ = false;
     std::unordered_map<const JetSource*, std::string> subquerySql_;
+    // What a rewrite puts in place of an expression or of a table of the FROM list.
+    std::unordered_map<const JetExpr*, Sql> substitutes_;
+    std::unordered_map<const JetSource*, std::string> sourceSubstitutes_;
 };
 
 // True when the expression is a comparison or another predicate (AND/OR/NOT of predicates,

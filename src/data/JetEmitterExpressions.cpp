@@ -184,6 +184,9 @@ JetEmitter::Sql JetEmitter::asContext(Sql predicate, Context context) const
 JetEmitter::Sql JetEmitter::emitExpr(const JetExpr& e, const JetScope& scope, Context context)
 {
     using K = JetExpr::Kind;
+    if (!substitutes_.empty()) {
+        if (const auto it = substitutes_.find(&e); it != substitutes_.end()) return it->second;
+    }
     switch (e.kind) {
     case K::Number:
         return {e.text, numberLiteralType(e.text)};

@@ -60,18 +60,29 @@ bool isAggregate(const std::string& name)
     return false;
 }
 
-// "source.column" (lower case) of a field of this level; nullopt for anything else.
-std::optional<std::string> fieldOf(const JetExpr& expr, const JetScope& local)
+// A field of this level (not of an enclosing one); nullopt for anything else.
+std::optional<JetScope::Resolved> localField(const JetExpr& expr, const JetScope& local)
 {
     const JetExpr& e = jetUnwrap(expr);
     if (e.kind != JetExpr::Kind::Column) return std::nullopt;
     try {
-        const auto r = local.resolve(e.qualifier, e.text);
+        auto r = local.resolve(e.qualifier, e.text);
         if (!r || r->source.empty()) return std::nullopt;
-        return jetLower(r->source) + "." + jetLower(r->column);
+        return r;
     } catch (const JetError&) {
         return std::nullopt;
     }
+}
+
+std::string fieldName(const JetScope::Resolved& r) { return jetLower(r.source) + "." + jetLower(r.column); }
+std::string sourceOf(const std::string& field) { return field.substr(0, field.find('.')); }
+
+// "source.column" (lower case) of a field of this level; nullopt for anything else.
+std::optional<std::string> fieldOf(const JetExpr& expr, const JetScope& local)
+{
+    const auto r = localField(expr, local);
+    if (!r) return std::nullopt;
+    return fieldName(*r);
 }
 
 void splitConjuncts(const JetExpr& expr, std::vector<const JetExpr*>& out)
@@ -106,70 +117,252 @@ void innerTables(const JetSource& source, bool outerSide, std::map<std::string, 
     }
 }
 
+// The two fields of a condition "field = field" of this level.
+std::optional<std::pair<std::string, std::string>> equalFields(const JetExpr& c, const JetScope& local)
+{
+    if (c.kind != JetExpr::Kind::Binary || c.text != "=") return std::nullopt;
+    const auto a = fieldOf(*c.args[0], local), b = fieldOf(*c.args[1], local);
+    if (!a || !b) return std::nullopt;
+    return std::make_pair(*a, *b);
+}
+
+// What the equalities of a SELECT's inner joins and the unique keys of its tables tell: which
+// fields a set of fields determines (one value for each value of the set).
+struct JoinFacts {
+    JetScope local;
+    std::map<std::string, std::string> tables;   // name seen -> table
+    std::vector<const JetExpr*> conditions;      // terms of the WHERE and of inner joins
+    std::vector<std::pair<std::string, std::string>> equal;
+    std::map<std::string, std::vector<std::vector<std::string>>> keys;  // name seen -> keys usable
+
+    JoinFacts(const JetSelectCore& core, const JetScope& scope, const SchemaCatalog& catalog)
+    {
+        local.sources = scope.sources;
+        for (const auto& source : core.from) innerTables(*source, false, tables, conditions);
+        if (core.where) splitConjuncts(*core.where, conditions);
+        std::set<std::string> compared;  // fields an equality keeps from Null
+        for (const JetExpr* c : conditions) {
+            if (c->kind != JetExpr::Kind::Binary || c->text != "=") continue;
+            const auto a = fieldOf(*c->args[0], local), b = fieldOf(*c->args[1], local);
+            if (a && b) equal.emplace_back(*a, *b);
+            for (const auto& field : {a, b})
+                if (field) compared.insert(*field);
+        }
+        // A unique index lets many rows hold Null: a key counts only where an equality leaves
+        // out its Nulls.
+        for (const auto& [name, table] : tables) {
+            for (const auto& key : catalog.uniqueKeys(table)) {
+                std::vector<std::string> fields;
+                for (const std::string& column : key) fields.push_back(name + "." + jetLower(column));
+                if (std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return compared.count(f) > 0; }))
+                    keys[name].push_back(std::move(fields));
+            }
+        }
+    }
+
+    struct Determined {
+        std::set<std::string> fields, wholeSources;  // sources whose whole row is determined
+        bool has(const std::string& field) const { return fields.count(field) || wholeSources.count(sourceOf(field)); }
+    };
+
+    Determined determinedBy(const std::set<std::string>& start) const
+    {
+        Determined d;
+        d.fields = start;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& [a, b] : equal) {
+                if (d.has(a) && !d.has(b)) grew = d.fields.insert(b).second || grew;
+                if (d.has(b) && !d.has(a)) grew = d.fields.insert(a).second || grew;
+            }
+            for (const auto& [source, sourceKeys] : keys) {
+                if (d.wholeSources.count(source)) continue;
+                for (const auto& key : sourceKeys)
+                    if (std::all_of(key.begin(), key.end(), [&](const std::string& f) { return d.has(f); })) {
+                        d.wholeSources.insert(source);
+                        grew = true;
+                        break;
+                    }
+            }
+        }
+        return d;
+    }
+};
+
+bool isPlainAggregate(const std::string& name)
+{
+    for (const char* aggregate : {"count", "sum", "avg", "min", "max"})
+        if (strcasecmp(name.c_str(), aggregate) == 0) return true;
+    return false;
+}
+
 } // namespace
 
 size_t JetRewrites::neededGroupTerms(const JetSelectCore& core, const JetScope& scope, const SchemaCatalog& catalog)
 {
     const size_t all = core.groupBy.size();
     if (all < 2) return all;
-    JetScope local;
-    local.sources = scope.sources;
-    std::map<std::string, std::string> tables;
-    std::vector<const JetExpr*> conditions;
-    for (const auto& source : core.from) innerTables(*source, false, tables, conditions);
-    if (core.where) splitConjuncts(*core.where, conditions);
-    std::vector<std::pair<std::string, std::string>> equal;
-    std::set<std::string> compared;  // fields an equality keeps from Null
-    for (const JetExpr* c : conditions) {
-        if (c->kind != JetExpr::Kind::Binary || c->text != "=") continue;
-        const auto a = fieldOf(*c->args[0], local), b = fieldOf(*c->args[1], local);
-        if (a && b) equal.emplace_back(*a, *b);
-        for (const auto& field : {a, b})
-            if (field) compared.insert(*field);
-    }
-    // A unique index lets many rows hold Null: a key counts only where an equality leaves
-    // out its Nulls.
-    std::map<std::string, std::vector<std::vector<std::string>>> keys;
-    for (const auto& [name, table] : tables) {
-        for (const auto& key : catalog.uniqueKeys(table)) {
-            std::vector<std::string> fields;
-            for (const std::string& column : key) fields.push_back(name + "." + jetLower(column));
-            if (std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return compared.count(f) > 0; }))
-                keys[name].push_back(std::move(fields));
-        }
-    }
-    if (keys.empty()) return all;
+    const JoinFacts facts(core, scope, catalog);
+    if (facts.keys.empty()) return all;
     std::vector<std::optional<std::string>> terms;
-    for (const auto& term : core.groupBy) terms.push_back(fieldOf(*term, local));
+    for (const auto& term : core.groupBy) terms.push_back(fieldOf(*term, facts.local));
 
     for (size_t needed = 1; needed < all; ++needed) {
-        std::set<std::string> known, wholeSources;
+        std::set<std::string> leading;
         for (size_t t = 0; t < needed; ++t)
-            if (terms[t]) known.insert(*terms[t]);
-        auto isKnown = [&](const std::string& field) {
-            return known.count(field) || wholeSources.count(field.substr(0, field.find('.')));
-        };
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const auto& [a, b] : equal) {
-                if (isKnown(a) && !isKnown(b)) grew = known.insert(b).second || grew;
-                if (isKnown(b) && !isKnown(a)) grew = known.insert(a).second || grew;
-            }
-            for (const auto& [source, sourceKeys] : keys) {
-                if (wholeSources.count(source)) continue;
-                for (const auto& key : sourceKeys)
-                    if (std::all_of(key.begin(), key.end(), isKnown)) {
-                        wholeSources.insert(source);
-                        grew = true;
-                        break;
-                    }
-            }
-        }
+            if (terms[t]) leading.insert(*terms[t]);
+        const auto determined = facts.determinedBy(leading);
         bool rest = true;
-        for (size_t t = needed; t < all && rest; ++t) rest = terms[t] && isKnown(*terms[t]);
+        for (size_t t = needed; t < all && rest; ++t) rest = terms[t] && determined.has(*terms[t]);
         if (rest) return needed;
     }
     return all;
+}
+
+std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const JetSelectCore& core, const JetScope& scope,
+                                                                       const SchemaCatalog& catalog)
+{
+    if (core.groupBy.empty() || core.from.size() < 2 || scope.outer) return std::nullopt;
+    for (const auto& source : core.from)
+        if (source->kind != JetSource::Kind::Table) return std::nullopt;
+    bool fits = true;
+    visitCore(core, [&](const JetExpr& e) { fits = fits && !e.query; });
+    if (!fits) return std::nullopt;
+    const JoinFacts facts(core, scope, catalog);
+    if (facts.keys.empty()) return std::nullopt;
+
+    AggregateFirst plan;
+    std::string table;                                   // the name the aggregates' table is seen under
+    std::map<std::string, JetScope::Resolved> outside;   // fields read outside the aggregates
+    std::function<void(const JetExpr&, bool)> walk = [&](const JetExpr& e, bool inAggregate) {
+        if (e.kind == JetExpr::Kind::Function && isAggregate(e.text)) {
+            if (inAggregate || !isPlainAggregate(e.text)) fits = false;
+            plan.aggregates.push_back(&e);
+            for (const auto& arg : e.args) walk(*arg, true);
+            return;
+        }
+        if (e.kind == JetExpr::Kind::Column) {
+            const auto field = localField(e, facts.local);
+            if (!inAggregate) {
+                if (field) outside.emplace(fieldName(*field), *field);
+            } else if (!field) {
+                fits = false;
+            } else if (table.empty()) {
+                table = jetLower(field->source);
+            } else if (table != jetLower(field->source)) {
+                fits = false;
+            }
+        }
+        for (const auto& arg : e.args) walk(*arg, inAggregate);
+    };
+    for (const JetSelectItem& item : core.items) {
+        if (item.star) return std::nullopt;
+        walk(*item.expr, false);
+    }
+    if (core.having) walk(*core.having, false);
+    for (const JetOrderItem& item : core.orderBy) walk(*item.expr, false);
+    if (!fits || table.empty()) return std::nullopt;
+    while (plan.table < core.from.size()) {
+        const JetSource& source = *core.from[plan.table];
+        if (jetLower(source.alias.empty() ? source.table : source.alias) == table) break;
+        ++plan.table;
+    }
+    if (plan.table == core.from.size()) return std::nullopt;
+
+    // The WHERE's terms: those on the table alone go before the grouping, the others stay.
+    std::vector<const JetExpr*> conditions;
+    if (core.where) splitConjuncts(*core.where, conditions);
+    std::vector<std::set<std::string>> conditionSources;
+    for (const JetExpr* c : conditions) {
+        std::set<std::string> sources;
+        std::map<std::string, JetScope::Resolved> fields;
+        std::function<void(const JetExpr&)> read = [&](const JetExpr& e) {
+            if (e.kind == JetExpr::Kind::Function && isAggregate(e.text)) fits = false;
+            if (e.kind == JetExpr::Kind::Column) {
+                const auto field = localField(e, facts.local);
+                if (!field) fits = false;
+                else {
+                    sources.insert(jetLower(field->source));
+                    fields.emplace(fieldName(*field), *field);
+                }
+            }
+            for (const auto& arg : e.args) read(*arg);
+        };
+        read(*c);
+        if (sources.size() == 1 && *sources.begin() == table) {
+            plan.ownConditions.push_back(c);
+        } else {
+            plan.otherConditions.push_back(c);
+            conditionSources.push_back(sources);
+            outside.insert(fields.begin(), fields.end());
+        }
+    }
+    if (!fits) return std::nullopt;
+
+    // The groups: the table's fields that the rest reads, the grouped ones first.
+    std::set<std::string> groupFields, keyFields;
+    auto addKey = [&](const JetScope::Resolved& field) {
+        if (jetLower(field.source) == table && keyFields.insert(fieldName(field)).second) plan.keys.push_back(field.column);
+    };
+    for (const auto& term : core.groupBy) {
+        const auto field = localField(*term, facts.local);
+        if (!field) return std::nullopt;
+        groupFields.insert(fieldName(*field));
+        addKey(*field);
+    }
+    for (const auto& [name, field] : outside) addKey(field);
+    if (keyFields.empty()) return std::nullopt;
+
+    // Each row of the table meets at most one row of every other table, whatever its group...
+    const auto byKeys = facts.determinedBy(keyFields);
+    for (const auto& [name, ignored] : facts.tables)
+        if (name != table && !byKeys.wholeSources.count(name)) return std::nullopt;
+    // ...and each group of the SELECT is one group of the table.
+    const auto byGroup = facts.determinedBy(groupFields);
+    for (const std::string& key : keyFields)
+        if (!byGroup.has(key)) return std::nullopt;
+
+    // Narrowings: the other tables joined among themselves, with a condition that is no plain
+    // equality of fields (a team's name, say), allow only some values of the table's field
+    // they equal.
+    std::map<std::string, std::string> component;  // source -> its group of tables joined without the table
+    std::function<std::string(const std::string&)> root = [&](const std::string& s) {
+        auto it = component.find(s);
+        if (it == component.end() || it->second == s) return s;
+        return it->second = root(it->second);
+    };
+    for (const auto& sources : conditionSources) {
+        if (sources.count(table) || sources.empty()) continue;
+        const std::string first = root(*sources.begin());
+        for (const std::string& s : sources) component[root(s)] = first;
+    }
+    for (size_t k = 0; k < plan.otherConditions.size(); ++k) {
+        const JetExpr& c = *plan.otherConditions[k];
+        if (c.kind != JetExpr::Kind::Binary || c.text != "=") continue;
+        auto own = localField(*c.args[0], facts.local), other = localField(*c.args[1], facts.local);
+        if (!own || !other) continue;
+        if (jetLower(other->source) == table) std::swap(own, other);
+        if (jetLower(own->source) != table || jetLower(other->source) == table || own->type != other->type) continue;
+        AggregateFirst::Narrowing narrowing;
+        narrowing.key = own->column;
+        narrowing.source = other->source;
+        narrowing.column = other->column;
+        const std::string group = root(jetLower(other->source));
+        bool narrows = false;
+        for (size_t j = 0; j < plan.otherConditions.size(); ++j) {
+            const auto& sources = conditionSources[j];
+            if (sources.empty() || sources.count(table) || root(*sources.begin()) != group) continue;
+            narrowing.conditions.push_back(plan.otherConditions[j]);
+            narrows = narrows || !equalFields(*plan.otherConditions[j], facts.local);
+        }
+        if (!narrows) continue;
+        for (size_t i = 0; i < core.from.size(); ++i) {
+            const JetSource& source = *core.from[i];
+            if (root(jetLower(source.alias.empty() ? source.table : source.alias)) == group) narrowing.tables.push_back(i);
+        }
+        plan.narrowings.push_back(std::move(narrowing));
+    }
+    return plan;
 }
 
 bool JetRewrites::unionRemovesDuplicates(const JetQuery& query, size_t part)

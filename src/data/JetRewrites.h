@@ -4,6 +4,8 @@
 #include "data/JetScope.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zorvex {
@@ -33,6 +35,33 @@ public:
     // leading terms, which already tell every two groups apart), stay the same.
     // scope: the names the SELECT sees.
     static size_t neededGroupTerms(const JetSelectCore& core, const JetScope& scope, const SchemaCatalog& catalog);
+
+    // Aggregate first: when every aggregate of a grouped SELECT reads one table of its FROM
+    // list, and each row of that table meets at most one row of every other table (joined by
+    // equalities on their unique keys), the table can be grouped on its own by the fields the
+    // rest of the SELECT reads of it, and the other tables joined to the groups: each group of
+    // the SELECT is one group of the table, and the joins run once a group instead of once a
+    // row.
+    struct AggregateFirst {
+        size_t table = 0;                         // the FROM element the aggregates read
+        std::vector<const JetExpr*> aggregates;   // every aggregate call, in the order met
+        std::vector<std::string> keys;            // its fields the rest reads, as the table spells them
+        std::vector<const JetExpr*> ownConditions;    // WHERE terms on the table alone: before grouping
+        std::vector<const JetExpr*> otherConditions;  // the other WHERE terms: on the groups
+        // A field of the table equal to a field of tables that the WHERE narrows down without
+        // it: only rows whose field is among theirs can meet them, so only those are grouped.
+        struct Narrowing {
+            std::string key;                      // the table's field
+            std::string source, column;           // the field it equals, and where that is
+            std::vector<size_t> tables;           // the FROM elements that narrow it down
+            std::vector<const JetExpr*> conditions;
+        };
+        std::vector<Narrowing> narrowings;
+    };
+    // The plan, or nullopt when the SELECT is not of that form (or a fact is missing: keys,
+    // plain fields, a FROM list of tables only, no sub-select).
+    static std::optional<AggregateFirst> aggregateFirst(const JetSelectCore& core, const JetScope& scope,
+                                                        const SchemaCatalog& catalog);
 };
 
 } // namespace zorvex

@@ -113,9 +113,15 @@ void runCases(const QString& command, const QueryCase* cases, size_t count)
 // The SQLite text with the rewrites the league's keys allow: the players' key (BADR) makes
 // the other grouped field needless; a table that no field reads only needs rows in a UNION.
 const QueryCase kTranslateCases[] = {
+    {"a grouped text groups the players' rows first, by the key alone",
+     kNba + QStringList{"Select BPlayer, Sum(Pts) from plb, ps02 Where BADR = PADR Group by PADR, BPlayer"}, "", 0,
+     "SELECT \"plb\".\"BPlayer\" AS \"BPlayer\", \"ps02\".\"zorvex_a1\" AS \"Expr1001\" FROM \"plb\","
+     " (SELECT \"ps02\".\"PADR\" AS \"PADR\", sum(\"ps02\".\"Pts\") AS \"zorvex_a1\" FROM \"ps02\" GROUP BY \"ps02\".\"PADR\") AS \"ps02\""
+     " WHERE (\"plb\".\"BADR\" = \"ps02\".\"PADR\") ORDER BY \"ps02\".\"PADR\"\n",
+     "", kTeamsAsBuilt},
     {"a grouped text loses the fields the key decides",
-     kNba + QStringList{"Select BPlayer, Count(*) from plb, ps02 Where BADR = PADR Group by PADR, BPlayer"}, "", 0,
-     "SELECT \"plb\".\"BPlayer\" AS \"BPlayer\", count(*) AS \"Expr1001\" FROM \"plb\", \"ps02\""
+     kNba + QStringList{"Select BPlayer, Max(BH) from plb, ps02 Where BADR = PADR Group by PADR, BPlayer"}, "", 0,
+     "SELECT \"plb\".\"BPlayer\" AS \"BPlayer\", max(\"plb\".\"BH\") AS \"Expr1001\" FROM \"plb\", \"ps02\""
      " WHERE (\"plb\".\"BADR\" = \"ps02\".\"PADR\") GROUP BY \"ps02\".\"PADR\"\n",
      "", kTeamsAsBuilt},
     {"- reads the text; an unread table of a UNION part only needs rows", kNba + QStringList{"-"},

@@ -60,25 +60,34 @@ std::string cellText(sqlite3_stmt* stmt, int column)
 
 class JetLeague {
 public:
-    JetLeague()
+    // keys: the unique keys and join indexes a league file gets once its rows are in.
+    explicit JetLeague(bool keys = false)
     {
         sqlite3_open(":memory:", &db_);
         Schema::createLeagueTables(db_);
         Schema::createSeasonTables(db_, 1);
         JetTranslator::registerFunctions(db_);
         for (const char* sql : kFixtureRows) exec(sql);
+        if (keys) Schema::addMissingIndexes(db_);
         catalog_ = std::make_unique<SqliteCatalog>(db_);
         translator_ = std::make_unique<JetTranslator>(*catalog_);
+        asWritten_ = std::make_unique<JetTranslator>(*catalog_, false);
     }
     ~JetLeague()
     {
         translator_.reset();
+        asWritten_.reset();
         catalog_.reset();  // its statements end before the connection
         sqlite3_close(db_);
     }
 
     sqlite3* db() const { return db_; }
     JetTranslation translate(const std::string& jet) const { return translator_->translate(QString::fromStdString(jet)); }
+    // The text as written, without the rewrites.
+    JetTranslation translateAsWritten(const std::string& jet) const
+    {
+        return asWritten_->translate(QString::fromStdString(jet));
+    }
 
     struct Result {
         std::vector<std::string> names;
@@ -128,7 +137,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<SqliteCatalog> catalog_;
-    std::unique_ptr<JetTranslator> translator_;
+    std::unique_ptr<JetTranslator> translator_, asWritten_;
 };
 
 struct QueryCase {
@@ -504,6 +513,66 @@ TEST(JetTranslator, RunsTheFantasyRatingsLongFlatSum)
     const JetLeague::Result r = league.run(terms + ")*100/18 as PFM from ps01");
     EXPECT_EQ(r.names, std::vector<std::string>{"PFM"});
     EXPECT_EQ(r.rows, std::vector<Row>{{"53.17460317"}});
+}
+
+// Grouping the aggregates' table first: where it applies, and the same rows in the same order
+// as the text as written.
+struct GroupingCase {
+    const char* title;
+    const char* jet;
+    bool groupedFirst;
+    const char* shows = "";  // a piece of the rewritten text
+};
+
+const GroupingCase kGroupingCases[] = {
+    {"players' averages with their names and teams",
+     "Select BPlayer, TNAME, Count(*), Avg(Pts), Sum(FGA), Avg(FGA+0.001), BH, PADR from plb, db1, ps01\n"
+     "Where BADR = PADR And PTADR = BTADR\nGroup by PADR, BPlayer, TNAME, BH, BTADR",
+     true, "GROUP BY \"ps01\".\"PADR\") AS \"ps01\""},
+    {"a team's roster: only its players' rows are grouped",
+     "Select BPlayer, Avg(Pts), P1 from plb, plpos, db1, ps01\nWhere BADR = PADR And BPS = PPS And BTADR = PTADR\n"
+     "And TNAME = 'Boston'\nGroup by PADR, BPlayer, P1",
+     true, "\"ps01\".\"PADR\" IN (SELECT \"plb\".\"BADR\" FROM"},
+    {"the games a team's players played for it: two fields of the rows",
+     "Select BPlayer, Count(*), Max(Pts) from plb, db1, ps01\nWhere BADR = PADR And BTADR = PTEAMADR And TNAME = 'Denver'\n"
+     "Group by PADR, BPlayer, BTADR",
+     true, "\"ps01\".\"PTEAMADR\" IN (SELECT \"db1\".\"BTADR\" FROM \"db1\" WHERE"},
+    {"own conditions before the grouping, HAVING and ORDER BY after it",
+     "Select BPlayer, Avg(Pts) as a, Count(*) from plb, ps01\nWhere BADR = PADR And Mins > 25 And (Mins > 30 Or Pts > 10)\n"
+     "Group by PADR, BPlayer\nHaving Count(*) > 1 Or Min(Pts) > 20\nOrder by 3 Desc",
+     true, "FROM \"ps01\" WHERE (\"ps01\".\"Mins\" > 25) AND"},
+    {"ties of the ORDER BY keep the order of the groups",
+     "Select BPlayer, Count(*), Sum(FGA) from plb, ps01 Where BADR = PADR Group by PADR, BPlayer Order by Count(*)",
+     true},
+    {"Count(*) alone reads no table of its own",
+     "Select BPlayer, Count(*) from plb, ps01 Where BADR = PADR Group by PADR, BPlayer Order by Count(*)", false},
+    {"an aggregate reading two tables", "Select BPlayer, Avg(Pts + BH) from plb, ps01 Where BADR = PADR Group by PADR, BPlayer",
+     false},
+    {"groups by a field that is no key of its table: several players a group",
+     "Select TNAME, Count(*), Avg(Pts) from db1, ps01 Where BTADR = PTEAMADR Group by TNAME", false},
+    {"a join on a field that is no key: a game meets several rows",
+     "Select GDate, Sum(Pts) from sched, ps01 Where GKey = PGKey Group by GDate, PGKey", false},
+    {"a condition tying a field of the rows to another table",
+     "Select BPlayer, Avg(Pts) from plb, ps01 Where BADR = PADR And PGKey < BH Group by PADR, BPlayer", false},
+    {"an outer join", "Select BPlayer, Count(*) from plb Left Join ps01 On BADR = PADR Group by BADR, BPlayer", false},
+    {"a sub-select", "Select BPlayer, Count(*) from plb, ps01 Where BADR = PADR And PGKey In (Select GKey from sched)"
+     " Group by PADR, BPlayer", false},
+};
+
+TEST(JetTranslator, GroupsTheAggregatesTableFirstWhereTheKeysAllowAndGivesTheSameRows)
+{
+    for (bool keys : {true, false}) {
+        JetLeague league(keys);
+        for (const GroupingCase& c : kGroupingCases) {
+            SCOPED_TRACE(std::string(c.title) + (keys ? "" : " (without keys)"));
+            const std::string sql = league.translate(c.jet).sql;
+            EXPECT_EQ(sql.find("zorvex_a1") != std::string::npos, keys && c.groupedFirst) << sql;
+            if (keys) EXPECT_NE(sql.find(c.shows), std::string::npos) << sql;
+            const std::vector<Row> asWritten = league.rows(league.translateAsWritten(c.jet).sql);
+            EXPECT_FALSE(asWritten.empty());
+            EXPECT_EQ(league.rows(sql), asWritten) << sql;
+        }
+    }
 }
 
 } // namespace
