@@ -177,6 +177,8 @@ JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetSc
     if (core.where) {
         const std::string own = emitExpr(*core.where, scope, Context::Condition).sql;
         where += where.empty() ? own : " AND (" + own + ")";
+        if (rewrites_)
+            for (const JetRewrites::Implied& implied : JetRewrites::impliedConditions(core, scope)) where += " AND " + emitImplied(core, implied, scope);
     }
     if (!where.empty()) sql += " WHERE " + where;
     if (!core.groupBy.empty()) {

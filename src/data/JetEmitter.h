@@ -48,6 +48,7 @@ private:
     // (JetEmitterGrouping.cpp).
     QueryOut emitAggregateFirst(const JetSelectCore& core, JetScope& scope, const JetRewrites::AggregateFirst& plan);
     std::string emitConditions(const std::vector<const JetExpr*>& conditions, const JetScope& scope);
+    std::string emitImplied(const JetSelectCore& core, const JetRewrites::Implied& implied, const JetScope& scope);
     void collectSources(const JetSource& source, const JetScope* outer, JetScope& scope);
     std::string emitSource(const JetSource& source, const JetScope& scope);
     std::vector<JetResultColumn> emitItems(const JetSelectCore& core, const JetScope& scope);

@@ -5,6 +5,8 @@
 
 namespace zorvex {
 
+// Rewrites that restructure a SELECT: grouping first, conditions implied by joins.
+
 // The table the aggregates read is grouped on its own, under its own name, by the fields the
 // rest of the SELECT reads of it; each aggregate becomes a field of those groups, and the other
 // tables are joined to the groups:
@@ -73,6 +75,19 @@ JetEmitter::QueryOut JetEmitter::emitAggregateFirst(const JetSelectCore& core, J
     for (const JetExpr* aggregate : plan.aggregates) substitutes_.erase(aggregate);
     out.sql = std::move(sql);
     return out;
+}
+
+std::string JetEmitter::emitImplied(const JetSelectCore& core, const JetRewrites::Implied& implied, const JetScope& scope)
+{
+    std::string sql;
+    for (const JetRewrites::ImpliedTerm& term : implied) {
+        const JetSource& table = *core.from[term.table];
+        const std::string name = jetQuoteName(table.alias.empty() ? table.table : table.alias);
+        sql += (sql.empty() ? "(" : " OR ") + scope.resolve(term.source, term.column)->sql + " IN (SELECT " + name + "."
+               + jetQuoteName(term.key) + " FROM " + emitSource(table, scope) + " WHERE "
+               + emitExpr(*term.condition, scope, Context::Condition).sql + ")";
+    }
+    return sql + ")";
 }
 
 std::string JetEmitter::emitConditions(const std::vector<const JetExpr*>& conditions, const JetScope& scope)

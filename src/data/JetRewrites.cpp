@@ -365,6 +365,80 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     return plan;
 }
 
+std::vector<JetRewrites::Implied> JetRewrites::impliedConditions(const JetSelectCore& core, const JetScope& scope)
+{
+    std::vector<Implied> implied;
+    if (!core.where || core.from.size() < 2 || scope.outer) return implied;
+    JetScope local;
+    local.sources = scope.sources;
+    std::map<std::string, size_t> tables;  // FROM elements that are tables, by the name they are seen under
+    for (size_t i = 0; i < core.from.size(); ++i) {
+        const JetSource& source = *core.from[i];
+        if (source.kind != JetSource::Kind::Table) return implied;
+        tables[jetLower(source.alias.empty() ? source.table : source.alias)] = i;
+    }
+    std::vector<const JetExpr*> conditions;
+    splitConjuncts(*core.where, conditions);
+    // The equalities of a field of one table and a field of another, of the same type.
+    std::vector<std::pair<JetScope::Resolved, JetScope::Resolved>> equal;
+    for (const JetExpr* c : conditions) {
+        if (c->kind != JetExpr::Kind::Binary || c->text != "=") continue;
+        const auto a = localField(*c->args[0], local), b = localField(*c->args[1], local);
+        if (!a || !b || jetLower(a->source) == jetLower(b->source) || a->type != b->type) continue;
+        equal.emplace_back(*a, *b);
+        equal.emplace_back(*b, *a);
+    }
+    for (const JetExpr* c : conditions) {
+        if (c->kind != JetExpr::Kind::Binary || c->text != "OR") continue;
+        std::vector<const JetExpr*> either;
+        std::function<void(const JetExpr&)> split = [&](const JetExpr& e) {
+            const JetExpr& u = jetUnwrap(e);
+            if (u.kind == JetExpr::Kind::Binary && u.text == "OR") {
+                split(*u.args[0]);
+                split(*u.args[1]);
+            } else {
+                either.push_back(&u);
+            }
+        };
+        split(*c);
+        // The one table each condition reads.
+        std::vector<std::string> reads;
+        for (const JetExpr* e : either) {
+            std::set<std::string> sources;
+            bool plain = true;
+            visitExpr(*e, [&](const JetExpr& x) {
+                if (x.query || (x.kind == JetExpr::Kind::Function && isAggregate(x.text))) plain = false;
+                if (x.kind != JetExpr::Kind::Column) return;
+                const auto field = localField(x, local);
+                if (field) sources.insert(jetLower(field->source));
+                else plain = false;
+            });
+            if (!plain || sources.size() != 1) break;
+            reads.push_back(*sources.begin());
+        }
+        if (reads.size() != either.size() || std::set<std::string>(reads.begin(), reads.end()).size() < 2) continue;
+        // One other table that each of them is joined to.
+        std::set<std::string> others;
+        for (const auto& [own, other] : equal)
+            if (jetLower(own.source) == reads[0]) others.insert(jetLower(other.source));
+        for (const std::string& other : others) {
+            Implied terms;
+            for (size_t k = 0; k < either.size(); ++k) {
+                for (const auto& [own, its] : equal) {
+                    if (jetLower(own.source) != reads[k] || jetLower(its.source) != other) continue;
+                    terms.push_back({its.source, its.column, tables.at(reads[k]), own.column, either[k]});
+                    break;
+                }
+            }
+            if (terms.size() == either.size() && tables.count(other)) {
+                implied.push_back(std::move(terms));
+                break;
+            }
+        }
+    }
+    return implied;
+}
+
 bool JetRewrites::unionRemovesDuplicates(const JetQuery& query, size_t part)
 {
     // UNION ALL and UNION group from the left: a UNION removes the duplicates of every part before it.

@@ -62,6 +62,21 @@ public:
     // plain fields, a FROM list of tables only, no sub-select).
     static std::optional<AggregateFirst> aggregateFirst(const JetSelectCore& core, const JetScope& scope,
                                                         const SchemaCatalog& catalog);
+
+    // A WHERE term that is an OR of conditions on different tables (a.TNAME = 'x' OR b.TNAME =
+    // 'x'), each table joined by an equality of one of its fields to a field of one same other
+    // table (a.BTADR = HTEAMADR, b.BTADR = ATEAMADR), also tells which values that table's fields
+    // can take: HTEAMADR IN (SELECT BTADR FROM db1 a WHERE a.TNAME = 'x') OR ATEAMADR IN (...).
+    // Added to the WHERE, that term sorts out the other table's rows before anything is joined
+    // to them; it holds for every row the text gives, so the rows stay the same.
+    struct ImpliedTerm {
+        std::string source, column;   // the other table's field
+        size_t table = 0;             // the FROM element the condition reads
+        std::string key;              // its field equal to the other table's
+        const JetExpr* condition = nullptr;
+    };
+    using Implied = std::vector<ImpliedTerm>;  // the terms, joined by OR
+    static std::vector<Implied> impliedConditions(const JetSelectCore& core, const JetScope& scope);
 };
 
 } // namespace zorvex

@@ -559,20 +559,60 @@ const GroupingCase kGroupingCases[] = {
      " Group by PADR, BPlayer", false},
 };
 
-TEST(JetTranslator, GroupsTheAggregatesTableFirstWhereTheKeysAllowAndGivesTheSameRows)
+// Translates each text with and without the rewrites: the rewrite shows (its marker in the
+// text) exactly where expected, and the rows are the same, in the same order.
+void expectRewrittenWhereExpected(const GroupingCase* cases, size_t count, const std::string& marker, bool needsKeys)
 {
     for (bool keys : {true, false}) {
         JetLeague league(keys);
-        for (const GroupingCase& c : kGroupingCases) {
+        for (size_t i = 0; i < count; ++i) {
+            const GroupingCase& c = cases[i];
             SCOPED_TRACE(std::string(c.title) + (keys ? "" : " (without keys)"));
             const std::string sql = league.translate(c.jet).sql;
-            EXPECT_EQ(sql.find("zorvex_a1") != std::string::npos, keys && c.groupedFirst) << sql;
-            if (keys) EXPECT_NE(sql.find(c.shows), std::string::npos) << sql;
+            const bool expected = c.groupedFirst && (keys || !needsKeys);
+            EXPECT_EQ(sql.find(marker) != std::string::npos, expected) << sql;
+            if (expected) EXPECT_NE(sql.find(c.shows), std::string::npos) << sql;
             const std::vector<Row> asWritten = league.rows(league.translateAsWritten(c.jet).sql);
             EXPECT_FALSE(asWritten.empty());
             EXPECT_EQ(league.rows(sql), asWritten) << sql;
         }
     }
+}
+
+TEST(JetTranslator, GroupsTheAggregatesTableFirstWhereTheKeysAllowAndGivesTheSameRows)
+{
+    expectRewrittenWhereExpected(kGroupingCases, std::size(kGroupingCases), "zorvex_a1", true);
+}
+
+// An OR of conditions on tables joined to one same table narrows that table's rows first.
+const GroupingCase kImpliedCases[] = {
+    {"a team's games, home or away",
+     "Select GKey, a.TNAME, b.TNAME from sched, db1 a, db1 b, ts01 i Where (a.TNAME = 'Denver' Or b.TNAME = 'Denver')\n"
+     "And a.BTADR = HTEAMADR And b.BTADR = ATEAMADR And GKey = i.TGKEY And i.STEAMADR = a.BTADR Order by GKey",
+     true,
+     "(\"sched\".\"HTEAMADR\" IN (SELECT \"a\".\"BTADR\" FROM \"db1\" AS \"a\" WHERE (\"a\".\"TNAME\" = 'Denver'))"
+     " OR \"sched\".\"ATEAMADR\" IN (SELECT \"b\".\"BTADR\" FROM \"db1\" AS \"b\" WHERE (\"b\".\"TNAME\" = 'Denver')))"},
+    {"the games of two teams against each other",
+     "Select GKey from sched, db1 a, db1 b Where (a.TNAME = 'Denver' Or a.TNAME = 'Boston')\n"
+     "And (b.TNAME = 'Boston' Or b.TNAME = 'Denver') And a.BTADR = HTEAMADR And b.BTADR = ATEAMADR Order by GKey",
+     false},
+    {"a condition reading two tables",
+     "Select GKey from sched, db1 a, db1 b Where (a.TNAME = b.TNAME Or b.TNAME = 'Denver')\n"
+     "And a.BTADR = HTEAMADR And b.BTADR = ATEAMADR Order by GKey",
+     false},
+    {"tables joined to different tables",
+     "Select GKey, BADR from sched, db1 a, ts01 i, plb Where (a.TNAME = 'Boston' Or BPS = 'SF')\n"
+     "And a.BTADR = HTEAMADR And GKey = i.TGKEY And PTADR = i.STEAMADR Order by GKey, BADR",
+     false},
+    {"tables of different kinds joined to the same table",
+     "Select GKey, BADR from sched, db1 a, plb Where (a.TNAME = 'Boston' Or BPS = 'SF')\n"
+     "And a.BTADR = HTEAMADR And PTADR = ATEAMADR Order by GKey, BADR",
+     true, "\"sched\".\"ATEAMADR\" IN (SELECT \"plb\".\"PTADR\" FROM \"plb\" WHERE (\"plb\".\"BPS\" = 'SF'))"},
+};
+
+TEST(JetTranslator, NarrowsATableByAnOrOfConditionsOnTheTablesJoinedToIt)
+{
+    expectRewrittenWhereExpected(kImpliedCases, std::size(kImpliedCases), " IN (SELECT", false);
 }
 
 } // namespace
