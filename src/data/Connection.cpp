@@ -1,5 +1,7 @@
 #include "data/Connection.h"
 
+#include <utility>
+
 #include "data/DatabaseError.h"
 #include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
@@ -299,6 +301,7 @@ int Connection::execute(const QString& jetText)
     done(stmt);
     if (t.kind == JetTranslation::Kind::CreateTable) {
         indexSeasonTables(t.createdTables);
+        for (const std::string& table : t.createdTables) createdTables_ << QString::fromStdString(table);
         clearCaches();
     }
     return changed;
@@ -316,6 +319,8 @@ void Connection::updateStatistics(const QStringList& tables)
 {
     Schema::analyze(db_, tables);
 }
+
+QStringList Connection::takeCreatedTables() { return std::exchange(createdTables_, {}); }
 
 void Connection::setOutsideRules(OutsideStatementRules* rules)
 {

@@ -66,6 +66,9 @@ public:
     // Brings the planner's statistics up to date (ANALYZE) for the whole file, or for the
     // tables named: after a run that added a season table.
     void updateStatistics(const QStringList& tables = {});
+    // The tables that CREATE TABLE statements of this connection made since the last call (a
+    // rolled-back one among them no longer exists).
+    QStringList takeCreatedTables();
 
     // Texts run as written, without the translator's rewrites (to compare the two); on by default.
     void setRewrites(bool on);
@@ -82,6 +85,7 @@ public:
     Mode mode() const { return mode_; }
 
 private:
+    QStringList createdTables_;
     sqlite3_stmt* statement(const QString& jetText, const JetTranslation& translation);
     // Steps a prepared statement once; throws DatabaseError with the text on failure.
     int step(sqlite3_stmt* stmt, const QString& jetText);

@@ -117,6 +117,19 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         }
     });
 
+    // A season table that pages made gets the planner's statistics once the run is over, so
+    // that the views read it as they read the others.
+    write.takeCreatedTables();
+    const auto statistics = qScopeGuard([&write] {
+        for (const QString& table : write.takeCreatedTables()) {
+            try {
+                write.updateStatistics({table});
+            } catch (const DatabaseError&) {
+                // A table of a page taken back is gone; statistics only speed the views up.
+            }
+        }
+    });
+
     std::vector<Value> keys;
     try {
         const ResultSet rows = database.read().query(

@@ -109,6 +109,17 @@ protected:
         sqlite3_free(error);
         ASSERT_EQ(rc, SQLITE_OK) << message;
     }
+    // The first value a SQLite text gives, for what the dialect does not read (SQLite's own tables).
+    QString sqliteValue(const char* sql)
+    {
+        LeagueDatabase database(league.root(), "NBA");
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(database.read().handle(), sql, -1, &stmt, nullptr) != SQLITE_OK) return QStringLiteral("(error)");
+        QString value;
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return value;
+    }
     qint64 stdOf(int key) { return number(QStringLiteral("Select STD from sched Where GKey = %1").arg(key)); }
     // Rows of game 9 in the season's three tables, and its mark.
     QString gameNine()

@@ -89,6 +89,8 @@ TEST_F(RefreshLoaderTest, ATableAPageCreatesTakesRowsOnThatPageAndTheNext)
     EXPECT_EQ(number("Select Count(*) from ls03"), 3);
     EXPECT_EQ(number("Select Sum(GFora) from ls03"), -16);
     EXPECT_EQ(number("Select Count(*) from ls03 Where LSTEAMADR Is Null"), 1);
+    // Once the run is over the planner knows the new table's rows, as it knows the others'.
+    EXPECT_EQ(sqliteValue("SELECT stat FROM sqlite_stat1 WHERE tbl = 'ls03' AND idx IS NOT NULL").section(' ', 0, 0), "3");
 }
 
 TEST_F(RefreshLoaderTest, CommitsWaitForTheDiskAgainOnceARunIsOver)
