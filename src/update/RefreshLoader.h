@@ -48,7 +48,7 @@ public:
     static const QString kNoMoreData;     // "Больше данных на сервере нет!"
     static const QString kFinished;       // "Обновление завершено!"
     // How many pages are asked for before the first of them is written.
-    static constexpr int kPagesAhead = 4;
+    static constexpr int kPagesAhead = 8;
 
     explicit RefreshLoader(RefreshPageFetcher& fetcher, QObject* parent = nullptr);
     ~RefreshLoader() override;

@@ -124,23 +124,28 @@ TEST_F(RefreshLoaderTest, CommitsWaitForTheDiskAgainOnceARunIsOver)
 
 TEST_F(RefreshLoaderTest, PagesAreAskedForAFewGamesAhead)
 {
-    for (int key = 10; key <= 13; ++key) addGame(key, "2008-01-12");
-    // The server answers nothing until it holds as many requests as the loader asks ahead.
+    // Qt opens at most six connections to one host; pages asked beyond wait in its queue.
+    const int inFlight = std::min(RefreshLoader::kPagesAhead, 6);
+    const int games = RefreshLoader::kPagesAhead + 1;
+    for (int key = 10; key < 9 + games; ++key) addGame(key, "2008-01-12");
+    // The server answers nothing until it holds as many requests as can be on their way at once.
     HeldPageServer held;
     QStringList askedBeforeAnyAnswer;
     QObject::connect(&held, &HeldPageServer::requestReceived, &held, [&] {
-        if (held.paths().size() < RefreshLoader::kPagesAhead) return;
+        if (held.paths().size() < inFlight) return;
         if (askedBeforeAnyAnswer.isEmpty()) askedBeforeAnyAnswer = held.paths();
         while (held.answer(refreshPage("Qorb", {}))) {
         }
     });
     const Run run = load(held.baseUrl(), 5000);
     EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished) << run.events.join('\n').toStdString();
-    EXPECT_EQ(run.result.loaded, 5);
+    EXPECT_EQ(run.result.loaded, games);
+    QStringList firstGames;
+    for (int key = 9; key < 9 + inFlight; ++key) firstGames << QStringLiteral("/Refresh/NBA/%1.html").arg(key);
     askedBeforeAnyAnswer.sort();
-    EXPECT_EQ(askedBeforeAnyAnswer, QStringList({"/Refresh/NBA/10.html", "/Refresh/NBA/11.html", "/Refresh/NBA/12.html",
-                                                 "/Refresh/NBA/9.html"}));
-    EXPECT_EQ(held.paths().size(), 5);
+    firstGames.sort();
+    EXPECT_EQ(askedBeforeAnyAnswer, firstGames);
+    EXPECT_EQ(held.paths().size(), games);
 }
 
 TEST_F(RefreshLoaderTest, ThreeGamesWithPagesForTheFirstTwo)

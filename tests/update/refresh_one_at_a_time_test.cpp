@@ -24,7 +24,9 @@ protected:
         for (int key = 10; key <= 14; ++key) addGame(key, "2008-01-12");
         for (int key = 9; key <= 14; ++key) {
             page(QString::number(key), {refreshRecord('2', QStringLiteral("%1,4,2,25,25,25,25,0,100,38,80,8,20,16,20,10,44,22,12,8,5,20").arg(key))});
-            server.writeHow("NBA", QString::number(key), R"({"drip": [100, 60]})");
+            // Each page comes slower than the one before, so that the pages asked for together
+            // still arrive one after another.
+            server.writeHow("NBA", QString::number(key), QStringLiteral(R"({"drip": [100, %1]})").arg(60 * (key - 8)).toUtf8());
         }
     }
     QProcess* startRun(QObject* owner)
