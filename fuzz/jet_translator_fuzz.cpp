@@ -1,12 +1,15 @@
-// Query texts of the dialect, as a refresh page's statement records bring them: translated,
-// and what translates is prepared and run on a small league held in memory, under the
-// outside-statement rules and a small work budget, inside a transaction that is rolled back.
+// Query texts of the dialect, as a refresh page's statement records bring them: translated
+// (plain values written in the text, and left out as bound parameters as the program runs
+// them), and what translates is prepared, bound and run on a small league held in memory,
+// under the outside-statement rules and a small work budget, inside a transaction that is
+// rolled back.
 // The league has the keys of a league file, so the rewrites that rest on them are taken too.
 #include "data/DatabaseError.h"
 #include "data/JetTranslator.h"
 #include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
 #include "data/SchemaCatalog.h"
+#include "data/Value.h"
 #include "data/WorkBudget.h"
 
 #include <QString>
@@ -15,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -49,12 +53,32 @@ sqlite3* league()
     return db;
 }
 
+void bind(sqlite3_stmt* stmt, const std::vector<Value>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Value& v = values[i];
+        const int n = int(i) + 1;
+        if (v.isNull()) {
+            sqlite3_bind_null(stmt, n);
+        } else if (v.isInteger()) {
+            sqlite3_bind_int64(stmt, n, v.toInt());
+        } else if (v.isReal()) {
+            sqlite3_bind_double(stmt, n, v.toDouble());
+        } else {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(stmt, n, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
 void run(sqlite3* db, const JetTranslation& translation)
 {
     OutsideStatementRules rules({"ps02", "ts02", "ls02"});
     rules.install(db, translation.kind == JetTranslation::Kind::CreateTable);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, translation.sql.c_str(), int(translation.sql.size()), &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_bind_parameter_count(stmt) != int(translation.parameters.size())) std::abort();
+        bind(stmt, translation.parameters);
         const WorkBudget budget(db, WorkBudget::Limits{200, 200000});
         for (int rows = 0; rows < 1000 && sqlite3_step(stmt) == SQLITE_ROW; ++rows)
             for (int c = 0; c < sqlite3_column_count(stmt); ++c) sqlite3_column_text(stmt, c);
@@ -73,7 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const JetTranslator translator(catalog);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        const JetTranslation translation = translator.translate(text);
+        // Values written into the text (the form the command-line tool prints)...
+        translator.translate(text);
+    } catch (const DatabaseError&) {
+    }
+    try {
+        // ...and left out of it as parameters, the form the program runs.
+        const JetTranslation translation = translator.translate(text, JetTranslator::Values::Bound);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         run(db, translation);
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
