@@ -55,7 +55,7 @@ Connection::Connection(const QString& file, Mode mode) : file_(file), mode_(mode
         db_ = nullptr;
         throw DatabaseError(QString(), QStringLiteral("Cannot open %1: %2").arg(file, message));
     }
-    sqlite3_busy_timeout(db_, 5000);
+    setWaitForOtherPrograms(true);
     sqlite3_extended_result_codes(db_, 1);
     auto fail = [this, &file](const QString& message) {
         sqlite3_close(db_);
@@ -80,7 +80,7 @@ Connection::~Connection()
     // Keeps the planner's statistics current, the way SQLite recommends: on closing; but
     // closing waits for no other program that holds the file.
     if (mode_ == Mode::ReadWrite) {
-        sqlite3_busy_timeout(db_, 0);
+        setWaitForOtherPrograms(false);
         sqlite3_exec(db_, "PRAGMA optimize", nullptr, nullptr, nullptr);
     }
     clearCaches();
@@ -319,6 +319,8 @@ void Connection::updateStatistics(const QStringList& tables)
 {
     Schema::analyze(db_, tables);
 }
+
+void Connection::setWaitForOtherPrograms(bool wait) { sqlite3_busy_timeout(db_, wait ? 5000 : 0); }
 
 QStringList Connection::takeCreatedTables() { return std::exchange(createdTables_, {}); }
 

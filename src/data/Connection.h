@@ -62,6 +62,9 @@ public:
     // still whole, and a crash of the program loses nothing, but the last commits before the
     // machine stops may be taken back. Turning it on again writes those commits through.
     void setDurableCommits(bool durable);
+    // Whether a statement waits (a few seconds) while another program holds the file locked
+    // (the default), or fails at once.
+    void setWaitForOtherPrograms(bool wait);
 
     // Brings the planner's statistics up to date (ANALYZE) for the whole file, or for the
     // tables named: after a run that added a season table.

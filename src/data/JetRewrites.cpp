@@ -85,16 +85,19 @@ std::optional<std::string> fieldOf(const JetExpr& expr, const JetScope& local)
     return fieldName(*r);
 }
 
-void splitConjuncts(const JetExpr& expr, std::vector<const JetExpr*>& out)
+// The terms an AND (or an OR) joins, through any parentheses.
+void splitTerms(const JetExpr& expr, const char* op, std::vector<const JetExpr*>& out)
 {
     const JetExpr& e = jetUnwrap(expr);
-    if (e.kind == JetExpr::Kind::Binary && e.text == "AND") {
-        splitConjuncts(*e.args[0], out);
-        splitConjuncts(*e.args[1], out);
+    if (e.kind == JetExpr::Kind::Binary && e.text == op) {
+        splitTerms(*e.args[0], op, out);
+        splitTerms(*e.args[1], op, out);
         return;
     }
     out.push_back(&e);
 }
+
+void splitConjuncts(const JetExpr& expr, std::vector<const JetExpr*>& out) { splitTerms(expr, "AND", out); }
 
 // The tables of the FROM list that every row of the join has a row of (not the inner side
 // of an outer join), by the name they are seen under; and the conditions of inner joins.
@@ -391,16 +394,7 @@ std::vector<JetRewrites::Implied> JetRewrites::impliedConditions(const JetSelect
     for (const JetExpr* c : conditions) {
         if (c->kind != JetExpr::Kind::Binary || c->text != "OR") continue;
         std::vector<const JetExpr*> either;
-        std::function<void(const JetExpr&)> split = [&](const JetExpr& e) {
-            const JetExpr& u = jetUnwrap(e);
-            if (u.kind == JetExpr::Kind::Binary && u.text == "OR") {
-                split(*u.args[0]);
-                split(*u.args[1]);
-            } else {
-                either.push_back(&u);
-            }
-        };
-        split(*c);
+        splitTerms(*c, "OR", either);
         // The one table each condition reads.
         std::vector<std::string> reads;
         for (const JetExpr* e : either) {

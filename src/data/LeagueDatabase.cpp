@@ -11,13 +11,6 @@
 
 namespace zorvex {
 
-namespace {
-
-// How long the connections wait for another program's lock (as Connection sets it).
-constexpr int kBusyTimeoutMs = 5000;
-
-} // namespace
-
 QString LeagueDatabase::defaultDataRoot()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
@@ -103,8 +96,8 @@ void LeagueDatabase::addMissingIndexes()
         for (const Schema::Index& index : missing)
             if (!tables.contains(index.table)) tables << index.table;
         // Another program that holds the file is not waited for: the league opens without them.
-        sqlite3_busy_timeout(write_->handle(), 0);
-        const auto waitAgain = qScopeGuard([this] { sqlite3_busy_timeout(write_->handle(), kBusyTimeoutMs); });
+        write_->setWaitForOtherPrograms(false);
+        const auto waitAgain = qScopeGuard([this] { write_->setWaitForOtherPrograms(true); });
         write_->beginTransaction();
         const int made = int(Schema::addMissingIndexes(write_->handle()).size());
         Schema::analyze(write_->handle(), tables);

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "support/DatabaseMessage.h"
 #include "support/DemoLeagues.h"
 #include "support/HandFixture.h"
 #include "support/LeagueFileHolder.h"
@@ -22,21 +23,13 @@
 #include <unistd.h>
 
 using namespace zorvex;
+using zorvex::testsupport::databaseMessageOf;
 using namespace zorvex::testrefresh;
 
 namespace {
 
 const QString kProgram = QStringLiteral(ZORVEX_BINARY_DIR "/zorvex-league");
 
-QString messageOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const DatabaseError& e) {
-        return e.databaseMessage();
-    }
-    return {};
-}
 
 struct Output {
     int status = -1;
@@ -99,12 +92,12 @@ TEST(LeagueOpenFaults, AFileHeldByAnotherProgramSaysSo)
     LeagueFileHolder holder(league.file(), LeagueFileHolder::Hold::Everything);
     QString why;
     ASSERT_TRUE(holder.start(&why)) << why.toStdString();
-    const QString said = messageOf([&] { LeagueDatabase(league.root(), "NBA"); });
+    const QString said = databaseMessageOf([&] { LeagueDatabase(league.root(), "NBA"); });
     holder.stop();
     EXPECT_EQ(said, "The league database " + league.file()
                         + " is locked: another program holds it. Close that program and try again.");
     // Once it lets go, the league opens.
-    EXPECT_EQ(messageOf([&] { LeagueDatabase(league.root(), "NBA"); }), QString());
+    EXPECT_EQ(databaseMessageOf([&] { LeagueDatabase(league.root(), "NBA"); }), QString());
 }
 
 TEST(LeagueOpenFaults, AFileHeldForWritingOpensAtOnceWithoutItsNewIndexes)

@@ -6,6 +6,7 @@
 #include "data/LeagueDatabase.h"
 #include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
+#include "support/DatabaseMessage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <string>
 
 using namespace zorvex;
+using zorvex::testsupport::databaseMessageOf;
 
 namespace {
 
@@ -57,15 +59,6 @@ protected:
         return count;
     }
 
-    static QString refusal(const std::function<void()>& step)
-    {
-        try {
-            step();
-        } catch (const DatabaseError& e) {
-            return e.databaseMessage();
-        }
-        return {};
-    }
 
     QTemporaryDir dir;
     QString file;
@@ -234,11 +227,11 @@ TEST_F(BoundInsertTest, AKeptOutsideStatementIsCheckedAgainWhenTheTablesChange)
     // Another program adds a trigger that a page may not set off: it clears the planner's
     // statistics whenever a fantasy row goes in.
     run("ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON fan BEGIN DELETE FROM sqlite_stat1; END;");
-    const QString why = refusal([&] { write->execute("Insert into fan Values ('[NBA] Mine', 2, '')"); });
+    const QString why = databaseMessageOf([&] { write->execute("Insert into fan Values ('[NBA] Mine', 2, '')"); });
     EXPECT_TRUE(why.contains("not authorized")) << why.toStdString();
     EXPECT_TRUE(why.contains("deletes from sqlite_stat1")) << why.toStdString();
     // Again, now that the statement was prepared anew and refused.
-    EXPECT_FALSE(refusal([&] { write->execute("Insert into fan Values ('[NBA] Mine', 3, '')"); }).isEmpty());
+    EXPECT_FALSE(databaseMessageOf([&] { write->execute("Insert into fan Values ('[NBA] Mine', 3, '')"); }).isEmpty());
     write->setOutsideRules(nullptr);
     EXPECT_EQ(write->execute("Insert into fan Values ('[NBA] Mine', 4, '')"), 1);
     EXPECT_EQ(write->query("Select Count(*) from fan").value(0, 0).toInt(), 2);
@@ -250,9 +243,9 @@ TEST_F(BoundInsertTest, ColumnsAreReadAgainWhenAnotherConnectionChangesTheTable)
     EXPECT_EQ(write->execute("Insert into extra Values (1)"), 1);
     run("DROP TABLE extra; CREATE TABLE extra (a INTEGER, b TEXT)");
     EXPECT_EQ(write->execute("Insert into extra Values (2, 'two')"), 1);
-    EXPECT_TRUE(refusal([&] { write->execute("Insert into extra Values (3)"); }).contains("1 values for 2 fields"));
+    EXPECT_TRUE(databaseMessageOf([&] { write->execute("Insert into extra Values (3)"); }).contains("1 values for 2 fields"));
     run("DROP TABLE extra");
-    EXPECT_TRUE(refusal([&] { write->execute("Insert into extra Values (4, 'four')"); }).contains("unknown table extra"));
+    EXPECT_TRUE(databaseMessageOf([&] { write->execute("Insert into extra Values (4, 'four')"); }).contains("unknown table extra"));
 }
 
 } // namespace

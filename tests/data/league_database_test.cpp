@@ -2,6 +2,7 @@
 #include "data/LeagueDatabase.h"
 #include "data/OutsideStatementRules.h"
 #include "data/Schema.h"
+#include "support/DatabaseMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 using namespace zorvex;
+using zorvex::testsupport::databaseMessageOf;
 
 namespace {
 
@@ -26,15 +28,6 @@ protected:
         db.write().execute("Insert into db1 Values (2, 'O''Brien City', 0, 1)");
     }
 
-    QString message(const std::function<void()>& step)
-    {
-        try {
-            step();
-        } catch (const DatabaseError& e) {
-            return e.databaseMessage();
-        }
-        return {};
-    }
 
     QTemporaryDir dir;
 };
@@ -63,7 +56,7 @@ TEST_F(LeagueDatabaseTest, ReadsSeeWhatTheWriteConnectionWrote)
 TEST_F(LeagueDatabaseTest, TheReadConnectionChangesNothing)
 {
     LeagueDatabase db(dir.path(), "NBA");
-    EXPECT_FALSE(message([&] { db.read().execute("Delete from db1"); }).isEmpty());
+    EXPECT_FALSE(databaseMessageOf([&] { db.read().execute("Delete from db1"); }).isEmpty());
     // Even a statement slipped past the check is refused by the read-only file handle.
     EXPECT_NE(sqlite3_exec(db.read().handle(), "DELETE FROM db1", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
@@ -71,20 +64,20 @@ TEST_F(LeagueDatabaseTest, TheReadConnectionChangesNothing)
 
 TEST_F(LeagueDatabaseTest, BadInputIsAClearError)
 {
-    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "WNBA"); }).contains("Data [WNBA]"));
+    EXPECT_TRUE(databaseMessageOf([&] { LeagueDatabase(dir.path(), "WNBA"); }).contains("Data [WNBA]"));
     QDir(dir.path()).mkdir("Data [ABA]");
-    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "ABA"); }).contains("league.sqlite"));
+    EXPECT_TRUE(databaseMessageOf([&] { LeagueDatabase(dir.path(), "ABA"); }).contains("league.sqlite"));
     QFile junk(LeagueDatabase::filePath(dir.path(), "ABA"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
     junk.close();
-    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "ABA"); }).contains("not a league database"));
+    EXPECT_TRUE(databaseMessageOf([&] { LeagueDatabase(dir.path(), "ABA"); }).contains("not a league database"));
 
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(LeagueDatabase::filePath(dir.path(), "NBA").toUtf8().constData(), &raw), SQLITE_OK);
     sqlite3_exec(raw, "DROP TABLE plpos", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    EXPECT_TRUE(message([&] { LeagueDatabase(dir.path(), "NBA"); }).contains("plpos"));
+    EXPECT_TRUE(databaseMessageOf([&] { LeagueDatabase(dir.path(), "NBA"); }).contains("plpos"));
 }
 
 TEST_F(LeagueDatabaseTest, QueryErrorsCarryTheTextAndTheDatabaseMessage)
@@ -129,7 +122,7 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
     };
     for (const auto& r : refused) {
         const QString text = QString::fromUtf8(r.text);
-        const QString why = message([&] { text.startsWith("Select") ? void(w.query(text)) : void(w.execute(text)); });
+        const QString why = databaseMessageOf([&] { text.startsWith("Select") ? void(w.query(text)) : void(w.execute(text)); });
         EXPECT_TRUE(why.contains(QString::fromUtf8(r.fence))) << r.text << ": " << why.toStdString();
     }
     w.setOutsideRules(nullptr);
