@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "details/DetailWindows.h"
 
+#include <QThread>
 #include <memory>
 
 namespace zorvex {
@@ -20,14 +21,46 @@ DetailWindows& Shell::details()
     return *details_;
 }
 
+namespace {
+
+// Counts a command in and out, whichever way it leaves.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+int eventLoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+} // namespace
+
+bool Shell::commandWaiting() const { return depth_ > 0 && eventLoopLevel() > commandLoopLevel_; }
+
+void Shell::refuseReentry()
+{
+    notifier_.error(tr("Another action is still waiting (for a page, an answer or a message box to close); "
+                       "this one was not done. Try it again when that action has finished."));
+}
+
 bool Shell::runCommand(const std::function<void()>& step)
 {
+    if (commandWaiting()) {
+        refuseReentry();
+        return false;
+    }
     // Only the outermost command reports; inner failures end the whole chain.
     if (depth_ > 0) {
+        DepthGuard inner(depth_);
         step();
         return true;
     }
-    ++depth_;
+    DepthGuard outer(depth_);
+    commandLoopLevel_ = eventLoopLevel();
     bool ok = true;
     try {
         step();
@@ -40,7 +73,6 @@ bool Shell::runCommand(const std::function<void()>& step)
         ok = false;
         notifier_.error(QString::fromUtf8(e.what()));
     }
-    --depth_;
     return ok;
 }
 
@@ -56,9 +88,26 @@ bool Shell::startUp(const QString& league, const QDate& today)
     });
 }
 
-bool Shell::selectLeague(const QString& league) { return runCommand([this, league] { doDbConnect(league); }); }
+bool Shell::selectLeague(const QString& league)
+{
+    if (commandWaiting()) {
+        // The top menu shows the league that stays open.
+        emit leagueShown(session_.context().LeagueName);
+        refuseReentry();
+        return false;
+    }
+    return runCommand([this, league] { doDbConnect(league); });
+}
 
-bool Shell::selectSeason(int index) { return runCommand([this, index] { doSeasonReload(index); }); }
+bool Shell::selectSeason(int index)
+{
+    if (commandWaiting()) {
+        emit seasonShown(session_.selectedSeason());
+        refuseReentry();
+        return false;
+    }
+    return runCommand([this, index] { doSeasonReload(index); });
+}
 
 bool Shell::seasonReload()
 {

@@ -60,8 +60,14 @@ public:
     // The newest season, unless it is already selected; true when it is selected afterwards.
     bool selectNewestSeason();
 
-    // Runs one step as a command of its own: errors are shown, never thrown.
+    // Runs one step as a command of its own: errors are shown, never thrown. A command called
+    // from inside another one (on the same call stack) runs as part of it. A command that
+    // arrives while another one waits in an event loop of its own (a message box, a page being
+    // loaded) is refused, said, and false is returned: the waiting command still holds the
+    // league and the views half-way.
     bool runCommand(const std::function<void()>& step);
+    // True while a command waits in a nested event loop: a command now would be refused.
+    bool commandWaiting() const;
 
 signals:
     // The league list and the selected league (also when a league could not be opened).
@@ -76,6 +82,8 @@ signals:
     void seasonReloaded();
 
 private:
+    // Says why a command that came in while another one waited is not run.
+    void refuseReentry();
     void doDbConnect(const QString& league);
     void doSeasonReload(int index);
     void doTeamLists();
@@ -93,6 +101,7 @@ private:
     std::vector<std::function<void()>> startUpSteps_;
     DetailWindows* details_ = nullptr;  // a child object of the shell
     int depth_ = 0;
+    int commandLoopLevel_ = 0;  // the event-loop level the outermost command runs on
 };
 
 } // namespace zorvex

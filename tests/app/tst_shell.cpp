@@ -1,5 +1,5 @@
-// The window started on a small league: league and season choice, the lists, the panels
-// and the error path of a failing command.
+// The window started on a small league: league and season choice, the lists, the panels,
+// the error path of a failing command, and commands that come in while another one waits.
 #include "app/LeagueSession.h"
 #include "app/MainWindow.h"
 #include "app/Notifier.h"
@@ -10,14 +10,17 @@
 #include "support/HandFixture.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 #include <sqlite3.h>
+#include <stdexcept>
 
 using namespace zorvex;
 
@@ -270,6 +273,96 @@ private slots:
         QVERIFY(!notifier->lines().isEmpty());
         QVERIFY2(notifier->lines().first().contains("The league NBA has no seasons"), qPrintable(notifier->lines().first()));
         QCOMPARE(window->topMenu()->seasons()->count(), 0);
+    }
+
+    void aCommandThatComesWhileAnotherWaitsIsRefused()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        Shell& shell = window->shell();
+        const QString refused = "MESSAGE: Another action is still waiting (for a page, an answer or a message box to "
+                                "close); this one was not done. Try it again when that action has finished.";
+        bool innerRan = false;
+        bool innerResult = true;
+        bool nestedRan = false;
+        bool waitingSeen = false;
+        const bool outer = shell.runCommand([&] {
+            // A command called from inside the command is part of it.
+            QVERIFY(shell.runCommand([&] { nestedRan = true; }));
+            // The command waits in an event loop of its own (as for a message box); the user
+            // picks the other league and season, and anything else asks for a command.
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                waitingSeen = shell.commandWaiting();
+                window->topMenu()->leagues()->setCurrentIndex(1);
+                window->topMenu()->seasons()->setCurrentIndex(0);
+                innerResult = shell.runCommand([&] { innerRan = true; });
+                loop.quit();
+            });
+            loop.exec();
+        });
+        QVERIFY(outer);
+        QVERIFY(nestedRan);
+        QVERIFY(waitingSeen);
+        QVERIFY(!innerRan);
+        QVERIFY(!innerResult);
+        QCOMPARE(notifier->takeLines(), QStringList({refused, refused, refused}));
+        // The league and season that were open stay open, and the top menu shows them.
+        QCOMPARE(session->context().LeagueName, QString("NBA"));
+        QCOMPARE(window->topMenu()->leagues()->currentText(), QString("NBA"));
+        QCOMPARE(session->selectedSeason(), 1);
+        QCOMPARE(window->topMenu()->seasons()->currentIndex(), 1);
+        QVERIFY(!shell.commandWaiting());
+
+        // Once the command is over, the same choices work.
+        window->topMenu()->leagues()->setCurrentIndex(1);
+        QCOMPARE(session->context().LeagueName, QString("WNBA"));
+        window->topMenu()->seasons()->setCurrentIndex(0);
+        QCOMPARE(session->selectedSeason(), 0);
+        QVERIFY(notifier->lines().isEmpty());
+
+        // A command that starts inside some other event loop (not a command's) is a command
+        // of its own, and may wait in turn.
+        QEventLoop loop;
+        bool ranInLoop = false;
+        QTimer::singleShot(0, &loop, [&] {
+            ranInLoop = shell.runCommand([&] { QVERIFY(!shell.commandWaiting()); });
+            loop.quit();
+        });
+        loop.exec();
+        QVERIFY(ranInLoop);
+    }
+
+    void theDepthIsRestoredWhicheverWayACommandLeaves()
+    {
+        QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
+        Shell& shell = window->shell();
+        // Something that is no error of ours passes through the command, whose depth goes with it.
+        bool passed = false;
+        try {
+            shell.runCommand([] { throw 42; });
+        } catch (int) {
+            passed = true;
+        }
+        QVERIFY(passed);
+        // A failing command nested in another ends both with one message.
+        QVERIFY(!shell.runCommand([&] { shell.runCommand([] { throw std::runtime_error("inner failure"); }); }));
+        QCOMPARE(notifier->takeLines(), QStringList({"MESSAGE: inner failure"}));
+        // Each of those left the shell outside any command: the next command reports its own
+        // failure instead of passing it on, and one that waits refuses what comes meanwhile.
+        QVERIFY(!shell.runCommand([] { throw std::runtime_error("top failure"); }));
+        QCOMPARE(notifier->takeLines(), QStringList({"MESSAGE: top failure"}));
+        bool refused = false;
+        QVERIFY(shell.runCommand([&] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                refused = !shell.runCommand([] {});
+                loop.quit();
+            });
+            loop.exec();
+        }));
+        QVERIFY(refused);
+        QCOMPARE(notifier->takeLines().size(), 1);
+        QVERIFY(!shell.commandWaiting());
     }
 
 private:
