@@ -1,6 +1,8 @@
 #include "app/Notifier.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace zorvex {
@@ -23,6 +25,24 @@ void MessageBoxNotifier::error(const QString& text)
 bool MessageBoxNotifier::question(const QString& caption, const QString& text)
 {
     return QMessageBox::question(parent(), caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> MessageBoxNotifier::askText(const QString& caption, const QString& text, int maxLength)
+{
+    QInputDialog dialog(parent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(text);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* line = dialog.findChild<QLineEdit*>()) line->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> RecordingNotifier::askText(const QString& caption, const QString& text, int maxLength)
+{
+    lines_ << QStringLiteral("ASK: ") + caption + QStringLiteral(": ") + text;
+    const std::optional<QString> answer = texts_.isEmpty() ? std::nullopt : texts_.takeFirst();
+    return answer ? std::optional<QString>(answer->left(maxLength)) : std::nullopt;
 }
 
 bool RecordingNotifier::question(const QString& caption, const QString& text)

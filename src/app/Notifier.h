@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +15,8 @@ public:
     virtual void message(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual bool question(const QString& caption, const QString& text) = 0;
+    // Asks for a line of text (at most maxLength characters); nullopt when the user cancels.
+    virtual std::optional<QString> askText(const QString& caption, const QString& text, int maxLength) = 0;
 };
 
 // Real modal boxes over a window.
@@ -23,25 +26,30 @@ public:
     void message(const QString& text) override;
     void error(const QString& text) override;
     bool question(const QString& caption, const QString& text) override;
+    std::optional<QString> askText(const QString& caption, const QString& text, int maxLength) override;
 
 private:
     QWidget* parent() const;
     QWidget* parent_;
 };
 
-// Keeps what would have been shown; questions get the answers queued (default yes).
+// Keeps what would have been shown; questions get the answers queued (default yes), requests
+// for a text the texts queued (default: cancelled).
 class RecordingNotifier : public Notifier {
 public:
     void message(const QString& text) override { lines_ << QStringLiteral("MESSAGE: ") + text; }
     void error(const QString& text) override { lines_ << QStringLiteral("MESSAGE: ") + text; }
     bool question(const QString& caption, const QString& text) override;
+    std::optional<QString> askText(const QString& caption, const QString& text, int maxLength) override;
     void queueAnswer(bool yes) { answers_ << yes; }
+    void queueText(const std::optional<QString>& text) { texts_ << text; }
     const QStringList& lines() const { return lines_; }
     QStringList takeLines();
 
 private:
     QStringList lines_;
     QList<bool> answers_;
+    QList<std::optional<QString>> texts_;
 };
 
 } // namespace zorvex

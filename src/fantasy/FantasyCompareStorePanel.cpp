@@ -91,6 +91,8 @@ QLabel* FantasyCompareStorePanel::activeCaption() const
     return firstChosen_->isChecked() ? firstCaption_ : secondCaption_;
 }
 
+bool& FantasyCompareStorePanel::activeNamed() { return firstChosen_->isChecked() ? firstNamed_ : secondNamed_; }
+
 void FantasyCompareStorePanel::sComboBox1Change()
 {
     shell_.runCommand([this] { listLeagueTeam(); });
@@ -123,6 +125,7 @@ void FantasyCompareStorePanel::load()
     if (teams_->currentIndex() < 0) return;
     const QString name = teams_->currentText();
     activeCaption()->setText(name);
+    activeNamed() = true;
     activeList()->setLines(FantasyStoreAccess::store(shell_).load(name));
 }
 
@@ -133,11 +136,22 @@ void FantasyCompareStorePanel::sButton9Click()
 
 void FantasyCompareStorePanel::save()
 {
-    if (!shell_.notifier().question(QStringLiteral("Save"), QStringLiteral("Really?"))) return;
     FantasyRosterList* list = activeList();
-    const QString name = activeCaption()->text();
-    // The team named by the caption is replaced by the list, in one go.
-    if (list->count() > 0) FantasyStoreAccess::store(shell_).replace(name, name.isEmpty() ? QStringList() : list->lines());
+    // An empty list stores and deletes nothing.
+    if (list->count() == 0) return;
+    QString name = activeCaption()->text();
+    if (activeNamed()) {
+        // The team named by the caption is replaced by the list, in one go.
+        if (!FantasyStoreAccess::confirmReplace(shell_, name)) return;
+    } else {
+        // A list never loaded or stored has no team of its own: it gets the name the user gives.
+        const auto given = FantasyStoreAccess::askNewTeamName(shell_);
+        if (!given) return;
+        name = *given;
+    }
+    FantasyStoreAccess::store(shell_).replace(name, list->lines());
+    activeCaption()->setText(name);
+    activeNamed() = true;
     FantasyStoreAccess::refreshChoosers(shell_, name);
 }
 

@@ -14,7 +14,8 @@ class Shell;
 
 // The two roster lists of the comparison sub-tab ("1]" and "2]") and what fills them: a league
 // team's players, the stored teams. The list whose button is checked is the active one; the
-// buttons below the lists work on it.
+// buttons below the lists work on it. Save replaces the team a list was loaded from or stored
+// as; a list that has no team yet is stored under a name asked for.
 class FantasyCompareStorePanel : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
 private:
     FantasyRosterList* activeList() const;
     QLabel* activeCaption() const;
+    // The caption of the active list names its team (loaded or stored), not the start's "...".
+    bool& activeNamed();
     void listLeagueTeam();
     void load();
     void save();
@@ -47,6 +50,8 @@ private:
     FantasyRosterList* first_;
     FantasyRosterList* second_;
     QComboBox* teams_;
+    bool firstNamed_ = false;
+    bool secondNamed_ = false;
 };
 
 } // namespace zorvex

@@ -3,8 +3,10 @@
 #include "app/Controls.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
+#include "data/LeagueDatabase.h"
 #include "fantasy/FantasyLeagueImport.h"
 #include "fantasy/FantasyStoreAccess.h"
+#include "fantasy/FantasyTeamStore.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -44,8 +47,8 @@ QLabel* wrapped(QWidget* parent, const QString& text, const QRect& geometry)
 FantasyImportPage::FantasyImportPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("TabSheet33"));
-    connect(button(this, QStringLiteral("sButton11"), QStringLiteral("Выбрать лигу"), QRect(10, 10, 130, 26)),
-            &QPushButton::clicked, this, &FantasyImportPage::sButton11Click);
+    chooseLeague_ = button(this, QStringLiteral("sButton11"), QStringLiteral("Выбрать лигу"), QRect(10, 10, 130, 26));
+    connect(chooseLeague_, &QPushButton::clicked, this, &FantasyImportPage::sButton11Click);
     label(this, {}, QStringLiteral("*Connection is required!"), QRect(146, 14, 120, 18));
 
     wrapped(this, QStringLiteral("Выбрать другую(не свою) лигу (only public) :"), QRect(10, 46, 256, 18));
@@ -107,6 +110,9 @@ QWebEngineView* FantasyImportPage::browser()
 
 QString FantasyImportPage::site()
 {
+    // A page that completes while a command waits (for an answer in a message box) does not
+    // ask the database: it would be refused and said for nothing.
+    if (shell_.commandWaiting()) return {};
     QString base;
     shell_.runCommand([this, &base] { base = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A3")); });
     return base;
@@ -121,13 +127,15 @@ void FantasyImportPage::sButton11Click()
 
 void FantasyImportPage::WebBrowser4DocumentComplete()
 {
-    const auto league = FantasyLeagueImport::leagueAddress(browser()->url().toString(), site());
+    // The import's own pages are read with the site it started with.
+    const auto league = FantasyLeagueImport::leagueAddress(browser()->url().toString(), importing_ ? importSite_ : site());
     if (league) address_->setText(*league);
 }
 
-std::optional<QString> FantasyImportPage::readPage(const QString& address)
+FantasyImportPage::PageRead FantasyImportPage::readPage(const QString& address)
 {
     QWebEngineView* view = browser();
+    PageRead read;
     {
         // The connections live with the loop: a page that comes after the time is up finds
         // nobody waiting.
@@ -142,12 +150,21 @@ std::optional<QString> FantasyImportPage::readPage(const QString& address)
                     loaded = true;
                     loop.quit();
                 });
+        // The page may send the browser on (a redirect, a script): within its host it is
+        // followed, to another host never.
+        connect(view->page(), &QWebEnginePage::navigationRequested, &loop,
+                [&read, &loop, address](QWebEngineNavigationRequest& request) {
+                    if (!request.isMainFrame() || FantasyLeagueImport::sameHost(QUrl(address), request.url())) return;
+                    request.reject();
+                    read.otherHost = request.url().toString();
+                    loop.quit();
+                });
         QTimer::singleShot(pageTimeout_, &loop, &QEventLoop::quit);
         view->setUrl(QUrl(address));
-        if (!loaded) loop.exec();
-        if (!loaded) {
+        if (!loaded && read.otherHost.isEmpty()) loop.exec();
+        if (!loaded || !read.otherHost.isEmpty()) {
             view->stop();
-            return std::nullopt;
+            return read;
         }
     }
     // The markup comes back later, through a callback that may outlive this wait.
@@ -160,7 +177,8 @@ std::optional<QString> FantasyImportPage::readPage(const QString& address)
     });
     QTimer::singleShot(pageTimeout_, &loop, &QEventLoop::quit);
     if (!markup->has_value()) loop.exec();
-    return *markup;
+    read.markup = *markup;
+    return read;
 }
 
 void FantasyImportPage::sButton10Click()
@@ -168,37 +186,75 @@ void FantasyImportPage::sButton10Click()
     if (importing_) return;
     importing_ = true;
     refresh_->setEnabled(false);
-    shell_.runCommand([this] { import(); });
+    // The browser is the import's while it reads the pages.
+    chooseLeague_->setEnabled(false);
+    import();
+    chooseLeague_->setEnabled(true);
     refresh_->setEnabled(true);
     importing_ = false;
 }
 
 void FantasyImportPage::import()
 {
-    const QString base = site();
-    const QString league = league_->text();
-    if (!FantasyLeagueImport::isLeagueAddress(address_->text(), base) || league.isEmpty()) {
+    // Everything the import needs of the window is taken now: the league may change while a
+    // page loads, and so may the edits.
+    const QString name = league_->text();
+    const QString leagueAddress = address_->text();
+    QString league;
+    std::unique_ptr<LeagueDatabase> database;
+    bool addressOk = false;
+    const bool ready = shell_.runCommand([&] {
+        importSite_ = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A3"));
+        addressOk = FantasyLeagueImport::isLeagueAddress(leagueAddress, importSite_) && !name.isEmpty();
+        if (!addressOk) return;
+        league = shell_.context().LeagueName;
+        // A connection of the import's own to the league it started in.
+        database = std::make_unique<LeagueDatabase>(shell_.session().dataRoot(), league);
+    });
+    if (!ready) return;
+    if (!addressOk) {
         shell_.notifier().message(FantasyLeagueImport::kBadAddressMessage);
         return;
     }
-    FantasyLeagueImport reading(base, league);
+    FantasyLeagueImport reading(importSite_, name);
+    QString refusal;
     for (int team = 1; team <= FantasyLeagueImport::kMaxTeams; ++team) {
-        const QString address = FantasyLeagueImport::teamPageAddress(address_->text(), team);
-        const auto page = readPage(address);
+        const QString address = FantasyLeagueImport::teamPageAddress(leagueAddress, team);
+        const PageRead page = readPage(address);
         gauge_->setValue(FantasyLeagueImport::gaugePercent(team));
-        if (!page) {
+        if (!page.otherHost.isEmpty()) {
+            refusal = FantasyLeagueImport::otherHostMessage(address, page.otherHost, name);
+            break;
+        }
+        if (!page.markup) {
             shell_.notifier().message(kSlowPageMessage + address);
             break;
         }
-        const auto kind = reading.addPage(*page);
+        const auto kind = reading.addPage(*page.markup, address);
         if (kind == FantasyLeagueImport::Page::LoginNeeded) shell_.notifier().message(FantasyLeagueImport::kLoginMessage);
+        if (kind == FantasyLeagueImport::Page::NoSelectedTeam)
+            refusal = FantasyLeagueImport::noSelectedTeamMessage(address, name);
         if (kind != FantasyLeagueImport::Page::Team) break;
     }
-    // The league's old teams go only once a team page has been read.
-    if (!reading.teams().empty()) FantasyStoreAccess::store(shell_).replaceLeague(league, reading.teams());
-    FantasyStoreAccess::refreshChoosersAtFirst(shell_);
+    // A page refused leaves the league's teams as they were; otherwise the old teams go once a
+    // team page has been read.
+    if (!refusal.isEmpty()) shell_.notifier().message(refusal);
+    const bool sameLeague = shell_.context().LeagueName == league;
+    const bool stored = shell_.runCommand([&] {
+        if (refusal.isEmpty() && !reading.teams().empty())
+            FantasyTeamStore(database->read(), database->write()).replaceLeague(name, reading.teams());
+        // The choosers show the open league's teams: another league's have not changed.
+        if (sameLeague) FantasyStoreAccess::refreshChoosersAtFirst(shell_);
+    });
+    database.reset();
+    if (!stored) return;
     gauge_->setValue(100);
-    shell_.notifier().message(FantasyLeagueImport::kDoneMessage);
+    QStringList done{FantasyLeagueImport::kDoneMessage};
+    done << reading.notes();
+    if (!sameLeague && refusal.isEmpty() && !reading.teams().empty())
+        done << tr("Команды записаны в лигу %1, в которой началась загрузка (сейчас открыта лига %2).")
+                    .arg(league, shell_.context().LeagueName);
+    shell_.notifier().message(done.join(QLatin1Char('\n')));
 }
 
 } // namespace zorvex

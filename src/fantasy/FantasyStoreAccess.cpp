@@ -1,7 +1,9 @@
 #include "fantasy/FantasyStoreAccess.h"
 
+#include "app/Notifier.h"
 #include "app/Shell.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 namespace zorvex::FantasyStoreAccess {
@@ -26,5 +28,40 @@ void refreshChoosers(Shell& shell, const QString& selected)
 }
 
 void refreshChoosersAtFirst(Shell& shell) { shell.lists().fillFantasyTeamLists(store(shell).names()); }
+
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("FantasyStoreAccess", text); }
+
+} // namespace
+
+bool confirmReplace(Shell& shell, const QString& team)
+{
+    return shell.notifier().question(
+        QStringLiteral("Save"),
+        translated("Really?\n\nКоманда \"%1\" будет удалена и записана заново такой, как её показывает список.").arg(team));
+}
+
+bool confirmDelete(Shell& shell, const QString& team)
+{
+    return shell.notifier().question(QStringLiteral("Delete(or Save)"),
+                                     translated("Really?\n\nКоманда \"%1\" будет удалена.").arg(team));
+}
+
+std::optional<QString> askNewTeamName(Shell& shell)
+{
+    const auto typed = shell.notifier().askText(
+        QStringLiteral("Save"),
+        translated("Этот список ещё не загружен и не записан ни под каким названием. Введите название команды "
+                   "([тег] название):"),
+        kMaxTeamName);
+    if (!typed || typed->trimmed().isEmpty()) return std::nullopt;
+    const QString name = typed->trimmed();
+    if (store(shell).names().contains(name)) {
+        shell.notifier().message(translated("Такая команда уже существует!"));
+        return std::nullopt;
+    }
+    return name;
+}
 
 } // namespace zorvex::FantasyStoreAccess

@@ -3,6 +3,7 @@
 #include "fantasy/FantasyTeamStore.h"
 
 #include <QString>
+#include <optional>
 
 class QListWidget;
 
@@ -20,6 +21,15 @@ void listLeagueTeam(Shell& shell, QListWidget* list, const QString& team);
 void refreshChoosers(Shell& shell, const QString& selected);
 // Refills the choosers with the first entry chosen.
 void refreshChoosersAtFirst(Shell& shell);
+
+// The longest team name a list can be stored under: "[" + 7 + "] " + 21 characters.
+constexpr int kMaxTeamName = 31;
+// The questions before a stored team is replaced by a list or deleted; each names the team.
+bool confirmReplace(Shell& shell, const QString& team);
+bool confirmDelete(Shell& shell, const QString& team);
+// The name for a list that has none yet: asked, trimmed; nullopt when the user gives none or
+// cancels. A name already stored is said ("Такая команда уже существует!") and not given.
+std::optional<QString> askNewTeamName(Shell& shell);
 } // namespace FantasyStoreAccess
 
 } // namespace zorvex

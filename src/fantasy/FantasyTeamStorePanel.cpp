@@ -18,6 +18,12 @@ namespace zorvex {
 
 const QString FantasyTeamStorePanel::kDuplicateMessage = QStringLiteral("Такая команда уже существует!");
 
+QString FantasyTeamStorePanel::noTeamMessage()
+{
+    return tr("Список не загружен ни из какой команды: загрузите команду (Load) или запишите список под новым "
+              "названием (\"Добавить\").");
+}
+
 namespace {
 
 using Controls::button;
@@ -121,6 +127,7 @@ void FantasyTeamStorePanel::load()
     if (teams_->currentIndex() < 0) return;
     const QString name = teams_->currentText();
     caption_->setText(name);
+    named_ = true;
     roster_->setLines(FantasyStoreAccess::store(shell_).load(name));
 }
 
@@ -136,6 +143,7 @@ void FantasyTeamStorePanel::add()
         shell_.notifier().message(kDuplicateMessage);
     } else if (roster_->count() > 0 && !tag_->text().isEmpty() && !name_->text().isEmpty()) {
         caption_->setText(full);
+        named_ = true;
         FantasyStoreAccess::store(shell_).insert(full, roster_->lines());
     }
     FantasyStoreAccess::refreshChoosers(shell_, caption_->text());
@@ -148,9 +156,10 @@ void FantasyTeamStorePanel::Button1134Click()
 
 void FantasyTeamStorePanel::remove()
 {
-    if (!shell_.notifier().question(QStringLiteral("Delete(or Save)"), QStringLiteral("Really?"))) return;
     if (teams_->currentIndex() < 0) return;
-    FantasyStoreAccess::store(shell_).remove(teams_->currentText());
+    const QString name = teams_->currentText();
+    if (!FantasyStoreAccess::confirmDelete(shell_, name)) return;
+    FantasyStoreAccess::store(shell_).remove(name);
     FantasyStoreAccess::refreshChoosersAtFirst(shell_);
 }
 
@@ -161,14 +170,22 @@ void FantasyTeamStorePanel::Button41255Click()
 
 void FantasyTeamStorePanel::save()
 {
-    if (!shell_.notifier().question(QStringLiteral("Save"), QStringLiteral("Really?"))) return;
-    // The team chosen goes first (after a Load, the one loaded), then the list is added under the
-    // caption's name.
-    remove();
-    const auto parts = FantasyRosterLines::saveCaption(caption_->text());
+    // An empty list saves nothing: deleting a team is the Delete button's.
+    if (roster_->count() == 0) return;
+    if (!named_) {
+        shell_.notifier().message(noTeamMessage());
+        return;
+    }
+    // The team replaced is the one the list came from, named in the caption; the chooser may
+    // show another one by now, which stays as it is.
+    const QString name = caption_->text();
+    if (!FantasyStoreAccess::confirmReplace(shell_, name)) return;
+    if (!FantasyStoreAccess::confirmDelete(shell_, name)) return;
+    const auto parts = FantasyRosterLines::saveCaption(name);
     tag_->setText(parts.tag);
     name_->setText(parts.name);
-    add();
+    FantasyStoreAccess::store(shell_).replace(name, roster_->lines());
+    FantasyStoreAccess::refreshChoosers(shell_, name);
 }
 
 } // namespace zorvex

@@ -14,11 +14,14 @@ class Shell;
 
 // The fantasy team store of the team statistics sub-tab: a league team's players, the roster
 // list built from them (reserves marked, order kept), and the stored teams loaded, added, saved
-// and deleted.
+// and deleted. Save replaces the team the list was loaded from (or added as), the one its
+// caption names, whatever the chooser shows by then.
 class FantasyTeamStorePanel : public QWidget {
     Q_OBJECT
 public:
     static const QString kDuplicateMessage;
+    // Save with nothing loaded or added: no team to replace.
+    static QString noTeamMessage();
 
     FantasyTeamStorePanel(Shell& shell, QWidget* parent = nullptr);
 
@@ -50,6 +53,7 @@ private:
     QComboBox* teams_;
     QLineEdit* tag_;
     QLineEdit* name_;
+    bool named_ = false;  // the caption names the team the list was loaded from or stored as
 };
 
 } // namespace zorvex

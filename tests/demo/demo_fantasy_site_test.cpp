@@ -24,7 +24,7 @@ TEST(DemoFantasySite, TheImportReadsTwelveTeamsOfTheLeaguesPlayers)
             QFile file(site.filePath(QStringLiteral("%1/index.html").arg(team)));
             if (!file.open(QIODevice::ReadOnly)) break;
             ++pages;
-            ASSERT_EQ(reading.addPage(QString::fromUtf8(file.readAll())), FantasyLeagueImport::Page::Team);
+            ASSERT_EQ(reading.addPage(QString::fromUtf8(file.readAll()), file.fileName()), FantasyLeagueImport::Page::Team);
         }
         EXPECT_EQ(pages, DemoFantasySite::kTeams) << league;
         QSet<qint64> seen;

@@ -1,6 +1,8 @@
 // The fantasy team store and the team views on the hand-made league (season 2007-08): the
 // roster lists (reserve mark, order), load, add, save and delete with their questions, the
-// comparison lists, the rating of a roster with its summary row, the notebook.
+// comparison lists, the rating of a roster with its summary row, the notebook. Save keeps to
+// the team the list came from, whatever the chooser shows, and a list without a team asks for
+// a name.
 #include "app/Shell.h"
 #include "fantasy/FantasyRosterLines.h"
 #include "grid/GridPresenter.h"
@@ -77,6 +79,31 @@ private:
         for (int r = 0; r < rs.rowCount(); ++r) out << rs.value(r, 0).toString() + rs.value(r, 1).toString();
         return out;
     }
+    // Every fan row, "TName|TPlayer|TPOS", in stored order.
+    QStringList fanRows() const
+    {
+        const ResultSet rs = w->session().database().read().query(QString("Select TName, TPlayer, TPOS from fan"));
+        QStringList out;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << rs.value(r, 0).toString() + "|" + rs.value(r, 1).toString() + "|" + rs.value(r, 2).toString();
+        return out;
+    }
+    static QStringList withoutTeam(const QStringList& rows, const QString& team)
+    {
+        QStringList out;
+        for (const QString& row : rows)
+            if (!row.startsWith(team + "|")) out << row;
+        return out;
+    }
+    static QString saveQuestion(const QString& team)
+    {
+        return "QUESTION: Save: Really?\n\nКоманда \"" + team +
+               "\" будет удалена и записана заново такой, как её показывает список.";
+    }
+    static QString deleteQuestion(const QString& team)
+    {
+        return "QUESTION: Delete(or Save): Really?\n\nКоманда \"" + team + "\" будет удалена.";
+    }
     void loadDreamTeam() const
     {
         choose("MTCB", "[NBA] Dream Team");
@@ -152,7 +179,7 @@ private slots:
         // Save (both questions yes) replaces the team; a Load shows the saved order.
         click("Button41255");
         QCOMPARE(w->notifier().takeLines(),
-                 QStringList({"QUESTION: Save: Really?", "QUESTION: Delete(or Save): Really?"}));
+                 QStringList({saveQuestion("[NBA] Dream Team"), deleteQuestion("[NBA] Dream Team")}));
         QCOMPARE(stored("[NBA] Dream Team"), QStringList({"401", "101", "201"}));
         list("ListBox7")->clear();
         loadDreamTeam();
@@ -197,8 +224,7 @@ private slots:
         click("Button1134");
         QCOMPARE(stored(name).size(), 3);
         click("Button1134");
-        QCOMPARE(w->notifier().takeLines(),
-                 QStringList({"QUESTION: Delete(or Save): Really?", "QUESTION: Delete(or Save): Really?"}));
+        QCOMPARE(w->notifier().takeLines(), QStringList({deleteQuestion(name), deleteQuestion(name)}));
         QVERIFY(stored(name).isEmpty());
         QVERIFY(!items("MTCB3").contains(name));
         QCOMPARE(find<QComboBox>("MTCB")->currentIndex(), 0);
@@ -224,6 +250,117 @@ private slots:
         click("sButton9");
         QCOMPARE(int(w->session().database().read().countRows(QString("Select * from fan"))), rowsBefore);
         QVERIFY(!items("MTCB").contains("..."));
+    }
+
+    // Save on the team statistics sub-tab. `load`: the team loaded first (none: a player is added
+    // to the empty list instead); `chosen`: the team chosen in MTCB before Save; `answers`: the
+    // answers to the questions ('y'/'n'); `dream`: the Dream Team's rows afterwards; `lines`:
+    // what was asked and said. Every other team's rows stay as they were.
+    void saveReplacesTheTeamTheListCameFrom_data()
+    {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<bool>("clearList");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("dream");
+        QTest::addColumn<QStringList>("lines");
+        const QString dream = "[NBA] Dream Team";
+        const QStringList stored{dream + "|101|", dream + "|201|b", dream + "|401|"};
+        const QStringList saved{dream + "|201|b", dream + "|401|"};
+        QTest::newRow("loaded A, B chosen, yes twice: A is replaced, B stays")
+            << dream << false << "[NBA] O'Brien Fans" << "yy" << saved
+            << QStringList{saveQuestion(dream), deleteQuestion(dream)};
+        QTest::newRow("loaded A, A still chosen, yes twice") << dream << false << dream << "yy" << saved
+                                                             << QStringList{saveQuestion(dream), deleteQuestion(dream)};
+        QTest::newRow("no to the second question keeps everything")
+            << dream << false << "[NBA] O'Brien Fans" << "yn" << stored
+            << QStringList{saveQuestion(dream), deleteQuestion(dream)};
+        QTest::newRow("no to the first question asks nothing more")
+            << dream << false << "[NBA] O'Brien Fans" << "n" << stored << QStringList{saveQuestion(dream)};
+        QTest::newRow("a list never loaded or added has no team to replace")
+            << QString() << false << dream << "yy" << stored
+            << QStringList{"MESSAGE: Список не загружен ни из какой команды: загрузите команду (Load) или запишите "
+                           "список под новым названием (\"Добавить\")."};
+        QTest::newRow("an emptied list saves nothing") << dream << true << dream << "yy" << stored << QStringList{};
+    }
+
+    void saveReplacesTheTeamTheListCameFrom()
+    {
+        QFETCH(QString, load);
+        QFETCH(bool, clearList);
+        QFETCH(QString, chosen);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, dream);
+        QFETCH(QStringList, lines);
+        const QStringList before = fanRows();
+        if (load.isEmpty()) {
+            choose("FanCB", "O'Brien City");
+            doubleClick("ListBox6", 0);
+        } else {
+            choose("MTCB", load);
+            click("Button1121");
+            // The list as shown: the first player taken out.
+            list("ListBox7")->setCurrentRow(0);
+            click("Button2128");
+        }
+        if (clearList) click("Button1124");
+        choose("MTCB", chosen);
+        for (QChar answer : answers) w->notifier().queueAnswer(answer == 'y');
+        click("Button41255");
+        QCOMPARE(w->notifier().takeLines(), lines);
+        QCOMPARE(fanRows().filter(QRegularExpression("^\\[NBA\\] Dream Team\\|")), dream);
+        QCOMPARE(withoutTeam(fanRows(), "[NBA] Dream Team"), withoutTeam(before, "[NBA] Dream Team"));
+        QVERIFY(!items("MTCB").contains("..."));
+        // The caption still names the team the list belongs to.
+        QCOMPARE(find<QLabel>("Label80")->text(), load.isEmpty() ? QString("...") : load);
+    }
+
+    void comparisonSaveOfAListWithoutATeamAsksForItsName()
+    {
+        const QStringList before = fanRows();
+        choose("sComboBox1", "Denver");
+        doubleClick("sListBox1", 0);
+        const QString ask = "ASK: Save: Этот список ещё не загружен и не записан ни под каким названием. Введите "
+                            "название команды ([тег] название):";
+
+        // Cancelled, or an empty name: nothing is stored, least of all under "...".
+        click("sButton9");
+        w->notifier().queueText(QString("   "));
+        click("sButton9");
+        QCOMPARE(w->notifier().takeLines(), QStringList({ask, ask}));
+        QCOMPARE(fanRows(), before);
+        QCOMPARE(find<QLabel>("sLabel9")->text(), QString("..."));
+
+        // A name that is taken is said and not overwritten.
+        w->notifier().queueText(QString("[NBA] O'Brien Fans"));
+        click("sButton9");
+        QCOMPARE(w->notifier().takeLines(), QStringList({ask, "MESSAGE: Такая команда уже существует!"}));
+        QCOMPARE(fanRows(), before);
+
+        // A new name stores the list under it, and names the list from then on.
+        w->notifier().queueText(QString("  [Tr] Deadline Deal "));
+        click("sButton9");
+        QCOMPARE(w->notifier().takeLines(), QStringList({ask}));
+        QCOMPARE(fanRows(), before + QStringList({"[Tr] Deadline Deal|301|"}));
+        QCOMPARE(find<QLabel>("sLabel9")->text(), QString("[Tr] Deadline Deal"));
+        QCOMPARE(find<QComboBox>("MTCB3")->currentText(), QString("[Tr] Deadline Deal"));
+        QCOMPARE(find<QComboBox>("MTCB")->currentText(), QString("[Tr] Deadline Deal"));
+
+        // Saved again, it replaces its own team after a question that names it.
+        doubleClick("sListBox1", 0);
+        click("sButton9");
+        QCOMPARE(w->notifier().takeLines(), QStringList({saveQuestion("[Tr] Deadline Deal")}));
+        QCOMPARE(fanRows(), before + QStringList({"[Tr] Deadline Deal|301|", "[Tr] Deadline Deal|301|"}));
+
+        // The other list, loaded from a team, replaces that team without asking for a name.
+        find<QRadioButton>("sRadioButton3")->setChecked(true);
+        choose("MTCB3", "[NBA] O'Brien Fans");
+        click("sButton3");
+        doubleClick("sListBox1", 0);
+        w->notifier().queueAnswer(false);
+        click("sButton9");
+        QCOMPARE(w->notifier().takeLines(), QStringList({saveQuestion("[NBA] O'Brien Fans")}));
+        QCOMPARE(withoutTeam(fanRows(), "[Tr] Deadline Deal"), before);
     }
 
     void unknownPlayerLoadsAsItsOwnLine()

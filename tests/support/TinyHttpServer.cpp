@@ -45,6 +45,7 @@ void TinyHttpServer::answer(QTcpSocket* socket)
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(a.status) + (a.status == 200 ? " OK" : " Error") + "\r\n";
     reply += "Content-Type: " + a.contentType + "\r\n";
     reply += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
+    if (!a.location.isEmpty()) reply += "Location: " + a.location + "\r\n";
     reply += "Connection: close\r\n\r\n";
     reply += a.body;
     socket->write(reply);

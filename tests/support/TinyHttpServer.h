@@ -19,6 +19,7 @@ public:
         int status = 200;
         QByteArray contentType;
         QByteArray body;
+        QByteArray location;  // sent as a Location header when not empty (a redirect)
     };
 
     explicit TinyHttpServer(QObject* parent = nullptr);
