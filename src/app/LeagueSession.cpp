@@ -5,6 +5,8 @@
 #include "data/SeasonTableNames.h"
 #include "data/SqlText.h"
 
+#include <QFileInfo>
+
 namespace zorvex {
 
 LeagueSession::LeagueSession(QString dataRoot) : dataRoot_(std::move(dataRoot))
@@ -82,6 +84,8 @@ QList<SeasonRow> LeagueSession::readSeasons(Connection& connection, QStringList&
 
 void LeagueSession::connect(const QString& league)
 {
+    if (missingReasons_.contains(league) && !QFileInfo::exists(LeagueDatabase::filePath(dataRoot_, league)))
+        throw DatabaseError(QString(), missingReasons_.value(league));
     auto opened = std::make_unique<LeagueDatabase>(dataRoot_, league);
     QStringList problems;
     bool newestSkipped = false;

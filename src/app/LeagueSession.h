@@ -4,6 +4,7 @@
 #include "data/LeagueDatabase.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     // previous league stays open and the error (DatabaseError) propagates.
     void connect(const QString& league);
     bool isConnected() const { return database_ != nullptr; }
+    // Why a league has no league file although one was to be made for it (its start-up import
+    // failed): connecting to it while its file is missing says that, not only "not found".
+    void setMissingReason(const QString& league, const QString& reason) { missingReasons_.insert(league, reason); }
     LeagueDatabase& database();
 
     // The season list, read once when the league is connected.
@@ -82,6 +86,7 @@ private:
     int selectedSeason_ = -1;
     QStringList seasonProblems_;
     bool newestSeasonSkipped_ = false;
+    QMap<QString, QString> missingReasons_;
     SeasonContext context_;
 };
 

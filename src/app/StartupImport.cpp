@@ -1,7 +1,10 @@
 #include "app/StartupImport.h"
 
 #include "app/BusyIndicator.h"
+#include "app/LeagueSession.h"
+#include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "data/ShownValue.h"
 #include "dbase/DbfLeagueImporter.h"
 
 #include <QCoreApplication>
@@ -10,8 +13,25 @@
 #include <QScreen>
 #include <QWidget>
 #include <exception>
+#include <new>
 
 namespace zorvex {
+
+namespace {
+
+// What stopped an import, naming the file (and record) once.
+QString reasonOf(const std::exception& e)
+{
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&e)) {
+        const QString statement = database->firstLine().trimmed();
+        if (statement.isEmpty() || database->databaseMessage().contains(statement)) return database->databaseMessage();
+        return database->databaseMessage() + QStringLiteral(" (") + ShownValue::of(statement) + QLatin1Char(')');
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return StartupImport::tr("there is not enough memory for it");
+    return QString::fromStdString(e.what());
+}
+
+} // namespace
 
 StartupImport StartupImport::run(const QString& dataRoot)
 {
@@ -36,14 +56,20 @@ StartupImport StartupImport::run(const QString& dataRoot)
                     busy.setPercent(percent);
                     QCoreApplication::processEvents();
                 });
-            notes << QStringLiteral("%1: dBase tables imported (%2 records)").arg(shown).arg(report.records);
+            notes << tr("%1: dBase tables imported (%2 records)").arg(shown).arg(report.records);
         } catch (const std::exception& e) {
-            notes << QStringLiteral("%1: dBase tables not imported: %2").arg(shown, QString::fromStdString(e.what()));
-            result.failed_ = true;
+            const QString reason = reasonOf(e);
+            notes << tr("%1: dBase tables not imported: %2").arg(shown, reason);
+            result.failures_.insert(league, tr("The league %1 was not imported from its dBase tables: %2").arg(league, reason));
         }
     }
     result.note_ = notes.join(QStringLiteral("; "));
     return result;
+}
+
+void StartupImport::explainMissingLeagues(LeagueSession& session) const
+{
+    for (auto it = failures_.cbegin(); it != failures_.cend(); ++it) session.setMissingReason(it.key(), it.value());
 }
 
 } // namespace zorvex

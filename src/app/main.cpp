@@ -70,6 +70,7 @@ int main(int argc, char* argv[])
     if (imported.failed()) err << "zorvex: " << imported.note() << '\n';
     const bool demo = !imported.attempted() && ensureLeagueData(options, err);
     LeagueSession session(options.dataDir);
+    imported.explainMissingLeagues(session);
     // Scripted and screenshot runs never block on a box: what would be shown is recorded.
     RecordingNotifier recorder;
     MessageBoxNotifier boxes(nullptr);

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "data/ShownValue.h"
 #include "dbase/DbfLeagueExporter.h"
 #include "dbase/DbfLeagueImporter.h"
 
@@ -50,6 +51,18 @@ std::optional<DbfArguments> readArguments(const QStringList& args, const QString
     return parsed;
 }
 
+// What went wrong, as one message: a database error's statement (its first line, shortened)
+// only when it says something its message does not.
+QString describe(const std::exception& e)
+{
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&e)) {
+        const QString statement = database->firstLine().trimmed();
+        if (statement.isEmpty() || database->databaseMessage().contains(statement)) return database->databaseMessage();
+        return database->databaseMessage() + QLatin1Char('\n') + ShownValue::of(statement);
+    }
+    return QString::fromStdString(e.what());
+}
+
 } // namespace
 
 int runImportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -71,7 +84,7 @@ int runImportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& 
             << report.file << " in " << QString::number(report.seconds, 'f', 2) << " s\n";
         return 0;
     } catch (const std::exception& e) {
-        err << "import-dbf: " << QString::fromStdString(e.what()) << "\nNo league file was written.\n";
+        err << "import-dbf: " << describe(e) << "\nNo league file was written.\n";
         return 1;
     }
 }
@@ -91,7 +104,7 @@ int runExportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& 
             << " in " << QString::number(report.seconds, 'f', 2) << " s\n";
         return 0;
     } catch (const std::exception& e) {
-        err << "export-dbf: " << QString::fromStdString(e.what()) << '\n';
+        err << "export-dbf: " << describe(e) << '\n';
         return 1;
     }
 }

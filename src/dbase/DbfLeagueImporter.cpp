@@ -1,7 +1,10 @@
 #include "dbase/DbfLeagueImporter.h"
 
+#include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "data/RegularFile.h"
 #include "data/Schema.h"
+#include "data/ShownValue.h"
 #include "dbase/DbfColumnMatch.h"
 #include "dbase/DbfError.h"
 #include "dbase/DbfReader.h"
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <new>
 #include <sqlite3.h>
 
 namespace zorvex {
@@ -70,9 +74,13 @@ public:
     {
         QStringList skipped;
         tables_ = DbfLeagueImporter::tablesIn(folder_, &skipped);
-        for (const QString& name : skipped) report.notes << QStringLiteral("%1: not a table name; left out").arg(name);
+        for (const QString& name : skipped) report.notes << DbfLeagueImporter::tr("%1: not a table name; left out").arg(name);
         for (const QString& table : Schema::fixedTableNames())
-            if (!tables_.contains(table)) throw DbfError(pathOf(table), QStringLiteral("is missing: every league has this table"));
+            if (!tables_.contains(table)) throw DbfError(pathOf(table), DbfLeagueImporter::tr("is missing: every league has this table"));
+        // Every file is looked at before any is opened: opening a FIFO would wait for ever.
+        for (const QString& path : std::as_const(tables_))
+            if (const QString problem = RegularFile::problem(path, DbfReader::kMaxFileBytes); !problem.isEmpty())
+                throw DbfError(path, problem);
         checkSeasonTablesOfDb2();
         for (const QString& path : std::as_const(tables_)) totalBytes_ += QFileInfo(path).size();
 
@@ -83,8 +91,14 @@ public:
             if (!order.contains(table)) (seasonTable(table).hasMatch() ? seasons : others) << table;
         order << seasons << others;
         for (const QString& table : std::as_const(order)) importTable(table, report);
-        for (const QString& table : std::as_const(seasons))
-            for (const QString& statement : seasonStatements(table, true)) file_.exec(statement);
+        for (const QString& table : std::as_const(seasons)) {
+            try {
+                for (const QString& statement : seasonStatements(table, true)) file_.exec(statement);
+            } catch (const DatabaseError& e) {
+                throw DbfError(tables_.value(table), DbfLeagueImporter::tr("its records do not fit the keys of the league: %1")
+                                                         .arg(ShownValue::of(e.databaseMessage())));
+            }
+        }
         // The keys the rows allow, and the planner's statistics, as a generated league has them.
         Schema::addMissingIndexes(file_.handle());
         Schema::analyze(file_.handle());
@@ -98,6 +112,7 @@ private:
     void checkSeasonTablesOfDb2() const
     {
         const DbfReader db2 = DbfReader::fromFile(tables_.value(QStringLiteral("db2")));
+        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
         std::vector<int> nameFields;
         int seasonField = -1;
         for (int f = 0; f < int(db2.fields().size()); ++f) {
@@ -109,10 +124,13 @@ private:
             if (db2.isDeleted(r)) continue;
             for (int f : nameFields) {
                 const QString table = db2.value(r, f).toString().trimmed().toLower();
-                if (!table.isEmpty() && !tables_.contains(table))
-                    throw DbfError(pathOf(table), QStringLiteral("is missing: db2 names it for season %1")
-                                                      .arg(seasonField >= 0 ? db2.value(r, seasonField).toString()
-                                                                            : QString::number(r + 1)));
+                if (table.isEmpty() || tables_.contains(table)) continue;
+                if (!plainName.match(table).hasMatch())
+                    throw DbfError(db2.name(), DbfLeagueImporter::tr("field %1 names the season table %2, which is no table name")
+                                                   .arg(db2.fields()[size_t(f)].displayName(), ShownValue::quoted(table)),
+                                   r + 1);
+                const QString season = seasonField >= 0 ? db2.value(r, seasonField).toString() : QString::number(r + 1);
+                throw DbfError(pathOf(table), DbfLeagueImporter::tr("is missing: db2 names it for season %1").arg(ShownValue::of(season)));
             }
         }
     }
@@ -128,6 +146,8 @@ private:
         return columns;
     }
 
+    int columnLimit() const { return sqlite3_limit(file_.handle(), SQLITE_LIMIT_COLUMN, -1); }
+
     void createTable(const QString& table, const DbfReader& reader, DbfImportReport& report)
     {
         if (Schema::fixedTableNames().contains(table)) return;
@@ -135,25 +155,55 @@ private:
             for (const QString& statement : seasonStatements(table, false)) file_.exec(statement);
             return;
         }
+        if (qsizetype(reader.fields().size()) > columnLimit())
+            throw DbfError(reader.name(), DbfLeagueImporter::tr("has %1 fields, more than the %2 columns a table of the league file may have")
+                                              .arg(reader.fields().size())
+                                              .arg(columnLimit()));
         QStringList columns;
         for (const DbfField& field : reader.fields()) columns << quotedName(field.displayName()) + QLatin1Char(' ') + field.sqlType();
         file_.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quotedName(table), columns.join(QStringLiteral(", "))));
-        report.notes << QStringLiteral("%1: not a league table; kept as it is").arg(QFileInfo(reader.name()).fileName());
+        report.notes << DbfLeagueImporter::tr("%1: not a league table; kept as it is").arg(QFileInfo(reader.name()).fileName());
     }
 
+    // One table's file into its table; what goes wrong on the league file's side (no room for
+    // its columns, a value SQLite refuses, no memory) is said of the file and its record.
     void importTable(const QString& table, DbfImportReport& report)
     {
-        const DbfReader reader = DbfReader::fromFile(tables_.value(table));
+        const QString path = tables_.value(table);
+        qint64 record = 0;
+        try {
+            const DbfReader reader = DbfReader::fromFile(path);
+            copyTable(table, reader, record, report);
+        } catch (const DatabaseError& e) {
+            throw DbfError(path, DbfLeagueImporter::tr("cannot be stored in the league file: %1").arg(ShownValue::of(e.databaseMessage())),
+                           record);
+        } catch (const std::bad_alloc&) {
+            throw DbfError(path, DbfLeagueImporter::tr("there is not enough memory to import it"), record);
+        }
+    }
+
+    // `record` follows the record being written (from 1), for the caller's messages.
+    void copyTable(const QString& table, const DbfReader& reader, qint64& record, DbfImportReport& report)
+    {
         const QString fileName = QFileInfo(reader.name()).fileName();
         createTable(table, reader, report);
-        const DbfColumnMatch match = DbfColumnMatch::match(reader.name(), reader.fields(), columnsOf(table),
+        const QStringList existing = columnsOf(table);
+        const DbfColumnMatch match = DbfColumnMatch::match(reader.name(), reader.fields(), existing,
                                                            table == QLatin1String("settings"));
+        const qsizetype columns = existing.size() + qsizetype(match.added().size());
+        if (columns > columnLimit())
+            throw DbfError(reader.name(), DbfLeagueImporter::tr("has %1 fields, which would give the table %2 %3 columns, more than the "
+                                                                "%4 a table of the league file may have")
+                                              .arg(reader.fields().size())
+                                              .arg(table)
+                                              .arg(columns)
+                                              .arg(columnLimit()));
         for (const DbfColumnMatch::Added& column : match.added()) {
             file_.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quotedName(table), quotedName(column.name), column.sqlType));
-            report.notes << QStringLiteral("%1: field %2 kept as a new column").arg(fileName, column.name);
+            report.notes << DbfLeagueImporter::tr("%1: field %2 kept as a new column").arg(fileName, column.name);
         }
         for (const QString& column : match.unfilled())
-            report.notes << QStringLiteral("%1: no field for the column %2; left empty").arg(fileName, column);
+            report.notes << DbfLeagueImporter::tr("%1: no field for the column %2; left empty").arg(fileName, column);
 
         QStringList targets, marks;
         for (const QString& column : match.targets()) {
@@ -166,6 +216,7 @@ private:
         const qint64 fileSize = QFileInfo(reader.name()).size();
         qint64 deleted = 0;
         for (qint64 r = 0; r < reader.recordCount(); ++r) {
+            record = r + 1;
             if (reader.isDeleted(r)) {
                 ++deleted;
                 continue;
@@ -174,11 +225,12 @@ private:
             file_.step(insert.get());
             if ((r & 0x1FFF) == 0) advance(doneBytes_ + fileSize * r / reader.recordCount());
         }
+        record = 0;
         doneBytes_ += fileSize;
         advance(doneBytes_);
         report.records += reader.recordCount() - deleted;
         report.deletedRecords += deleted;
-        if (deleted > 0) report.notes << QStringLiteral("%1: records marked deleted, left out: %2").arg(fileName).arg(deleted);
+        if (deleted > 0) report.notes << DbfLeagueImporter::tr("%1: records marked deleted, left out: %2").arg(fileName).arg(deleted);
     }
 
     void advance(qint64 done)
@@ -203,7 +255,8 @@ QMap<QString, QString> DbfLeagueImporter::tablesIn(const QString& folder, QStrin
 {
     QMap<QString, QString> tables;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+    // QDir::System lists FIFOs, devices, sockets and dangling links too: the import names them.
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System, QDir::Name)) {
         if (!name.endsWith(kFileSuffix, Qt::CaseInsensitive)) continue;
         const QString table = name.left(name.size() - kFileSuffix.size()).toLower();
         if (!isTableName(table)) {
@@ -211,7 +264,7 @@ QMap<QString, QString> DbfLeagueImporter::tablesIn(const QString& folder, QStrin
             continue;
         }
         if (tables.contains(table))
-            throw DbfError(dir.filePath(name), QStringLiteral("holds the same table as %1").arg(QFileInfo(tables.value(table)).fileName()));
+            throw DbfError(dir.filePath(name), tr("holds the same table as %1").arg(QFileInfo(tables.value(table)).fileName()));
         tables.insert(table, dir.filePath(name));
     }
     return tables;
@@ -239,11 +292,15 @@ DbfImportReport DbfLeagueImporter::run(const QString& folder, const QString& lea
 {
     QElapsedTimer clock;
     clock.start();
-    if (!QFileInfo(folder).isDir()) throw DbfError(folder, QStringLiteral("is not a folder"));
+    if (!QFileInfo(folder).isDir()) throw DbfError(folder, tr("is not a folder"));
     DbfImportReport report;
-    NewLeagueFile file(leagueFile, replace);
-    ImportRun(folder, file, progress).run(report);
-    file.finish();
+    try {
+        NewLeagueFile file(leagueFile, replace);
+        ImportRun(folder, file, progress).run(report);
+        file.finish();
+    } catch (const std::bad_alloc&) {
+        throw DbfError(folder, tr("there is not enough memory to import it"));
+    }
     report.file = leagueFile;
     report.seconds = clock.elapsed() / 1000.0;
     return report;

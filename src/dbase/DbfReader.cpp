@@ -1,5 +1,6 @@
 #include "dbase/DbfReader.h"
 
+#include "data/RegularFile.h"
 #include "dbase/DbfError.h"
 
 #include <QFile>
@@ -72,58 +73,90 @@ bool isBlank(char c) { return c == ' ' || c == '\0'; }
 
 } // namespace
 
-DbfReader DbfReader::fromFile(const QString& path)
+DbfReader DbfReader::fromFile(const QString& path, qint64 windowBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw DbfError(path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw DbfError(path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    return DbfReader(std::move(bytes), path);
+    try {
+        auto file = std::make_unique<QFile>();
+        QString why;
+        if (!RegularFile::open(*file, path, kMaxFileBytes, &why)) throw DbfError(path, why);
+        const qint64 size = file->size();
+        return DbfReader(std::move(file), size, path, windowBytes);
+    } catch (const std::bad_alloc&) {
+        throw DbfError(path, tr("there is not enough memory to read it"));
+    }
 }
 
-DbfReader::DbfReader(QByteArray bytes, QString name) : bytes_(std::move(bytes)), name_(std::move(name))
+DbfReader::DbfReader(QByteArray bytes, QString name) : bytes_(std::move(bytes)), size_(bytes_.size()), name_(std::move(name))
 {
     readHeader();
 }
 
+DbfReader::DbfReader(std::unique_ptr<QFile> file, qint64 size, QString name, qint64 windowBytes)
+    : file_(std::move(file)), size_(size), windowBytes_(windowBytes), name_(std::move(name))
+{
+    readHeader();
+}
+
+DbfReader::DbfReader(DbfReader&&) noexcept = default;
+DbfReader& DbfReader::operator=(DbfReader&&) noexcept = default;
+DbfReader::~DbfReader() = default;
+
 void DbfReader::fail(const QString& message, qint64 record) const { throw DbfError(name_, message, record); }
+
+void DbfReader::loadHeader(int length)
+{
+    if (!file_ || bytes_.size() >= length) return;
+    if (!file_->seek(0)) fail(tr("cannot be read: %1").arg(file_->errorString()));
+    bytes_ = file_->read(length);
+    if (bytes_.size() != length) fail(tr("cannot be read: its header ends early (%1)").arg(file_->errorString()));
+}
+
+char DbfReader::byteAt(qint64 offset) const
+{
+    if (!file_) return bytes_.at(offset);
+    char byte = 0;
+    if (!file_->seek(offset) || !file_->getChar(&byte)) fail(tr("cannot be read: %1").arg(file_->errorString()));
+    return byte;
+}
 
 void DbfReader::readHeader()
 {
-    const qint64 size = bytes_.size();
-    if (size < kHeaderSize) fail(QStringLiteral("too short for a dBase table (%1 bytes)").arg(size));
+    const qint64 size = size_;
+    if (size < kHeaderSize) fail(tr("too short for a dBase table (%1 bytes)").arg(size));
+    loadHeader(kHeaderSize);
     const char* header = bytes_.constData();
     version_ = static_cast<quint8>(header[0]);
     if (version_ == 0x04 || version_ == 0x8C)
-        fail(QStringLiteral("is a dBase 7 table; save it as a dBase III or IV table first"));
+        fail(tr("is a dBase 7 table; save it as a dBase III or IV table first"));
     if (!isReadableVersion(version_))
-        fail(QStringLiteral("is not a dBase III/IV table (version byte 0x%1)").arg(version_, 2, 16, QLatin1Char('0')));
+        fail(tr("is not a dBase III/IV table (version byte 0x%1)").arg(version_, 2, 16, QLatin1Char('0')));
     recordCount_ = littleEndian(header + 4, 4);
     const int headerLength = int(littleEndian(header + 8, 2));
     recordLength_ = int(littleEndian(header + 10, 2));
     const auto mark = static_cast<quint8>(header[29]);
     const std::optional<DbfCodePage> codePage = DbfCodePage::fromMark(mark);
     if (!codePage)
-        fail(QStringLiteral("has the code page mark 0x%1, which this program does not read (it reads Windows-1251, "
-                            "CP866 and Windows-1252)")
+        fail(tr("has the code page mark 0x%1, which this program does not read (it reads Windows-1251, "
+                "CP866 and Windows-1252)")
                  .arg(mark, 2, 16, QLatin1Char('0')));
     codePage_ = *codePage;
     if (headerLength <= kHeaderSize || headerLength > size)
-        fail(QStringLiteral("header length %1 does not fit a file of %2 bytes").arg(headerLength).arg(size));
+        fail(tr("header length %1 does not fit a file of %2 bytes").arg(headerLength).arg(size));
     headerLength_ = headerLength;
+    loadHeader(headerLength);
     readFields(headerLength, isVisualFoxPro(version_));
 
+    // The size the header gives, against the file's, before any record is read.
     const qint64 expected = headerLength_ + recordCount_ * recordLength_;
     if (size < expected) {
         const qint64 whole = (size - headerLength_) / recordLength_;
-        fail(QStringLiteral("the file is truncated: the header counts %1 records, but it ends inside record %2")
+        fail(tr("the file is truncated: the header counts %1 records, but it ends inside record %2")
                  .arg(recordCount_)
                  .arg(whole + 1));
     }
     const qint64 extra = size - expected;
-    if (extra > 1 || (extra == 1 && bytes_.at(expected) != kFileEnd))
-        fail(QStringLiteral("the header counts %1 records, but the file size (%2 bytes) makes room for %3")
+    if (extra > 1 || (extra == 1 && byteAt(expected) != kFileEnd))
+        fail(tr("the header counts %1 records, but the file size (%2 bytes) makes room for %3")
                  .arg(recordCount_)
                  .arg(size)
                  .arg(double(size - headerLength_) / recordLength_, 0, 'g', 12));
@@ -137,9 +170,9 @@ void DbfReader::readFields(int headerLength, bool foxPro)
     int nullBits = 0;
     QSet<QByteArray> seen;
     while (true) {
-        if (at >= headerLength) fail(QStringLiteral("the field list has no end mark inside the header"));
+        if (at >= headerLength) fail(tr("the field list has no end mark inside the header"));
         if (header[at] == kFieldsEnd) break;
-        if (at + kDescriptorSize > headerLength) fail(QStringLiteral("the field list runs past the header"));
+        if (at + kDescriptorSize > headerLength) fail(tr("the field list runs past the header"));
         const char* d = header + at;
         const int number = int(fields_.size()) + 1;
         DbfField field;
@@ -161,49 +194,74 @@ void DbfReader::readFields(int headerLength, bool foxPro)
             continue;
         }
         if (!isFieldName(field.name))
-            fail(QStringLiteral("field %1 has no valid name (\"%2\")").arg(number).arg(shown(d, 11)));
+            fail(tr("field %1 has no valid name (\"%2\")").arg(number).arg(shown(d, 11)));
         const QString name = field.displayName();
-        if (seen.contains(field.name.toUpper())) fail(QStringLiteral("field %1 appears twice").arg(name));
+        if (seen.contains(field.name.toUpper())) fail(tr("field %1 appears twice").arg(name));
         seen.insert(field.name.toUpper());
         auto bad = [&](const QString& what) {
-            fail(QStringLiteral("field %1 (type %2) %3").arg(name, QString(QChar::fromLatin1(field.type)), what));
+            fail(tr("field %1 (type %2) %3").arg(name, QString(QChar::fromLatin1(field.type)), what));
         };
         switch (field.type) {
         case 'C':
-            if (field.length < 1) bad(QStringLiteral("has no length"));
+            if (field.length < 1) bad(tr("has no length"));
             break;
         case 'N':
         case 'F':
-            if (field.length < 1 || field.length > 32) bad(QStringLiteral("has the length %1").arg(field.length));
+            if (field.length < 1 || field.length > 32) bad(tr("has the length %1").arg(field.length));
             if (field.decimals >= field.length && field.decimals > 0)
-                bad(QStringLiteral("has %1 decimals in %2 characters").arg(field.decimals).arg(field.length));
+                bad(tr("has %1 decimals in %2 characters").arg(field.decimals).arg(field.length));
             break;
         case 'D':
-            if (field.length != 8) bad(QStringLiteral("has the length %1 instead of 8").arg(field.length));
+            if (field.length != 8) bad(tr("has the length %1 instead of 8").arg(field.length));
             break;
         case 'L':
-            if (field.length != 1) bad(QStringLiteral("has the length %1 instead of 1").arg(field.length));
+            if (field.length != 1) bad(tr("has the length %1 instead of 1").arg(field.length));
             break;
         case 'I':
-            if (field.length != 4) bad(QStringLiteral("has the length %1 instead of 4").arg(field.length));
+            if (field.length != 4) bad(tr("has the length %1 instead of 4").arg(field.length));
             break;
         default:
-            fail(QStringLiteral("field %1 has the type '%2', which this program does not read (it reads C, N, F, D, "
+            fail(tr("field %1 has the type '%2', which this program does not read (it reads C, N, F, D, "
                                 "L and I)")
                      .arg(name, shown(&field.type, 1)));
         }
         if (foxPro && (flags & 0x02)) field.nullBit = nullBits++;
         fields_.push_back(field);
     }
-    if (fields_.empty()) fail(QStringLiteral("has no fields"));
+    if (fields_.empty()) fail(tr("has no fields"));
     if (offset != recordLength_)
-        fail(QStringLiteral("the header gives records of %1 bytes, but the fields take %2").arg(recordLength_).arg(offset));
-    if (nullBits > nullFlagsLength_ * 8) fail(QStringLiteral("has nullable fields but no room for their null flags"));
+        fail(tr("the header gives records of %1 bytes, but the fields take %2").arg(recordLength_).arg(offset));
+    if (nullBits > nullFlagsLength_ * 8) fail(tr("has nullable fields but no room for their null flags"));
 }
 
 const char* DbfReader::recordBytes(qint64 record) const
 {
-    return bytes_.constData() + headerLength_ + record * recordLength_;
+    if (!file_) return bytes_.constData() + headerLength_ + record * recordLength_;
+    if (record < windowFirst_ || record >= windowFirst_ + windowRecords_) loadWindow(record);
+    return window_.constData() + (record - windowFirst_) * recordLength_;
+}
+
+void DbfReader::loadWindow(qint64 record) const
+{
+    windowRecords_ = 0;
+    const qint64 count = qMin(qMax<qint64>(1, windowBytes_ / recordLength_), recordCount_ - record);
+    const qint64 bytes = count * recordLength_;
+    try {
+        window_.resize(bytes);
+    } catch (const std::bad_alloc&) {
+        window_ = QByteArray();
+        fail(tr("there is not enough memory to read it"), record + 1);
+    }
+    if (!file_->seek(headerLength_ + record * recordLength_)) fail(tr("cannot be read: %1").arg(file_->errorString()), record + 1);
+    const qint64 got = file_->read(window_.data(), bytes);
+    if (got < 0) fail(tr("cannot be read: %1").arg(file_->errorString()), record + 1);
+    if (got < bytes) {
+        const qint64 endsInside = qMax<qint64>(0, file_->size() - headerLength_) / recordLength_ + 1;
+        fail(tr("the file ends inside record %1: it was shortened while it was read").arg(endsInside),
+             record + got / recordLength_ + 1);
+    }
+    windowFirst_ = record;
+    windowRecords_ = count;
 }
 
 bool DbfReader::isDeleted(qint64 record) const
@@ -211,7 +269,7 @@ bool DbfReader::isDeleted(qint64 record) const
     const char mark = recordBytes(record)[0];
     if (mark == ' ') return false;
     if (mark == '*') return true;
-    fail(QStringLiteral("the deletion mark is \"%1\" instead of a blank or *").arg(shown(&mark, 1)), record + 1);
+    fail(tr("the deletion mark is \"%1\" instead of a blank or *").arg(shown(&mark, 1)), record + 1);
 }
 
 bool DbfReader::flaggedNull(const DbfField& field, const char* record) const
@@ -260,7 +318,7 @@ Value DbfReader::number(const DbfField& field, const char* bytes, qint64 record)
         const auto [ptr, ec] = std::from_chars(digits, end, real);
         if (ec == std::errc() && ptr == end) return real;
     }
-    fail(QStringLiteral("field %1 holds \"%2\", which is not a number").arg(field.displayName(), shown(bytes, field.length)),
+    fail(tr("field %1 holds \"%2\", which is not a number").arg(field.displayName(), shown(bytes, field.length)),
          record + 1);
 }
 
@@ -278,7 +336,7 @@ Value DbfReader::date(const DbfField& field, const char* bytes, qint64 record) c
         }
     const QDate d = digits ? QDate(parts[0], parts[1], parts[2]) : QDate();
     if (!d.isValid())
-        fail(QStringLiteral("field %1 holds \"%2\", which is not a date yyyymmdd").arg(field.displayName(), shown(bytes, 8)),
+        fail(tr("field %1 holds \"%2\", which is not a date yyyymmdd").arg(field.displayName(), shown(bytes, 8)),
              record + 1);
     return d;
 }
@@ -290,7 +348,7 @@ Value DbfReader::logical(const DbfField& field, const char* bytes, qint64 record
     case 'F': case 'f': case 'N': case 'n': return 0;
     case ' ': case '?': case '\0': return {};
     default:
-        fail(QStringLiteral("field %1 holds \"%2\", which is not a logical value").arg(field.displayName(), shown(bytes, 1)),
+        fail(tr("field %1 holds \"%2\", which is not a logical value").arg(field.displayName(), shown(bytes, 1)),
              record + 1);
     }
 }

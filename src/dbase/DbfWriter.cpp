@@ -1,5 +1,6 @@
 #include "dbase/DbfWriter.h"
 
+#include "data/ShownValue.h"
 #include "dbase/DbfError.h"
 
 #include <QSaveFile>
@@ -59,7 +60,7 @@ void DbfWriter::append(const std::vector<Value>& values)
         case 'L': *out = value.toInt() != 0 ? 'T' : 'F'; break;
         case 'I': {
             if (!value.isInteger() || value.toInt() < INT32_MIN || value.toInt() > INT32_MAX)
-                fail(field, QStringLiteral("\"%1\" is not a 32-bit integer").arg(value.toString()));
+                fail(field, QStringLiteral("%1 is not a 32-bit integer").arg(ShownValue::quoted(value.toString())));
             putLittleEndian(out, quint32(qint32(value.toInt())), 4);
             break;
         }
@@ -75,12 +76,12 @@ void DbfWriter::putText(const DbfField& field, const Value& value, char* out) co
     QChar missing;
     const QString text = value.toString();
     if (!codePage_.encode(text, encoded, &missing))
-        fail(field, QStringLiteral("\"%1\" holds the character %2 (U+%3), which %4 cannot hold")
-                        .arg(text, missing)
-                        .arg(QStringLiteral("%1").arg(missing.unicode(), 4, 16, QLatin1Char('0')).toUpper())
-                        .arg(codePage_.name()));
+        fail(field, QStringLiteral("%1 holds the character %2 (U+%3), which %4 cannot hold")
+                        .arg(ShownValue::quoted(text), missing,
+                             QStringLiteral("%1").arg(missing.unicode(), 4, 16, QLatin1Char('0')).toUpper(), codePage_.name()));
     if (encoded.size() > field.length)
-        fail(field, QStringLiteral("\"%1\" takes %2 bytes, more than the %3 of the field").arg(text).arg(encoded.size()).arg(field.length));
+        fail(field, QStringLiteral("%1 takes %2 bytes, more than the %3 of the field")
+                        .arg(ShownValue::quoted(text), QString::number(encoded.size()), QString::number(field.length)));
     std::memcpy(out, encoded.constData(), size_t(encoded.size()));
 }
 
@@ -89,7 +90,7 @@ void DbfWriter::putNumber(const DbfField& field, const Value& value, char* out) 
     QString text;
     if (value.isInteger() && field.decimals == 0) text = QString::number(value.toInt());
     else if (value.isNumber()) text = QString::number(value.toDouble(), 'f', field.decimals);
-    else fail(field, QStringLiteral("\"%1\" is not a number").arg(value.toString()));
+    else fail(field, QStringLiteral("%1 is not a number").arg(ShownValue::quoted(value.toString())));
     if (text.size() > field.length)
         fail(field, QStringLiteral("%1 does not fit %2 characters").arg(text).arg(field.length));
     const QByteArray ascii = text.toLatin1();
@@ -100,7 +101,7 @@ void DbfWriter::putDate(const DbfField& field, const Value& value, char* out) co
 {
     const QDate date = value.toDate();
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-        fail(field, QStringLiteral("\"%1\" is not a date").arg(value.toString()));
+        fail(field, QStringLiteral("%1 is not a date").arg(ShownValue::quoted(value.toString())));
     const QByteArray text = date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
     std::memcpy(out, text.constData(), 8);
 }

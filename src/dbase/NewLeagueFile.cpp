@@ -16,15 +16,15 @@ NewLeagueFile::NewLeagueFile(QString finalPath, bool replace)
     : finalPath_(std::move(finalPath)), buildPath_(finalPath_ + QStringLiteral(".building")), replace_(replace)
 {
     if (!replace_ && QFileInfo::exists(finalPath_))
-        throw DatabaseError(finalPath_, QStringLiteral("League database already exists: %1").arg(finalPath_));
+        throw DatabaseError(QString(), tr("League database already exists: %1").arg(finalPath_));
     if (!QDir().mkpath(QFileInfo(finalPath_).absolutePath()))
-        throw DatabaseError(finalPath_, QStringLiteral("Cannot create the folder of %1").arg(finalPath_));
+        throw DatabaseError(QString(), tr("Cannot create the folder of %1").arg(finalPath_));
     remove(buildPath_); // left over from a build that was cut short
     if (sqlite3_open_v2(buildPath_.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         close();
-        throw DatabaseError(buildPath_, QStringLiteral("Cannot create %1: %2").arg(buildPath_, message));
+        throw DatabaseError(QString(), tr("Cannot create %1: %2").arg(buildPath_, message));
     }
     try {
         exec(QStringLiteral("PRAGMA journal_mode=OFF"));
@@ -59,7 +59,7 @@ void NewLeagueFile::remove(const QString& file)
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const QString path = file + QLatin1String(suffix);
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            throw DatabaseError(path, QStringLiteral("Cannot remove %1").arg(path));
+            throw DatabaseError(QString(), tr("Cannot remove %1").arg(path));
     }
 }
 
@@ -99,15 +99,14 @@ void NewLeagueFile::finish()
     // Written without syncing for speed: one sync of the finished file before it is used.
     QFile written(buildPath_);
     if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
-        throw DatabaseError(buildPath_, QStringLiteral("Cannot sync %1").arg(buildPath_));
+        throw DatabaseError(QString(), tr("Cannot sync %1").arg(buildPath_));
     written.close();
     if (replace_) remove(finalPath_);
     else if (QFileInfo::exists(finalPath_))
-        throw DatabaseError(finalPath_, QStringLiteral("League database already exists: %1").arg(finalPath_));
+        throw DatabaseError(QString(), tr("League database already exists: %1").arg(finalPath_));
     QFile building(buildPath_);
     if (!building.rename(finalPath_))
-        throw DatabaseError(finalPath_,
-                            QStringLiteral("Cannot move %1 to %2: %3").arg(buildPath_, finalPath_, building.errorString()));
+        throw DatabaseError(QString(), tr("Cannot move %1 to %2: %3").arg(buildPath_, finalPath_, building.errorString()));
     finished_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace zorvex {
 // transaction without a journal, put in place by finish(), removed when dropped unfinished,
 // so that a failed build leaves nothing half-written where the league is looked for.
 class NewLeagueFile {
+    Q_DECLARE_TR_FUNCTIONS(NewLeagueFile)
 public:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
@@ -19,7 +21,8 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     // Throws DatabaseError when the league file exists and may not be replaced, or when the
-    // file under construction cannot be made.
+    // file under construction cannot be made. These errors carry no statement: their message
+    // names the file once.
     NewLeagueFile(QString finalPath, bool replace);
     ~NewLeagueFile();
     NewLeagueFile(const NewLeagueFile&) = delete;

@@ -1,5 +1,8 @@
 #include "settings/PaletteFile.h"
 
+#include "data/RegularFile.h"
+#include "data/ShownValue.h"
+
 #include <QFile>
 #include <QMetaEnum>
 
@@ -50,7 +53,7 @@ std::optional<QPalette> PaletteFile::parse(const QString& text, const QPalette& 
         }
         if (section.compare(QLatin1String("Palette"), Qt::CaseInsensitive) != 0) continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0) return fail(error, QStringLiteral("line %1: no '=' in \"%2\"").arg(number).arg(line));
+        if (equals < 0) return fail(error, tr("line %1: no '=' in %2").arg(QString::number(number), ShownValue::quoted(line)));
         const QString key = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
         const QStringList parts = key.split(QLatin1Char('.'));
@@ -58,23 +61,30 @@ std::optional<QPalette> PaletteFile::parse(const QString& text, const QPalette& 
         QPalette::ColorGroup group = QPalette::All;
         const bool known = parts.size() == 1 ? roleOf(parts[0], role)
                                              : parts.size() == 2 && groupOf(parts[0], group) && roleOf(parts[1], role);
-        if (!known) return fail(error, QStringLiteral("line %1: unknown colour role \"%2\"").arg(number).arg(key));
+        if (!known) return fail(error, tr("line %1: unknown colour role %2").arg(QString::number(number), ShownValue::quoted(key)));
         const QColor colour = QColor::fromString(value);
         if (!colour.isValid())
-            return fail(error, QStringLiteral("line %1: \"%2\" is not a colour").arg(number).arg(value));
+            return fail(error, tr("line %1: %2 is not a colour").arg(QString::number(number), ShownValue::quoted(value)));
         palette.setColor(group, role, colour);
         ++colours;
     }
-    if (colours == 0) return fail(error, QStringLiteral("no colour in the [Palette] section"));
+    if (colours == 0) return fail(error, tr("no colour in the [Palette] section"));
     return palette;
 }
 
 std::optional<QPalette> PaletteFile::read(const QString& path, const QPalette& base, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return parse(QString::fromUtf8(file.readAll()), base, error);
+    QFile file;
+    QString why;
+    if (!RegularFile::open(file, path, kMaxBytes, &why)) return fail(error, tr("%1 %2").arg(path, why));
+    const QByteArray bytes = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) return fail(error, tr("%1 cannot be read: %2").arg(path, file.errorString()));
+    if (bytes.size() > kMaxBytes)
+        return fail(error, tr("%1 is more than %2").arg(path, RegularFile::sizeText(kMaxBytes)));
+    QString parseError;
+    std::optional<QPalette> palette = parse(QString::fromUtf8(bytes), base, &parseError);
+    if (!palette) return fail(error, tr("%1: %2").arg(path, parseError));
+    return palette;
 }
 
 } // namespace zorvex

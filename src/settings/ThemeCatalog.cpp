@@ -1,5 +1,7 @@
 #include "settings/ThemeCatalog.h"
 
+#include "data/RegularFile.h"
+#include "data/ShownValue.h"
 #include "settings/PaletteFile.h"
 
 #include <QDir>
@@ -46,20 +48,41 @@ QStringList ThemeCatalog::names() const
     const QDir dir(folder_);
     if (folder_.isEmpty() || !dir.exists()) return names;
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (QFileInfo(dir.filePath(sub + QLatin1Char('/') + kFileName)).isFile()) names << sub;
+        if (RegularFile::problem(fileOf(sub), PaletteFile::kMaxBytes).isEmpty()) names << sub;
     return names;
+}
+
+QString ThemeCatalog::fileOf(const QString& name) const
+{
+    if (folder_.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
+        || name == QLatin1String(".."))
+        return {};
+    return QDir(folder_).filePath(name + QLatin1Char('/') + kFileName);
 }
 
 QPalette ThemeCatalog::palette(const QString& name, QString* error) const
 {
     if (kBuiltIn.contains(name)) return builtIn(name);
-    const QString file = QDir(folder_).filePath(name + QLatin1Char('/') + kFileName);
-    if (folder_.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) || !QFileInfo(file).isFile()) {
-        if (error) *error = QStringLiteral("no theme \"%1\"").arg(name);
+    const QString file = fileOf(name);
+    const QFileInfo entry(file);
+    if (file.isEmpty() || (!entry.exists() && !entry.isSymLink())) {
+        if (error) *error = tr("no theme %1").arg(ShownValue::quoted(name));
         return builtIn(kDefault);
     }
+    // Read with its checks, so that a file that is no longer what names() saw is named with why.
     const QPalette base = builtIn(kDefault);
     return PaletteFile::read(file, base, error).value_or(base);
+}
+
+QString ThemeCatalog::fallbackNote(const QStringList& names, const QString& saved) const
+{
+    const QString file = fileOf(saved);
+    if (names.contains(saved) || file.isEmpty() || !QFileInfo(QDir(folder_).filePath(saved)).isDir()) return {};
+    const QString problem = RegularFile::problem(file, PaletteFile::kMaxBytes);
+    if (problem.isEmpty()) return {};
+    const QString shown = names.isEmpty() ? QString() : names.first();
+    return tr("The saved theme %1 cannot be used: %2 %3. The theme %4 is shown instead.")
+        .arg(ShownValue::quoted(saved), QDir::toNativeSeparators(file), problem, ShownValue::quoted(shown));
 }
 
 QPalette ThemeCatalog::builtIn(const QString& name)

@@ -6,6 +6,7 @@
 #include "app/PanelToggle.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
+#include "data/ShownValue.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
 #include "settings/ColourShift.h"
@@ -133,6 +134,8 @@ void ToolsPanel::sButton13Click()
         themes_->addItems(names);
         themes_->setCurrentIndex(ThemeCatalog::savedIndex(names, skin));
     }
+    // A theme of the user's that can no longer be used is said, not silently replaced.
+    if (const QString note = catalog_.fallbackNote(names, skin); !note.isEmpty()) shell_.notifier().error(note);
     BitBtn687658Click();
     if (row.isEmpty()) return;
     brightness_->setValue(row.value(0, 1).toString().trimmed().toInt());
@@ -203,7 +206,9 @@ void ToolsPanel::applyPalette()
 {
     QString error;
     const QPalette palette = catalog_.palette(themes_->currentText(), &error);
-    if (!error.isEmpty()) shell_.notifier().error(QStringLiteral("Theme \"%1\": %2").arg(themes_->currentText(), error));
+    if (!error.isEmpty())
+        shell_.notifier().error(tr("Theme %1: %2. The theme %3 is shown instead.")
+                                    .arg(ShownValue::quoted(themes_->currentText()), error, ShownValue::quoted(ThemeCatalog::kDefault)));
     AppLook::setPalette(ColourShift::shift(palette, saturation_, hueOffset_));
 }
 

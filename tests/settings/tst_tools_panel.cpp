@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace zorvex;
 using zorvex::testviews::StartedWindow;
@@ -272,6 +273,30 @@ private slots:
         QVERIFY(w->notifier().lines().first().contains("is not a colour"));
         QCOMPARE(QApplication::palette().color(QPalette::Window),
                  ColourShift::shift(panel()->catalog().palette(ThemeCatalog::kDefault), 0, -20).color(QPalette::Window));
+    }
+
+    void aSavedThemeThatCanNoLongerBeUsedIsSaidAtTheNextStart()
+    {
+        control<QComboBox>("ComboBox115")->setCurrentText("Amber");
+        control<QPushButton>("sBitBtn2")->click();
+        QCOMPARE(setting("thm", "A1"), QString("Amber"));
+        // The palette file becomes a link to a FIFO: reading it would wait for ever.
+        const QDir root(w->fixture().root());
+        const QString file = root.filePath("Vthemes/Amber/Options.dat");
+        QVERIFY(QFile::remove(file));
+        QVERIFY(::mkfifo(QFile::encodeName(root.filePath("pipe")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(root.filePath("pipe"), file));
+
+        LeagueSession session(w->fixture().root());
+        RecordingNotifier notifier;
+        MainWindow again(session, notifier);
+        QVERIFY(again.startUp(QString(), QDate(2008, 1, 9)));
+        auto* tools = again.findChild<ToolsPanel*>("ToolsPanel");
+        QCOMPARE(tools->themes()->currentIndex(), 0);
+        QCOMPARE(tools->themes()->findText("Amber"), -1);
+        QCOMPARE(notifier.lines(), QStringList{"MESSAGE: The saved theme \"Amber\" cannot be used: " + file +
+                                               " is a FIFO (named pipe), not a regular file. The theme \"BlueGauze "
+                                               "(internal)\" is shown instead."});
     }
 };
 
