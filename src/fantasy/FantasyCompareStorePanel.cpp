@@ -77,6 +77,12 @@ FantasyCompareStorePanel::FantasyCompareStorePanel(Shell& shell, QWidget* parent
 
     shell_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("comparison team players"),
                              [this] { listLeagueTeam(); });
+    // The teams the lists came from belong to the league they were loaded in.
+    connect(&shell_, &Shell::leagueConnected, this, [this] {
+        firstNamed_ = secondNamed_ = false;
+        firstCaption_->setText(QStringLiteral("..."));
+        secondCaption_->setText(QStringLiteral("..."));
+    });
 }
 
 QString FantasyCompareStorePanel::teamCaption(int list) const

@@ -91,6 +91,12 @@ FantasyTeamStorePanel::FantasyTeamStorePanel(Shell& shell, QWidget* parent) : QW
 
     shell_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("fantasy team players"),
                              [this] { listLeagueTeam(); });
+    // The team a list came from belongs to the league it was loaded in: in another league the
+    // list has no team until it is loaded or added there.
+    connect(&shell_, &Shell::leagueConnected, this, [this] {
+        named_ = false;
+        caption_->setText(QStringLiteral("..."));
+    });
 }
 
 QString FantasyTeamStorePanel::teamCaption() const { return caption_->text(); }

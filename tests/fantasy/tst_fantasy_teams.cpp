@@ -4,6 +4,8 @@
 // the team the list came from, whatever the chooser shows, and a list without a team asks for
 // a name.
 #include "app/Shell.h"
+#include "app/TopMenuPanel.h"
+#include "data/LeagueDatabase.h"
 #include "fantasy/FantasyRosterLines.h"
 #include "grid/GridPresenter.h"
 #include "grid/GridView.h"
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace zorvex;
 using zorvex::testviews::StartedWindow;
@@ -361,6 +364,39 @@ private slots:
         click("sButton9");
         QCOMPARE(w->notifier().takeLines(), QStringList({saveQuestion("[NBA] O'Brien Fans")}));
         QCOMPARE(withoutTeam(fanRows(), "[Tr] Deadline Deal"), before);
+    }
+
+    void aListLoadedInOneLeagueHasNoTeamInTheNext()
+    {
+        // The second league is a copy of the first, with the same team names.
+        QVERIFY(QDir(w->fixture().root()).mkpath("Data [WNBA]"));
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(w->fixture().file().toUtf8().constData(), &raw), SQLITE_OK);
+        const QByteArray copy = "VACUUM INTO '" + LeagueDatabase::filePath(w->fixture().root(), "WNBA").toUtf8() + "'";
+        const int rc = sqlite3_exec(raw, copy.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        QCOMPARE(rc, SQLITE_OK);
+
+        loadDreamTeam();
+        list("ListBox7")->setCurrentRow(0);
+        click("Button2128");
+        choose("MTCB3", "[NBA] O'Brien Fans");
+        click("sButton3");
+        w->window().topMenu()->leagues()->setCurrentIndex(w->window().topMenu()->leagues()->findText("WNBA"));
+        QCOMPARE(w->session().context().LeagueName, QString("WNBA"));
+        const QStringList before = fanRows();
+        QCOMPARE(find<QLabel>("Label80")->text(), QString("..."));
+        QCOMPARE(find<QLabel>("sLabel9")->text(), QString("..."));
+
+        // Neither list replaces the namesake of its team in this league.
+        click("Button41255");
+        click("sButton9");
+        QCOMPARE(w->notifier().takeLines(),
+                 QStringList({"MESSAGE: Список не загружен ни из какой команды: загрузите команду (Load) или запишите "
+                              "список под новым названием (\"Добавить\").",
+                              "ASK: Save: Этот список ещё не загружен и не записан ни под каким названием. Введите "
+                              "название команды ([тег] название):"}));
+        QCOMPARE(fanRows(), before);
     }
 
     void unknownPlayerLoadsAsItsOwnLine()
