@@ -1,5 +1,7 @@
 #include "cli/ArgumentReader.h"
 
+#include <QRegularExpression>
+
 namespace zorvex {
 
 QString ArgumentReader::take(const QString& name, const QString& fallback)
@@ -14,6 +16,15 @@ QString ArgumentReader::take(const QString& name, const QString& fallback)
     const QString value = args_.at(at + 1);
     args_.remove(at, 2);
     return value;
+}
+
+QString ArgumentReader::leagueProblem(const QString& league)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9]+$"));
+    if (plainName.match(league).hasMatch()) return {};
+    constexpr qsizetype kShown = 40;
+    return QStringLiteral("--league takes a league name such as NBA, not \"%1\"")
+        .arg(league.size() <= kShown ? league : league.left(kShown) + QStringLiteral("…"));
 }
 
 } // namespace zorvex

@@ -17,6 +17,10 @@ public:
     const QStringList& rest() const { return args_; }
     const QString& error() const { return error_; }
 
+    // Why a --league value cannot name a league (it becomes part of a folder name: a plain
+    // word of letters and digits); empty when it can.
+    static QString leagueProblem(const QString& league);
+
 private:
     QStringList args_;
     QString error_;

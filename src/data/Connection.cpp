@@ -143,9 +143,10 @@ sqlite3_stmt* Connection::statement(const QString& jetText, const JetTranslation
     if (!stmt) {
         if (sqlite3_prepare_v2(db_, t.sql.c_str(), int(t.sql.size()), &stmt, nullptr) != SQLITE_OK) {
             const QString message = failureMessage();
+            const int code = sqlite3_extended_errcode(db_);
             sqlite3_finalize(stmt);
             checking_ = nullptr;
-            throw DatabaseError(jetText, message);
+            throw DatabaseError(jetText, message, code);
         }
         if (keep) {
             if (rules_ && outsideStatements_.size() >= kOutsideStatementsKept) dropOutsideStatements();
@@ -175,7 +176,7 @@ void Connection::bind(sqlite3_stmt* stmt, const std::vector<Value>& values, cons
         if (rc != SQLITE_OK) {
             const QString message = sqliteMessage(db_);
             done(stmt);
-            throw DatabaseError(jetText, message);
+            throw DatabaseError(jetText, message, rc);
         }
     }
 }
@@ -213,8 +214,9 @@ int Connection::step(sqlite3_stmt* stmt, const QString& jetText)
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     const QString message = failureMessage();
+    const int code = sqlite3_extended_errcode(db_);
     done(stmt);
-    throw DatabaseError(jetText, message);
+    throw DatabaseError(jetText, message, code);
 }
 
 qint64 Connection::countRows(const QString& jetText)
@@ -326,6 +328,8 @@ QStringList Connection::takeCreatedTables() { return std::exchange(createdTables
 
 void Connection::setOutsideRules(OutsideStatementRules* rules)
 {
+    // A statement kept for a table that the rules before created was allowed for them alone.
+    if (rules_ && !rules_->createdTables().isEmpty()) dropOutsideStatements();
     rules_ = rules;
     checking_ = nullptr;
     if (!rules_) return;
@@ -333,10 +337,10 @@ void Connection::setOutsideRules(OutsideStatementRules* rules)
         sqlite3_set_authorizer(db_, &Connection::authorize, this);
         authorizerSet_ = true;
     }
-    // What a statement may delete was checked when it was prepared.
-    if (rules_->deletableTables() != outsideStatementsTables_) {
+    // Which season tables a statement may write was checked when it was prepared.
+    if (rules_->seasonTables() != outsideStatementsTables_) {
         dropOutsideStatements();
-        outsideStatementsTables_ = rules_->deletableTables();
+        outsideStatementsTables_ = rules_->seasonTables();
     }
 }
 

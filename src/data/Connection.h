@@ -49,7 +49,7 @@ public:
     // Statements that come from outside (refresh pages) are prepared under these rules while
     // they are set (null: the program's own statements). A refusal names its reason. The
     // prepared INSERTs of plain values are kept for the next page under rules with the same
-    // deletable tables; SQLite prepares them again, under the rules, when the tables change.
+    // season tables; SQLite prepares them again, under the rules, when the tables change.
     void setOutsideRules(OutsideStatementRules* rules);
 
     // Why this connection does not change data, for its errors (a read-only league folder).
@@ -117,7 +117,7 @@ private:
     OutsideStatementRules* rules_ = nullptr;
     OutsideStatementRules* checking_ = nullptr;  // the rules of the outside statement being prepared or run
     bool authorizerSet_ = false;
-    // Prepared outside INSERTs of bound values, checked under rules with these deletable tables.
+    // Prepared outside INSERTs of bound values, checked under rules with these season tables.
     std::unordered_map<std::string, sqlite3_stmt*> outsideStatements_;
     QStringList outsideStatementsTables_;
     QString changesRefused_;

@@ -53,7 +53,7 @@ QString actionName(int action)
 
 } // namespace
 
-OutsideStatementRules::OutsideStatementRules(QStringList deletableTables) : deletable_(std::move(deletableTables)) {}
+OutsideStatementRules::OutsideStatementRules(QStringList seasonTables) : seasonTables_(std::move(seasonTables)) {}
 
 void OutsideStatementRules::install(sqlite3* db, bool creatingTable)
 {
@@ -76,10 +76,59 @@ bool OutsideStatementRules::isSeasonTableName(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
+const QStringList& OutsideStatementRules::leagueTables()
+{
+    static const QStringList tables{QStringLiteral("db1"),  QStringLiteral("db2"),  QStringLiteral("sched"),
+                                    QStringLiteral("plb"),  QStringLiteral("plpos"), QStringLiteral("fan"),
+                                    QStringLiteral("settings")};
+    return tables;
+}
+
 int OutsideStatementRules::refuse(const QString& why)
 {
     if (refusal_.isEmpty()) refusal_ = why;
     return SQLITE_DENY;
+}
+
+bool OutsideStatementRules::isWritableSeasonTable(const char* table) const
+{
+    for (const QStringList* tables : {&seasonTables_, &created_})
+        for (const QString& name : *tables)
+            if (same(table, name.toUtf8().constData())) return true;
+    return false;
+}
+
+int OutsideStatementRules::decideWrite(int action, const char* table, const char* column)
+{
+    const bool inserts = action == SQLITE_INSERT, deletes = action == SQLITE_DELETE;
+    if (isSchemaTable(table)) {
+        // A CREATE writes its schema row first; what it creates is checked next, on its own.
+        if (!deletes && creatingTable_ && (same(table, "sqlite_master") || same(table, "sqlite_temp_master")))
+            return SQLITE_OK;
+        if (!deletes) return refuse(QStringLiteral("writes the schema table %1").arg(nameOf(table)));
+    }
+    if (isWritableSeasonTable(table)) return SQLITE_OK;
+    if (same(table, "settings") && !deletes) return refuse(QStringLiteral("writes the settings table, which is the user's"));
+    if (same(table, "plb") || same(table, "plpos")) {
+        if (!deletes) return SQLITE_OK;
+        return refuse(QStringLiteral("deletes from %1; players are added and corrected, never deleted").arg(nameOf(table)));
+    }
+    if (same(table, "sched") && !deletes) {
+        if (inserts) return refuse(QStringLiteral("adds a game to sched; a page changes only its own game"));
+        if (same(column, "STD")) return refuse(QStringLiteral("writes sched.STD, the loader's own mark of a loaded game"));
+        return SQLITE_OK;
+    }
+    if (same(table, "db2") && !deletes) {
+        if (!inserts) return refuse(QStringLiteral("changes the season list db2; a page may only add a new season"));
+        return SQLITE_OK;
+    }
+    const QString seasons = seasonTables_.join(QStringLiteral(", "));
+    if (deletes)
+        return refuse(seasons.isEmpty() ? QStringLiteral("deletes from %1; no table may be emptied here").arg(nameOf(table))
+                                        : QStringLiteral("deletes from %1; only %2 may lose rows").arg(nameOf(table), seasons));
+    return refuse(QStringLiteral("writes %1; a page writes its game's rows%2, players (plb, plpos), its game in sched "
+                                 "and a new season in db2")
+                      .arg(nameOf(table), seasons.isEmpty() ? QString() : QStringLiteral(" of ") + seasons));
 }
 
 int OutsideStatementRules::decide(int action, const char* first, const char* second)
@@ -97,24 +146,13 @@ int OutsideStatementRules::decide(int action, const char* first, const char* sec
         return SQLITE_OK;
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
-        if (isSchemaTable(first)) {
-            // A CREATE writes its schema row first; what it creates is checked next, on its own.
-            if (creatingTable_ && (same(first, "sqlite_master") || same(first, "sqlite_temp_master"))) return SQLITE_OK;
-            return refuse(QStringLiteral("writes the schema table %1").arg(nameOf(first)));
-        }
-        if (same(first, "settings")) return refuse(QStringLiteral("writes the settings table, which is the user's"));
-        if (action == SQLITE_UPDATE && same(first, "sched") && same(second, "STD"))
-            return refuse(QStringLiteral("writes sched.STD, the loader's own mark of a loaded game"));
-        return SQLITE_OK;
     case SQLITE_DELETE:
-        for (const QString& table : deletable_)
-            if (same(first, table.toUtf8().constData())) return SQLITE_OK;
-        return refuse(deletable_.isEmpty()
-                          ? QStringLiteral("deletes from %1; no table may be emptied here").arg(nameOf(first))
-                          : QStringLiteral("deletes from %1; only %2 may lose rows")
-                                .arg(nameOf(first), deletable_.join(QStringLiteral(", "))));
+        return decideWrite(action, first, second);
     case SQLITE_CREATE_TABLE:
-        if (isSeasonTableName(nameOf(first))) return SQLITE_OK;
+        if (isSeasonTableName(nameOf(first))) {
+            if (!created_.contains(nameOf(first), Qt::CaseInsensitive)) created_ << nameOf(first);
+            return SQLITE_OK;
+        }
         return refuse(QStringLiteral("creates the table %1; only new season tables (psNN, tsNN, lsNN) may be made")
                           .arg(nameOf(first)));
     default:

@@ -9,14 +9,18 @@ namespace zorvex {
 
 // What statements that come from outside (refresh pages) may do to a league database, as an
 // SQLite authorizer consulted while a statement is prepared. They may read the league's
-// tables, insert and update its rows, create new season tables (psNN, tsNN, lsNN) and delete
-// rows from the tables named deletable (the newest season's box-score tables). They may not
-// write the loader's own mark (sched.STD), touch the user's settings table or the schema
-// tables, delete from any other table, attach, use pragmas, drop, alter, make triggers, views
-// or indexes, end or nest transactions, or load extensions.
+// tables (not the user's settings); write the rows of the season tables they are given (the
+// newest season's box-score and line tables) and of season tables (psNN, tsNN, lsNN) they
+// create themselves; add and correct players (plb, plpos) but never delete them; correct
+// games of the schedule (never the loader's own mark sched.STD) but neither add nor delete
+// games; and add rows to the season list (db2) without changing or deleting its rows. They
+// may not touch the teams (db1), the fantasy teams (fan), the settings or the schema tables,
+// attach, use pragmas, drop, alter, make triggers, views or indexes, end or nest transactions,
+// or load extensions. Which rows of those tables a statement reaches (its own game's) is for
+// the caller to keep (see the refresh's game confinement).
 class OutsideStatementRules {
 public:
-    explicit OutsideStatementRules(QStringList deletableTables = {});
+    explicit OutsideStatementRules(QStringList seasonTables = {});
 
     // Puts the rules in place on the connection for one statement, from its preparation to
     // its end (a statement may prepare others while it runs). creatingTable: the statement
@@ -29,18 +33,26 @@ public:
 
     // Why the statement under the rules was refused; empty when it was not.
     const QString& refusal() const { return refusal_; }
-    const QStringList& deletableTables() const { return deletable_; }
+    // The season tables given, whose rows statements may write and delete.
+    const QStringList& seasonTables() const { return seasonTables_; }
+    // The season tables the statements under these rules were allowed to create.
+    const QStringList& createdTables() const { return created_; }
 
     // A season table name: ps, ts or ls and two digits ("ps07").
     static bool isSeasonTableName(const QString& name);
+    // The tables every league holds besides its season tables.
+    static const QStringList& leagueTables();
 
     // The decision for one action of SQLite's authorizer (SQLITE_OK or SQLITE_DENY).
     int decide(int action, const char* first, const char* second);
 
 private:
     int refuse(const QString& why);
+    int decideWrite(int action, const char* table, const char* column);
+    bool isWritableSeasonTable(const char* table) const;
 
-    QStringList deletable_;
+    QStringList seasonTables_;
+    QStringList created_;
     bool creatingTable_ = false;  // a CREATE TABLE writes its row of the schema table
     QString refusal_;
 };

@@ -5,8 +5,11 @@
 #include "data/OutsideStatementRules.h"
 #include "data/SqlText.h"
 #include "data/Value.h"
+#include "update/GameConfinement.h"
 
 #include <QScopeGuard>
+
+#include <optional>
 
 namespace zorvex {
 
@@ -30,8 +33,9 @@ QString shownRecord(const RefreshRecord& record)
 
 } // namespace
 
-PageTransaction::PageTransaction(Connection& write, const RefreshTarget& target, WorkBudget::Limits budget)
-    : write_(write), target_(target), budget_(budget)
+PageTransaction::PageTransaction(Connection& write, const RefreshTarget& target, GameConfinement& confinement,
+                                 WorkBudget::Limits budget, WriteBounds::Limits bounds)
+    : write_(write), target_(target), confinement_(confinement), budget_(budget), bounds_(bounds)
 {
 }
 
@@ -44,9 +48,11 @@ PageTransaction::Result PageTransaction::run(const Value& key, const QVector<Ref
     int recordNumber = 0;  // the record being run; 0 outside the records
     QString budgetEnd;
     bool stopped = false;
+    std::optional<WriteBounds> bounds;  // from the transaction's start to the end of the page
     try {
         write_.beginTransaction();
         try {
+            bounds.emplace(write_.handle(), bounds_);
             bool waiting = false;
             {
                 const WorkBudget budget(write_.handle(), budget_, &stop_);
@@ -55,7 +61,7 @@ PageTransaction::Result PageTransaction::run(const Value& key, const QVector<Ref
                                                            "AND STD = 0"})
                               > 0;
                     if (waiting) {
-                        runRecords(records, recordNumber);
+                        runRecords(key, records, recordNumber);
                         recordNumber = 0;
                         write_.execute(QStringList{"Update sched", "Set STD = 1", "Where Gkey = " + keyLiteral(key)});
                     }
@@ -78,6 +84,8 @@ PageTransaction::Result PageTransaction::run(const Value& key, const QVector<Ref
         if (stopped) return Result::Stopped;
         const auto* databaseError = dynamic_cast<const DatabaseError*>(&e);
         QString reason = databaseError ? databaseError->databaseMessage() : QString::fromUtf8(e.what());
+        const QString bound = databaseError && bounds ? bounds->explain(databaseError->code()) : QString();
+        if (!bound.isEmpty()) reason = bound;
         if (!budgetEnd.isEmpty()) reason = QStringLiteral("it needed ") + budgetEnd + QStringLiteral(" (the page's limit)");
         message_ = failure(key, records, recordNumber, reason, databaseError ? databaseError->statementText() : QString());
         return Result::Failed;
@@ -85,14 +93,23 @@ PageTransaction::Result PageTransaction::run(const Value& key, const QVector<Ref
     return Result::Loaded;
 }
 
-void PageTransaction::runRecords(const QVector<RefreshRecord>& records, int& recordNumber)
+void PageTransaction::runRecords(const Value& key, const QVector<RefreshRecord>& records, int& recordNumber)
 {
     OutsideStatementRules rules({target_.playerTable, target_.teamTable, target_.lineTable});
     write_.setOutsideRules(&rules);
-    const auto ownStatementsAgain = qScopeGuard([this] { write_.setOutsideRules(nullptr); });
+    confinement_.beginPage(key, &rules);
+    const auto ownStatementsAgain = qScopeGuard([this] {
+        confinement_.endPage();
+        write_.setOutsideRules(nullptr);
+    });
     for (const RefreshRecord& record : records) {
         ++recordNumber;
         runRecord(record);
+        // Season tables the page made have no triggers of their own: their rows are checked here.
+        if (!rules.createdTables().isEmpty()) {
+            const QString stray = confinement_.strayRows();
+            if (!stray.isEmpty()) throw DatabaseError(QString(), stray);
+        }
     }
 }
 

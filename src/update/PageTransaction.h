@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/WorkBudget.h"
+#include "data/WriteBounds.h"
 #include "update/RefreshRecord.h"
 #include "update/RefreshTarget.h"
 
@@ -11,12 +12,14 @@
 namespace zorvex {
 
 class Connection;
+class GameConfinement;
 class Value;
 
 // One refresh page into the league database, whole or not at all: in one transaction
 // (BEGIN IMMEDIATE, so two writers never interleave) it checks that the game still waits
-// (STD 0), runs the records under the outside-statement rules and the page's work budget,
-// and marks the game loaded. Any failure rolls everything back. Runs on any one thread.
+// (STD 0), runs the records under the outside-statement rules, kept to the page's own game,
+// within the page's work budget and the bounds of what it may write, and marks the game
+// loaded. Any failure rolls everything back. Runs on any one thread.
 class PageTransaction {
 public:
     enum class Result {
@@ -26,7 +29,8 @@ public:
         Stopped,        // stopped from outside; rolled back
     };
 
-    PageTransaction(Connection& write, const RefreshTarget& target, WorkBudget::Limits budget);
+    PageTransaction(Connection& write, const RefreshTarget& target, GameConfinement& confinement,
+                    WorkBudget::Limits budget, WriteBounds::Limits bounds = {});
 
     Result run(const Value& key, const QVector<RefreshRecord>& records);
     const QString& message() const { return message_; }
@@ -34,14 +38,16 @@ public:
     void stop() { stop_.store(true); }
 
 private:
-    void runRecords(const QVector<RefreshRecord>& records, int& recordNumber);
+    void runRecords(const Value& key, const QVector<RefreshRecord>& records, int& recordNumber);
     void runRecord(const RefreshRecord& record);
     QString failure(const Value& key, const QVector<RefreshRecord>& records, int recordNumber, const QString& reason,
                     const QString& statement) const;
 
     Connection& write_;
     RefreshTarget target_;
+    GameConfinement& confinement_;
     WorkBudget::Limits budget_;
+    WriteBounds::Limits bounds_;
     std::atomic<bool> stop_{false};
     QString message_;
 };

@@ -30,10 +30,11 @@ int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& er
     const QString league = reader.take(QStringLiteral("--league"), QStringLiteral("NBA"));
     const QString server = reader.take(QStringLiteral("--server"));
     const QString todayText = reader.take(QStringLiteral("--today"));
-    if (!reader.error().isEmpty() || !reader.rest().isEmpty()) {
-        err << "refresh: "
-            << (reader.error().isEmpty() ? QStringLiteral("unexpected argument %1").arg(reader.rest().first()) : reader.error())
-            << '\n' << kUsage;
+    QString problem = reader.error();
+    if (problem.isEmpty() && !reader.rest().isEmpty()) problem = QStringLiteral("unexpected argument %1").arg(reader.rest().first());
+    if (problem.isEmpty()) problem = ArgumentReader::leagueProblem(league);
+    if (!problem.isEmpty()) {
+        err << "refresh: " << problem << '\n' << kUsage;
         return kRefreshUsage;
     }
     QDate today = QDate::currentDate();

@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
 #include "data/QueryHelpers.h"
+#include "update/GameConfinement.h"
 #include "update/PageTransaction.h"
 #include "update/RefreshLock.h"
 #include "update/RefreshPageCheck.h"
@@ -17,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zorvex {
 
@@ -104,6 +106,17 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         return result;
     }
 
+    // The season tables the pages write are the ones named now, and only season tables of the
+    // file: a page that changed the season list would not widen what the next pages reach.
+    std::optional<GameConfinement> confinement;
+    try {
+        confinement.emplace(database.write().handle(), target);
+    } catch (const DatabaseError& e) {
+        emit failed(e.databaseMessage());
+        result.outcome = Outcome::Failed;
+        return result;
+    }
+
     // A page's rows and its game's mark are one transaction: a page that a power cut takes back
     // leaves its game waiting for the next run, so the pages need not wait for the disk one by
     // one. The run's end writes them through.
@@ -186,7 +199,7 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
             return result;
         }
         QString failure;
-        switch (loadPage(database, target, key, records, failure)) {
+        switch (loadPage(database, target, *confinement, key, records, failure)) {
         case PageTransaction::Result::Loaded:
             ++result.loaded;
             break;
@@ -210,10 +223,10 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
 }
 
 PageTransaction::Result RefreshLoader::loadPage(LeagueDatabase& database, const RefreshTarget& target,
-                                                const Value& key, const QVector<RefreshRecord>& records,
-                                                QString& message)
+                                                GameConfinement& confinement, const Value& key,
+                                                const QVector<RefreshRecord>& records, QString& message)
 {
-    PageTransaction transaction(database.write(), target, pageBudget_);
+    PageTransaction transaction(database.write(), target, confinement, pageBudget_, pageBounds_);
     current_ = &transaction;
     const auto forget = qScopeGuard([this] { current_ = nullptr; });
     PageTransaction::Result result = PageTransaction::Result::Stopped;

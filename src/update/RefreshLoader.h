@@ -12,13 +12,15 @@
 
 namespace zorvex {
 
+class GameConfinement;
 class LeagueDatabase;
 class RefreshPageFetcher;
 class Value;
 
 // Brings played games in from the refresh server: for every game before today that is not
 // loaded yet (STD 0), fetches its page and runs its records, then marks the game loaded.
-// Each page goes in whole or not at all (see PageTransaction), under the page's work budget,
+// Each page goes in whole or not at all (see PageTransaction), changes its own game only (the
+// season tables it writes are fixed when the run begins), under the page's work budget,
 // on a thread of its own while this thread goes on handling its events: a window stays
 // responsive. One run at a time per league file, across processes. The window and the
 // command line show the signals in their own way.
@@ -63,6 +65,9 @@ public:
     // The database work one page may take (10 s by default).
     void setPageBudget(WorkBudget::Limits limits) { pageBudget_ = limits; }
     const WorkBudget::Limits& pageBudget() const { return pageBudget_; }
+    // What one page may write: its longest value, the file's growth, SQLite's memory.
+    void setPageBounds(WriteBounds::Limits limits) { pageBounds_ = limits; }
+    const WriteBounds::Limits& pageBounds() const { return pageBounds_; }
 
     // "Обновлено  :   n    из  total  игр."
     static QString progressText(int done, int total);
@@ -81,11 +86,13 @@ signals:
 
 private:
     // Runs the page's transaction on a thread of its own and waits for it here, handling events.
-    PageTransaction::Result loadPage(LeagueDatabase& database, const RefreshTarget& target, const Value& key,
-                 const QVector<RefreshRecord>& records, QString& message);
+    PageTransaction::Result loadPage(LeagueDatabase& database, const RefreshTarget& target,
+                                     GameConfinement& confinement, const Value& key,
+                                     const QVector<RefreshRecord>& records, QString& message);
 
     RefreshPageFetcher& fetcher_;
     WorkBudget::Limits pageBudget_;
+    WriteBounds::Limits pageBounds_;
     PageTransaction* current_ = nullptr;  // the page being written, while it is
     bool running_ = false;
     bool cancelled_ = false;

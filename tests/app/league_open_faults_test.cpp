@@ -126,34 +126,48 @@ TEST(LeagueOpenFaults, AFileHeldForWritingOpensAtOnceWithoutItsNewIndexes)
 
 TEST(LeagueOpenFaults, SeasonRowsThatCannotBeUsedAreLeftOutAndSaid)
 {
-    testviews::HandFixture league;
-    {
-        LeagueDatabase database(league.root(), "NBA");
-        // What a refresh page may write into db2: a season whose table name is a query.
-        database.write().execute("Update db2 Set SPB = '(Select a.* from ps02 a, ps02 b, ps02 c)' Where SInDEX = 2");
-    }
-    LeagueSession session(league.root());
-    session.connect("NBA");
-    ASSERT_EQ(session.seasons().size(), 1);
-    EXPECT_EQ(session.seasons().first().playerTable, QStringLiteral("ps01"));
-    EXPECT_EQ(session.context().AllSeasonPlayerTables, QStringLiteral("ps01"));
-    EXPECT_TRUE(session.newestSeasonSkipped());
-    EXPECT_EQ(session.seasonProblems(),
-              QStringList({"The season \"Season 2007-08\" (SInDEX 2) of the season list db2 is left out: "
-                           "\"(Select a.* from ps02 a, ps02 b, ps02 c)\" is not a plain table name (letters and digits)."}));
-    EXPECT_FALSE(session.selectSeason(1));
+    // What a refresh page once could write into db2, or another program still can: a season
+    // whose table name is a query, or whose tables are the league's own.
+    const struct {
+        const char* update;
+        const char* said;
+    } cases[] = {
+        {"Update db2 Set SPB = '(Select a.* from ps02 a, ps02 b, ps02 c)' Where SInDEX = 2",
+         "\"(Select a.* from ps02 a, ps02 b, ps02 c)\" is not a plain table name (letters and digits)."},
+        {"Update db2 Set SPB = 'fan', STB = 'plb', SLB = 'db1' Where SInDEX = 2",
+         "fan is one of the league's own tables, not a season table."},
+        {"Update db2 Set SLB = 'Sched' Where SInDEX = 2", "Sched is one of the league's own tables, not a season table."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.update);
+        testviews::HandFixture league;
+        {
+            LeagueDatabase database(league.root(), "NBA");
+            database.write().execute(c.update);
+        }
+        LeagueSession session(league.root());
+        session.connect("NBA");
+        ASSERT_EQ(session.seasons().size(), 1);
+        EXPECT_EQ(session.seasons().first().playerTable, QStringLiteral("ps01"));
+        EXPECT_EQ(session.context().AllSeasonPlayerTables, QStringLiteral("ps01"));
+        EXPECT_TRUE(session.newestSeasonSkipped());
+        EXPECT_EQ(session.seasonProblems(),
+                  QStringList({"The season \"Season 2007-08\" (SInDEX 2) of the season list db2 is left out: "
+                               + QString::fromUtf8(c.said)}));
+        EXPECT_FALSE(session.selectSeason(1));
 
-    // The refresh will not load into an older season instead.
-    ensureCoreApplication();
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = runRefreshCommand({"--data-dir", league.root(), "--league", "NBA", "--server", "http://127.0.0.1:9",
-                                          "--today", "2008-01-13"},
-                                         outStream, errStream);
-    errStream.flush();
-    EXPECT_EQ(status, kRefreshFailed);
-    EXPECT_TRUE(err.contains("is not a plain table name")) << err.toStdString();
-    EXPECT_TRUE(err.contains("has no newest season to load into")) << err.toStdString();
+        // The refresh will not load into an older season instead.
+        ensureCoreApplication();
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const int status = runRefreshCommand({"--data-dir", league.root(), "--league", "NBA", "--server",
+                                              "http://127.0.0.1:9", "--today", "2008-01-13"},
+                                             outStream, errStream);
+        errStream.flush();
+        EXPECT_EQ(status, kRefreshFailed);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.said))) << err.toStdString();
+        EXPECT_TRUE(err.contains("has no newest season to load into")) << err.toStdString();
+    }
 }
 
 TEST(LeagueOpenFaults, AnEmptySeasonListIsSaid)

@@ -206,7 +206,7 @@ TEST_F(BoundInsertTest, OneStatementServesEveryRowOfATableAndItsFields)
     }
     {
         SCOPED_TRACE("from outside");
-        OutsideStatementRules rules;
+        OutsideStatementRules rules({"ps01", "ts01", "ls01"});
         insertRows(&rules);
     }
     sqlite3_stmt* stmt = nullptr;
@@ -223,18 +223,18 @@ TEST_F(BoundInsertTest, AKeptOutsideStatementIsCheckedAgainWhenTheTablesChange)
 {
     OutsideStatementRules rules({"ps01", "ts01", "ls01"});
     write->setOutsideRules(&rules);
-    EXPECT_EQ(write->execute("Insert into fan Values ('[NBA] Mine', 1, '')"), 1);
+    EXPECT_EQ(write->execute("Insert into plpos Values ('C', 1, 2, 3, 4, 5)"), 1);
     // Another program adds a trigger that a page may not set off: it clears the planner's
-    // statistics whenever a fantasy row goes in.
-    run("ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON fan BEGIN DELETE FROM sqlite_stat1; END;");
-    const QString why = databaseMessageOf([&] { write->execute("Insert into fan Values ('[NBA] Mine', 2, '')"); });
+    // statistics whenever a position row goes in.
+    run("ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON plpos BEGIN DELETE FROM sqlite_stat1; END;");
+    const QString why = databaseMessageOf([&] { write->execute("Insert into plpos Values ('F', 1, 2, 3, 4, 5)"); });
     EXPECT_TRUE(why.contains("not authorized")) << why.toStdString();
     EXPECT_TRUE(why.contains("deletes from sqlite_stat1")) << why.toStdString();
     // Again, now that the statement was prepared anew and refused.
-    EXPECT_FALSE(databaseMessageOf([&] { write->execute("Insert into fan Values ('[NBA] Mine', 3, '')"); }).isEmpty());
+    EXPECT_FALSE(databaseMessageOf([&] { write->execute("Insert into plpos Values ('G', 1, 2, 3, 4, 5)"); }).isEmpty());
     write->setOutsideRules(nullptr);
-    EXPECT_EQ(write->execute("Insert into fan Values ('[NBA] Mine', 4, '')"), 1);
-    EXPECT_EQ(write->query("Select Count(*) from fan").value(0, 0).toInt(), 2);
+    EXPECT_EQ(write->execute("Insert into plpos Values ('PG', 1, 2, 3, 4, 5)"), 1);
+    EXPECT_EQ(write->query("Select Count(*) from plpos").value(0, 0).toInt(), 2);
 }
 
 TEST_F(BoundInsertTest, ColumnsAreReadAgainWhenAnotherConnectionChangesTheTable)

@@ -98,14 +98,13 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
     LeagueDatabase db(dir.path(), "NBA");
     Connection& w = db.write();
     // A trigger, which the dialect cannot write, that clears the planner's statistics whenever
-    // a fantasy row goes in: the insert itself is allowed, the trigger's write is not.
+    // a position row goes in: the insert itself is allowed, the trigger's write is not.
     ASSERT_EQ(sqlite3_exec(w.handle(),
-                           "ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON fan BEGIN DELETE FROM sqlite_stat1; END;",
+                           "ANALYZE; CREATE TRIGGER clear_stats AFTER INSERT ON plpos BEGIN DELETE FROM sqlite_stat1; END;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    OutsideStatementRules rules;
+    OutsideStatementRules rules({"ps01", "ts01", "ls01"});
     w.setOutsideRules(&rules);
-    EXPECT_EQ(w.execute("Update db1 Set DIVISION = 2 Where BTADR = 1"), 1);
     EXPECT_EQ(w.execute("Insert into ls01 Values (1, 1, -35, 2105)"), 1);
     // Each text is refused by the fence the message names: the dialect for what it does not
     // accept, the database's authorizer for what an accepted text would do to other tables.
@@ -118,7 +117,9 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
         {"Drop table db1", "statement DROP is not accepted"},
         {"Attach database 'x.db' as x", "statement ATTACH is not accepted"},
         {"Pragma writable_schema = 1", "statement PRAGMA is not accepted"},
-        {"Insert into fan Values ('[NBA] Mine', 1, '')", "not authorized"},
+        {"Insert into plpos Values ('C', 1, 2, 3, 4, 5)", "deletes from sqlite_stat1"},
+        {"Update db1 Set DIVISION = 2 Where BTADR = 1", "writes db1"},
+        {"Insert into fan Values ('[NBA] Mine', 1, '')", "writes fan"},
     };
     for (const auto& r : refused) {
         const QString text = QString::fromUtf8(r.text);
@@ -127,9 +128,11 @@ TEST_F(LeagueDatabaseTest, OutsideStatementsTouchOnlyTheLeagueTables)
     }
     w.setOutsideRules(nullptr);
     EXPECT_EQ(db.read().query("Select Count(*) from db1").value(0, 0).toInt(), 2);
+    EXPECT_EQ(db.read().query("Select Count(*) from db1 Where DIVISION = 2").value(0, 0).toInt(), 0);
+    EXPECT_EQ(db.read().query("Select Count(*) from plpos").value(0, 0).toInt(), 0);
     EXPECT_EQ(db.read().query("Select Count(*) from fan").value(0, 0).toInt(), 0);
     // The program's own statement goes in, trigger and all.
-    EXPECT_EQ(w.execute("Insert into fan Values ('[NBA] Mine', 1, '')"), 1);
+    EXPECT_EQ(w.execute("Insert into plpos Values ('C', 1, 2, 3, 4, 5)"), 1);
 }
 
 TEST_F(LeagueDatabaseTest, TransactionsRollBackAsAWhole)

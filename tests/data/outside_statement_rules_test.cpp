@@ -26,9 +26,10 @@ const RuleCase kCases[] = {
     {"INSERT INTO plb VALUES (999, 'New Man', 1, 'C', 200, 100, 1, '1990-01-01')", nullptr},
     {"UPDATE plb SET PTADR = 2 WHERE BADR = 1", nullptr},
     {"UPDATE sched SET GDate = '2008-01-01', HTeam = 1 WHERE GKey = 1", nullptr},
-    {"INSERT INTO sched VALUES (50, 2, '2008-02-01', 1, 2, 0, 1, 2)", nullptr},
-    {"UPDATE db2 SET SNAME = 'Season' WHERE SInDEX = 2", nullptr},
-    {"INSERT INTO fan SELECT BPlayer, BADR, BPS FROM plb", nullptr},
+    {"INSERT INTO plpos VALUES ('C', 1, 2, 3, 4, 5)", nullptr},
+    {"INSERT INTO db2 VALUES (3, 'S3', '3', 'ps03', 'ts03', 'ls03')", nullptr},
+    {"INSERT INTO ps02 (PGKey, PADR) VALUES (2, 1)", nullptr},
+    {"UPDATE ts02 SET TGKEY = 2", nullptr},
     {"DELETE FROM ps02", nullptr},
     {"DELETE FROM ts02 WHERE TGKEY = 1", nullptr},
     {"DELETE FROM LS02", nullptr},
@@ -37,17 +38,26 @@ const RuleCase kCases[] = {
     // The loader's own mark.
     {"UPDATE sched SET STD = 1", "sched.STD"},
     {"UPDATE sched SET GDate = GDate, std = 1 WHERE GKey > 0", "sched.STD"},
+    // Games, seasons, teams and fantasy teams are not a page's to add or change.
+    {"INSERT INTO sched VALUES (50, 2, '2008-02-01', 1, 2, 0, 1, 2)", "adds a game to sched"},
+    {"UPDATE db2 SET SNAME = 'Season' WHERE SInDEX = 2", "changes the season list db2"},
+    {"UPDATE db2 SET SPB = 'plb' WHERE SInDEX = 2", "changes the season list db2"},
+    {"UPDATE db1 SET TNAME = 'Renamed'", "writes db1"},
+    {"INSERT INTO fan SELECT BPlayer, BADR, BPS FROM plb", "writes fan"},
+    {"INSERT INTO ps01 (PGKey, PADR) VALUES (2, 1)", "writes ps01"},
+    {"UPDATE ls01 SET GFora = 0", "writes ls01"},
     // Deletes outside the newest season's box-score tables.
     {"DELETE FROM sched", "deletes from sched"},
     {"DELETE FROM ps01", "deletes from ps01"},
-    {"DELETE FROM plb WHERE BADR = 1", "deletes from plb"},
+    {"DELETE FROM plb WHERE BADR = 1", "deletes from plb; players are added and corrected, never deleted"},
+    {"DELETE FROM plpos", "deletes from plpos"},
     {"DELETE FROM db2", "deletes from db2"},
     // The user's settings.
     {"UPDATE settings SET A1 = 'evil.example.com' WHERE Name = 'srv'", "settings"},
     {"INSERT INTO settings (Name) VALUES ('x')", "settings"},
     {"DELETE FROM settings", "settings"},
     {"SELECT A1 FROM settings", "reads the settings"},
-    {"INSERT INTO fan SELECT A1, 1, 'C' FROM settings", "reads the settings"},
+    {"INSERT INTO plpos SELECT A1, 1, 1, 1, 1, 1 FROM settings", "reads the settings"},
     // The schema and the file.
     {"CREATE TABLE evil (a INTEGER)", "creates the table evil"},
     {"CREATE TABLE ps3 (a INTEGER)", "creates the table ps3"},
@@ -154,6 +164,30 @@ TEST_F(OutsideStatementRulesTest, EachActionIsAllowedOrRefusedWithItsReason)
         }
         EXPECT_EQ(state(), before);
     }
+}
+
+TEST_F(OutsideStatementRulesTest, ASeasonTableThatTheStatementsMadeIsTheirsToWrite)
+{
+    const std::string before = state();
+    OutsideStatementRules rules({"ps02", "ts02", "ls02"});
+    EXPECT_EQ(underRules("CREATE TABLE ps03 (PGKey INTEGER); INSERT INTO ps03 VALUES (2); DELETE FROM ps03", rules, true), "");
+    EXPECT_EQ(rules.createdTables(), QStringList{"ps03"});
+    // Another table of the same kind stays out of reach, and so does the new one for other rules.
+    EXPECT_NE(underRules("CREATE TABLE ps04 (PGKey INTEGER); INSERT INTO ps01 VALUES (2)", rules, true), "");
+    EXPECT_TRUE(rules.refusal().contains("writes ps01")) << rules.refusal().toStdString();
+    run("CREATE TABLE ps03 (PGKey INTEGER)");
+    OutsideStatementRules others({"ps02", "ts02", "ls02"});
+    EXPECT_NE(underRules("INSERT INTO ps03 VALUES (2)", others), "");
+    EXPECT_TRUE(others.refusal().contains("writes ps03")) << others.refusal().toStdString();
+    run("DROP TABLE ps03");
+    EXPECT_EQ(state(), before);
+}
+
+TEST(OutsideStatementRules, NoLeagueTableIsASeasonTable)
+{
+    for (const QString& table : OutsideStatementRules::leagueTables())
+        EXPECT_FALSE(OutsideStatementRules::isSeasonTableName(table)) << table.toStdString();
+    EXPECT_EQ(OutsideStatementRules::leagueTables().size(), 7);
 }
 
 TEST_F(OutsideStatementRulesTest, ARowOfTheSchemaIsWrittenOnlyByACreateTable)

@@ -68,7 +68,7 @@ const BudgetCase kBudget[] = {
     {"a sub-select inside a player row", '1',
      "9,401,'I.Irons',4,2,4,1,30,5,10,0,0,4,6,4,12,1,2,0,3,3,(Select Count(*) from ps02 a, ps02 b, ps02 c, ps02 d, ps02 e)",
      {60000, 2'000'000}, "more than 2000000 steps of database work"},
-    {"rows written without end", '0', "Insert into fan Select a.Player, a.PADR, 'C' from ps02 a, ps02 b, ps02 c, ps02 d",
+    {"rows written without end", '0', "Insert into ps02 (PGKey, PADR) Select 9, a.PADR from ps02 a, ps02 b, ps02 c, ps02 d",
      {60000, 2'000'000}, "more than 2000000 steps of database work"},
 };
 

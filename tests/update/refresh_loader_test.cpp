@@ -26,11 +26,11 @@ TEST_F(RefreshLoaderTest, APageWithoutRecordsStillMarksItsGame)
 
 TEST_F(RefreshLoaderTest, RecordsRunInPageOrderIntoTheNewestSeasonTables)
 {
-    // Each insert writes down how many rows of game 9 the other table holds at that moment.
-    sqlite("CREATE TABLE insertorder (what TEXT, others INTEGER);"
-           "CREATE TRIGGER team_first AFTER INSERT ON ts02 BEGIN INSERT INTO insertorder"
+    // Each insert writes down how many rows of game 9 the other table holds at that moment, in
+    // a table that a page may write (the positions).
+    sqlite("CREATE TRIGGER team_first AFTER INSERT ON ts02 BEGIN INSERT INTO plpos (PPS, P1)"
            " SELECT 'team', count(*) FROM ps02 WHERE PGKey = 9; END;"
-           "CREATE TRIGGER player_next AFTER INSERT ON ps02 BEGIN INSERT INTO insertorder"
+           "CREATE TRIGGER player_next AFTER INSERT ON ps02 BEGIN INSERT INTO plpos (PPS, P1)"
            " SELECT 'player', count(*) FROM ts02 WHERE TGKEY = 9; END;");
     page("9", {refreshRecord('2', kTeamRow), refreshRecord('1', kPlayerRow), refreshRecord('3', kLineRow)});
     const Run run = load();
@@ -38,7 +38,7 @@ TEST_F(RefreshLoaderTest, RecordsRunInPageOrderIntoTheNewestSeasonTables)
     EXPECT_EQ(gameNine(), QStringLiteral("ps 1, ts 1, ls 1, STD 1"));
     // The team row went in first (no player row yet), then the player row (one team row).
     LeagueDatabase database(league.root(), "NBA");
-    const ResultSet order = database.read().query("Select what, others from insertorder");
+    const ResultSet order = database.read().query("Select PPS, P1 from plpos Where PPS In ('team', 'player') Order by P1");
     ASSERT_EQ(order.rowCount(), 2);
     EXPECT_EQ(order.value(0, 0).toString(), "team");
     EXPECT_EQ(order.value(0, 1).toInt(), 0);
@@ -71,26 +71,31 @@ TEST_F(RefreshLoaderTest, StatementRecordsRunAsTheyStand)
     EXPECT_EQ(stdOf(9), 1);
 }
 
-TEST_F(RefreshLoaderTest, ATableAPageCreatesTakesRowsOnThatPageAndTheNext)
+TEST_F(RefreshLoaderTest, ATableAPageCreatesTakesRowsOnThatPageOnly)
 {
     // The new table has three fields where the line table has four: its rows go in by its own
     // columns, read after it was made; the line rows of the next page still go in by theirs.
+    // The next page may not write the new table: the tables a run writes are fixed at its start.
     addGame(10, "2008-01-12");
     page("9", {refreshRecord('3', kLineRow),
                refreshRecord('0', "Create table ls03 (LGkey INTEGER, LSTEAMADR INTEGER, GFora INTEGER)"),
-               refreshRecord('0', "Insert into ls03 Values (9, 4, -35)")});
-    page("10", {refreshRecord('3', "10,2,12,2010"), refreshRecord('0', "Insert into ls03 Values (10, 2, 12)"),
-                refreshRecord('0', "Insert into ls03 (LGkey, GFora) Values (10, 7)")});
+               refreshRecord('0', "Insert into ls03 Values (9, 4, -35)"),
+               refreshRecord('0', "Insert into ls03 (LGkey, GFora) Values (9, 7)")});
+    page("10", {refreshRecord('3', "10,2,12,2010"), refreshRecord('0', "Insert into ls03 Values (10, 2, 12)")});
     const Run run = load();
-    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Finished) << run.events.join('\n').toStdString();
-    EXPECT_EQ(run.result.loaded, 2);
-    EXPECT_EQ(number("Select Count(*) from ls02 Where LGkey In (9, 10)"), 2);
-    EXPECT_EQ(number("Select GTotal from ls02 Where LGkey = 10"), 2010);
-    EXPECT_EQ(number("Select Count(*) from ls03"), 3);
-    EXPECT_EQ(number("Select Sum(GFora) from ls03"), -16);
+    EXPECT_EQ(run.result.outcome, RefreshLoader::Outcome::Failed) << run.events.join('\n').toStdString();
+    EXPECT_EQ(run.result.loaded, 1);
+    ASSERT_EQ(run.events.size(), 3) << run.events.join('\n').toStdString();
+    EXPECT_TRUE(run.events[2].startsWith("failed: Record 2 of game 10 (kind \"0\") was rejected: "))
+        << run.events[2].toStdString();
+    EXPECT_TRUE(run.events[2].contains("writes ls03")) << run.events[2].toStdString();
+    EXPECT_EQ(number("Select Count(*) from ls02 Where LGkey In (9, 10)"), 1);
+    EXPECT_EQ(number("Select Count(*) from ls03"), 2);
+    EXPECT_EQ(number("Select Sum(GFora) from ls03"), -28);
     EXPECT_EQ(number("Select Count(*) from ls03 Where LSTEAMADR Is Null"), 1);
+    EXPECT_EQ(stdOf(10), 0);
     // Once the run is over the planner knows the new table's rows, as it knows the others'.
-    EXPECT_EQ(sqliteValue("SELECT stat FROM sqlite_stat1 WHERE tbl = 'ls03' AND idx IS NOT NULL").section(' ', 0, 0), "3");
+    EXPECT_EQ(sqliteValue("SELECT stat FROM sqlite_stat1 WHERE tbl = 'ls03' AND idx IS NOT NULL").section(' ', 0, 0), "2");
 }
 
 TEST_F(RefreshLoaderTest, CommitsWaitForTheDiskAgainOnceARunIsOver)
