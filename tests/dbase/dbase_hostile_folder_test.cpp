@@ -191,3 +191,4 @@ TEST_F(DbaseHostileFolderTest, TheCommandSaysWhatAndWhereOnce)
     EXPECT_TRUE(again.err.contains("League database already exists: " + league)) << again.err.toStdString();
     EXPECT_EQ(again.err.count(league), 1) << again.err.toStdString();
 }
+

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,14 @@ qint64 residentBytes()
     if (!statm.open(QIODevice::ReadOnly)) return -1;
     const QList<QByteArray> parts = statm.readAll().split(' ');
     return parts.size() > 1 ? parts[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : -1;
+}
+
+// The address space the process takes now, in bytes.
+qint64 addressSpace()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
+    return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
 } // namespace
@@ -202,4 +211,38 @@ TEST(DbfFileKinds, TheFuzzSeedsAreSoundTables)
             ADD_FAILURE() << e.what();
         }
     }
+}
+
+// Memory that runs out while records are read: the error names the file and the record, it
+// is no bare std::bad_alloc.
+TEST(DbfFileKinds, NoMemoryForTheRecordsNamesTheFileAndRecord)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ps09.dbf");
+    // 256 MB of records without a byte on disk, read in one window of that size.
+    const int recordLength = 1 + 254;
+    const qint64 records = (qint64(256) << 20) / recordLength;
+    HandTable t;
+    t.fields = {{"T", 'C', 254}};
+    QByteArray header = t.bytes().left(32 + 32 + 1);
+    for (int i = 0; i < 4; ++i) header[4 + i] = char((records >> (8 * i)) & 0xFF);
+    sparse(path, header, header.size() + records * recordLength);
+    const DbfReader table = DbfReader::fromFile(path, qint64(1) << 30);
+    ASSERT_EQ(table.recordCount(), records);
+
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = rlim_t(addressSpace() + (qint64(32) << 20));
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+    QString error = "read";
+    try {
+        table.isDeleted(0);
+    } catch (const DbfError& e) {
+        error = QString::fromStdString(e.what());
+    } catch (const std::bad_alloc&) {
+        error = "std::bad_alloc";
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &saved), 0);
+    EXPECT_EQ(error, path + ": record 1: there is not enough memory to read it");
 }
