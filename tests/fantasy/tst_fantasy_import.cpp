@@ -97,6 +97,22 @@ private:
             out << rs.value(r, 0).toString() + "|" + rs.value(r, 1).toString() + "|" + rs.value(r, 2).toString();
         return out;
     }
+    // SQLite's own check of a league's file: "ok" when nothing in it is damaged.
+    QString integrity(const QString& league) const
+    {
+        sqlite3* raw = nullptr;
+        QString result = "cannot open";
+        if (sqlite3_open_v2(LeagueDatabase::filePath(w->fixture().root(), league).toUtf8().constData(), &raw,
+                            SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(raw);
+        return result;
+    }
     static QStringList withoutTag(const QStringList& rows, const QString& tag)
     {
         QStringList out;
@@ -307,6 +323,7 @@ private slots:
         // Nothing outside the import's tag changed, and the other host was never asked.
         QCOMPARE(withoutTag(fanRows("NBA"), "[Lg]"), before);
         QCOMPARE(other.requestCount(), 0);
+        QCOMPARE(integrity("NBA"), QString("ok"));
         QCOMPARE(w->control<QProgressBar>("sGauge5")->value(), 100);
         QVERIFY(w->control<QPushButton>("sButton10")->isEnabled());
     }
@@ -360,6 +377,8 @@ private slots:
         QCOMPARE(withoutTag(fanRows("NBA"), "[Lg]"), nbaBefore);
         // ... and the league shown now has exactly the teams it had.
         QCOMPARE(fanRows("WNBA"), wnbaBefore);
+        QCOMPARE(integrity("NBA"), QString("ok"));
+        QCOMPARE(integrity("WNBA"), QString("ok"));
         auto* chooser = w->control<QComboBox>("MTCB");
         QVERIFY(chooser->findText("[Lg] Keep Me") >= 0);
         QCOMPARE(chooser->findText("[Lg] Team 1"), -1);
