@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     else if (command == QLatin1String("refresh")) status = zorvex::runRefreshCommand(args, out, err);
     else if (command == QLatin1String("import-dbf")) status = zorvex::runImportDbfCommand(args, out, err);
     else if (command == QLatin1String("export-dbf")) status = zorvex::runExportDbfCommand(args, out, err);
-    else err << "unknown command: " << command << "\n" << usage;
+    else err << "zorvex-league: unknown command: " << command << "\n" << usage;
     out.flush();
     err.flush();
     return status;

@@ -1,5 +1,8 @@
 #include "cli/ArgumentReader.h"
 
+#include "data/LeagueDatabase.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace zorvex {
@@ -25,6 +28,17 @@ QString ArgumentReader::leagueProblem(const QString& league)
     constexpr qsizetype kShown = 40;
     return QStringLiteral("--league takes a league name such as NBA, not \"%1\"")
         .arg(league.size() <= kShown ? league : league.left(kShown) + QStringLiteral("…"));
+}
+
+QString ArgumentReader::leagueFolderProblem(const QString& dataRoot, const QString& league)
+{
+    const QFileInfo root(dataRoot);
+    if (!root.exists()) return QStringLiteral("--data-dir %1 does not exist").arg(dataRoot);
+    if (!root.isDir()) return QStringLiteral("--data-dir %1 is a file, not a folder").arg(dataRoot);
+    const QString folder = LeagueDatabase::folderPath(dataRoot, league);
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("there is no league %1 in %2 (no folder %3)").arg(league, dataRoot, QFileInfo(folder).fileName());
+    return {};
 }
 
 } // namespace zorvex

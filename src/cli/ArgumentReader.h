@@ -20,6 +20,9 @@ public:
     // Why a --league value cannot name a league (it becomes part of a folder name: a plain
     // word of letters and digits); empty when it can.
     static QString leagueProblem(const QString& league);
+    // Why the league cannot be found under the data folder given (the folder is a file or
+    // missing, or holds no folder for the league); empty when it can.
+    static QString leagueFolderProblem(const QString& dataRoot, const QString& league);
 
 private:
     QStringList args_;

@@ -7,7 +7,6 @@
 #include "dbase/DbfLeagueExporter.h"
 #include "dbase/DbfLeagueImporter.h"
 
-#include <QRegularExpression>
 #include <exception>
 #include <optional>
 
@@ -39,10 +38,7 @@ std::optional<DbfArguments> readArguments(const QStringList& args, const QString
     QStringList rest = reader.rest();
     parsed.replace = rest.removeAll(QStringLiteral("--replace")) > 0;
     QString problem = reader.error();
-    // The league name becomes part of a folder name: a plain word only.
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9]+$"));
-    if (problem.isEmpty() && !plainName.match(parsed.league).hasMatch())
-        problem = QStringLiteral("--league takes a league name such as NBA, not \"%1\"").arg(parsed.league);
+    if (problem.isEmpty()) problem = ArgumentReader::leagueProblem(parsed.league);
     if (problem.isEmpty() && !rest.isEmpty()) problem = QStringLiteral("unexpected argument %1").arg(rest.first());
     if (!problem.isEmpty()) {
         err << command << ": " << problem << '\n' << usage;
@@ -95,6 +91,10 @@ int runExportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& 
     if (!a) return 2;
     if (a->folder.isEmpty()) {
         err << "export-dbf: --to names the folder to write\n" << kExportUsage;
+        return 2;
+    }
+    if (const QString problem = ArgumentReader::leagueFolderProblem(a->dataRoot, a->league); !problem.isEmpty()) {
+        err << "export-dbf: " << problem << '\n' << kExportUsage;
         return 2;
     }
     try {

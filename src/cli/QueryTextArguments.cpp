@@ -15,6 +15,13 @@ bool QueryTextArguments::read(const QString& command, const QStringList& args, Q
             << "\nusage: zorvex-league " << command << " --data-dir D --league NBA|WNBA \"TEXT\" | -\n";
         return false;
     }
+    QString problem = ArgumentReader::leagueProblem(league);
+    if (problem.isEmpty()) problem = ArgumentReader::leagueFolderProblem(dataRoot, league);
+    if (!problem.isEmpty()) {
+        err << command << ": " << problem << "\nusage: zorvex-league " << command
+            << " --data-dir D --league NBA|WNBA \"TEXT\" | -\n";
+        return false;
+    }
     text = reader.rest().first();
     if (text == QLatin1String("-")) {
         QStringList lines;

@@ -54,7 +54,12 @@ const QueryCase kCases[] = {
      kNba + QStringList{"Update db1 Set TNAME = Right(TNAME, 3 - BTADR)"}, "", 1, "",
      "Right with a negative length", kTeamsAsBuilt},
     {"a league that is not there", QStringList{"--data-dir", kRoot, "--league", "WNBA", "Select TNAME from db1"}, "",
-     1, "", "Data [WNBA]", kTeamsAsBuilt},
+     2, "", "query: there is no league WNBA in", kTeamsAsBuilt},
+    {"a league name that cannot be one", QStringList{"--data-dir", kRoot, "--league", "../NBA", "Select TNAME from db1"},
+     "", 2, "", "--league takes a league name such as NBA, not \"../NBA\"", kTeamsAsBuilt},
+    {"a data folder that is a file",
+     QStringList{"--data-dir", kRoot + "/Data [NBA]/league.sqlite", "--league", "NBA", "Select TNAME from db1"}, "", 2, "",
+     "league.sqlite is a file, not a folder", kTeamsAsBuilt},
     {"no text", kNba, "", 2, "", "usage: zorvex-league query", kTeamsAsBuilt},
     {"two texts", kNba + QStringList{"Select TNAME from db1", "Delete from db1"}, "", 2, "", "give one query text",
      kTeamsAsBuilt},
@@ -135,6 +140,13 @@ const QueryCase kTranslateCases[] = {
 };
 
 TEST(QueryCommand, PrintsRowsChangesDataAndReportsErrors) { runCases("query", kCases, std::size(kCases)); }
+
+TEST(LeagueCommand, AnUnknownCommandIsNamedWithTheProgram)
+{
+    const ProgramRun run = runCommand("bogus", {}, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith("zorvex-league: unknown command: bogus\n")) << run.err.toStdString();
+}
 
 TEST(TranslateCommand, PrintsTheSqliteTextOrWhatIsWrong)
 {
