@@ -49,8 +49,16 @@ bool clickCell(QAbstractItemView* view, int row, int column, bool twice)
 {
     QAbstractItemModel* model = view->model();
     if (!model || row < 0 || row >= model->rowCount() || column < 0 || column >= model->columnCount()) return false;
-    const QModelIndex index = model->index(row, column);
+    QModelIndex index = model->index(row, column);
+    // A hidden column has no place on the screen: a person clicks the row where it shows, at its
+    // first visible cell.
+    auto shown = [view](const QModelIndex& cell) { return !view->visualRect(cell).isEmpty(); };
     view->scrollTo(index);
+    for (int c = 0; !shown(index) && c < model->columnCount(); ++c) {
+        const QModelIndex other = model->index(row, c);
+        view->scrollTo(other);
+        if (shown(other)) index = other;
+    }
     const QRect rect = view->visualRect(index);
     const QPoint at = rect.isValid() ? rect.center() : QPoint(1, 1);
     if (twice) doubleClick(view->viewport(), at);
