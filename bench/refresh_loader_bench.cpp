@@ -7,8 +7,8 @@
 #include "data/Connection.h"
 #include "data/LeagueDatabase.h"
 #include "data/Schema.h"
-#include "update/RefreshLoader.h"
-#include "update/RefreshPageFetcher.h"
+#include "refresh/RefreshLoader.h"
+#include "refresh/RefreshPageFetcher.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,19 +10,19 @@
 // fullest season of the three-season league; the goal is at most 60 ms.
 // Set ZORVEX_BENCH_NO_REWRITES=1 to run the texts without the translator's rewrites.
 #include "BestTimeReporter.h"
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
 #include "cli/Commands.h"
 #include "data/JetTranslator.h"
 #include "data/SqlText.h"
-#include "details/BoxScoreQueries.h"
-#include "details/ProfileQueries.h"
-#include "games/GameQueries.h"
-#include "lines/LineQueries.h"
-#include "players/PlayerQueries.h"
-#include "teams/RosterQueries.h"
+#include "league/BoxScoreQueries.h"
+#include "league/ProfileQueries.h"
+#include "league/GameQueries.h"
+#include "league/LineQueries.h"
+#include "league/PlayerQueries.h"
+#include "league/RosterQueries.h"
 #include "web/WebEngineSetup.h"
 
 #include <QApplication>

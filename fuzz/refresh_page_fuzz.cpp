@@ -1,8 +1,8 @@
 // Refresh pages as a server might send them: any bytes, under one of a few declared
 // encodings. The reader decodes them, finds the title and the records, and the check says
 // whether the page could be loaded; what they report must point inside the text.
-#include "update/RefreshPageCheck.h"
-#include "update/RefreshPageParser.h"
+#include "refresh/RefreshPageCheck.h"
+#include "refresh/RefreshPageParser.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,10 +3,11 @@
 #include "app/BusyIndicator.h"
 #include "app/Notifier.h"
 #include "data/DatabaseError.h"
-#include "details/DetailWindows.h"
+#include "app/DetailOpener.h"
 
 #include <QThread>
 #include <memory>
+#include <stdexcept>
 
 namespace zorvex {
 
@@ -15,9 +16,9 @@ Shell::Shell(LeagueSession& session, Notifier& notifier, QWidget* window)
 {
 }
 
-DetailWindows& Shell::details()
+DetailOpener& Shell::details()
 {
-    if (!details_) details_ = new DetailWindows(*this, this);
+    if (!details_) throw std::logic_error("no detail windows are set on the shell");
     return *details_;
 }
 
@@ -134,7 +135,7 @@ void Shell::doDbConnect(const QString& league)
         throw;
     }
     // Profiles and box scores read the league they were opened in: they go with it.
-    if (details_) details_->sButton25Click();
+    if (details_) details_->closeAllDetails();
     emit leagueShown(league);
     QStringList names;
     for (const SeasonRow& s : session_.seasons()) names << s.name;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ChoiceLists.h"
-#include "app/LeagueSession.h"
+#include "league/LeagueSession.h"
 #include "app/SeasonReloadChain.h"
 #include "app/TeamActivation.h"
 #include "grid/GridPresenter.h"
@@ -14,7 +14,7 @@ class QWidget;
 
 namespace zorvex {
 
-class DetailWindows;
+class DetailOpener;
 class Notifier;
 
 // The start-up logic as commands: DB connect, season reload, team lists, fixed lists.
@@ -41,8 +41,10 @@ public:
     GridPresenter& grids() { return grids_; }
     LogoLists& logos() { return logos_; }
     QWidget* window() const { return window_; }
-    // The floating detail windows (profiles, box scores) and their manager; made on first use.
-    DetailWindows& details();
+    // Opens the floating detail windows (profiles, box scores); the main window sets it.
+    // Throws when none is set.
+    DetailOpener& details();
+    void setDetailOpener(DetailOpener* opener) { details_ = opener; }
 
     // Steps that the start-up runs after the fixed lists (themes, detail-window slots...).
     void addStartUpStep(std::function<void()> step) { startUpSteps_.push_back(std::move(step)); }
@@ -99,7 +101,7 @@ private:
     SeasonReloadChain reloadChain_;
     TeamActivation teamActivation_;
     std::vector<std::function<void()>> startUpSteps_;
-    DetailWindows* details_ = nullptr;  // a child object of the shell
+    DetailOpener* details_ = nullptr;
     int depth_ = 0;
     int commandLoopLevel_ = 0;  // the event-loop level the outermost command runs on
 };

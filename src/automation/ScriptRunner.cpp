@@ -1,6 +1,6 @@
 #include "automation/ScriptRunner.h"
 
-#include "app/MainWindow.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "automation/WidgetDriver.h"
 #include "grid/GridSnapshot.h"

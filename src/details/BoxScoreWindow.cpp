@@ -8,7 +8,7 @@
 #include "details/BoxScoreLayout.h"
 #include "details/BoxScoreRules.h"
 #include "details/DetailGrid.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "details/FloatingPanel.h"
 
 #include <QLabel>
@@ -81,7 +81,7 @@ BoxScoreWindow::Game BoxScoreWindow::readGame(qint64 gameKey)
 
 void BoxScoreWindow::buildQuarters(QWidget* panel, const Game& game, qint64 gameKey)
 {
-    GridStyle style = DetailGrid::style(shell_.context().GridColor);
+    GridStyle style = DetailGrid::style(shell_.grids().fixedColor());
     style.rowHeight = 20;
     style.titleRowHeight = 0;
     style.boldFont = true;
@@ -104,7 +104,7 @@ QTableView* BoxScoreWindow::buildPlayers(QWidget* panel, const Game& game, qint6
     const bool home = side == Side::Home;
     const QString name = home ? QStringLiteral("BoxScoreHomePlayers") : QStringLiteral("BoxScoreAwayPlayers");
     const QRect place(BoxScoreLayout::kGridLeft, BoxScoreLayout::kGridTop, BoxScoreLayout::kGridWidth, 200);
-    QTableView* grid = GridView::create(panel, name, DetailGrid::style(shell_.context().GridColor), place);
+    QTableView* grid = GridView::create(panel, name, DetailGrid::style(shell_.grids().fixedColor()), place);
     DetailOpeners::openProfiles(shell_, grid);
     GridView::model(grid)->setCellRule(&BoxScoreRules::starterStyle);
     if (!game.found) return grid;
@@ -122,7 +122,7 @@ QTableView* BoxScoreWindow::buildTotals(QWidget* panel, const Game& game, qint64
                                         QTableView* players, QLabel* percentages)
 {
     const bool home = side == Side::Home;
-    GridStyle style = DetailGrid::style(shell_.context().GridColor);
+    GridStyle style = DetailGrid::style(shell_.grids().fixedColor());
     const QColor background = GridColors::fromBgrValue(15461617);
     style.background = background;
     style.rowHeight = 20;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "details/BoxScoreQueries.h"
+#include "league/BoxScoreQueries.h"
 
 #include <QDate>
 #include <QString>

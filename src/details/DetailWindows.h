@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DetailOpener.h"
 #include "details/DetailSlotTable.h"
 
 #include <QObject>
@@ -22,12 +23,12 @@ class Shell;
 // bsMnPanMain. Up to twenty windows are open at a time, one per slot; each has a row of three
 // buttons on the manager ("x1x" title, "x2x" close, "x3x" hide/restore + slot) and its own
 // "Hide" ("x4x") and "Close" ("x5x") buttons. The panels lie on the main window above the tabs.
-class DetailWindows : public QObject {
+class DetailWindows : public QObject, public DetailOpener {
     Q_OBJECT
 public:
     static constexpr int kSlotCount = DetailSlotTable::kSlotCount;
-    static constexpr int kProfile = 1;
-    static constexpr int kBoxScore = 2;
+    static constexpr int kProfile = DetailOpener::kProfile;
+    static constexpr int kBoxScore = DetailOpener::kBoxScore;
     static constexpr int kCollapsedHeight = 19;
     static constexpr int kRowHeight = 22;
     static inline const QPoint kParkingPlace{760, 696};
@@ -41,6 +42,8 @@ public:
     // When all slots are in use the oldest window is closed first. Returns the slot, or -1 for
     // an unknown kind. A failing query throws DatabaseError and leaves no window behind.
     int pbsCreate(int kind, qint64 key);
+    int openDetail(int kind, qint64 key) override { return pbsCreate(kind, key); }
+    void closeAllDetails() override { sButton25Click(); }
 
     // The frame's handlers, by slot.
     void bsMnPanFoc(int slot);    // title button: restore and bring to the front

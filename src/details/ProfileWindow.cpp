@@ -7,12 +7,12 @@
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "details/DetailGrid.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "details/DetailWindows.h"
 #include "details/FloatingPanel.h"
 #include "details/LogoPanel.h"
 #include "details/PhotoFrame.h"
-#include "details/ProfileQueries.h"
+#include "league/ProfileQueries.h"
 #include "details/ProfileRules.h"
 
 #include <QLabel>
@@ -148,7 +148,7 @@ void ProfileWindow::buildBiography(QWidget* panel, const Biography& bio)
 void ProfileWindow::buildSeasonLines(QWidget* panel, int slot, qint64 playerId)
 {
     QTableView* grid =
-        GridView::create(panel, QStringLiteral("ProfileSeasons"), DetailGrid::style(shell_.context().GridColor), QRect(10, 87, 742, 44));
+        GridView::create(panel, QStringLiteral("ProfileSeasons"), DetailGrid::style(shell_.grids().fixedColor()), QRect(10, 87, 742, 44));
     const QString table = shell_.context().SeasonPlayerTable;
     ResultSet rows;
     if (!table.isEmpty()) rows = shell_.session().database().read().query(ProfileQueries::seasonLines(table, playerId));
@@ -165,7 +165,7 @@ void ProfileWindow::buildSeasonLines(QWidget* panel, int slot, qint64 playerId)
 
 std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64 playerId)
 {
-    QTableView* grid = GridView::create(panel, QStringLiteral("ProfileGameLog"), DetailGrid::style(shell_.context().GridColor),
+    QTableView* grid = GridView::create(panel, QStringLiteral("ProfileGameLog"), DetailGrid::style(shell_.grids().fixedColor()),
                                         QRect(10, kLogTop, 742, 121));
     DetailOpeners::openBoxScores(shell_, grid);
     const QString table = shell_.context().SeasonPlayerTable;
@@ -208,7 +208,7 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
     frame->setPalette(p);
     frame->setGeometry(185, top, 568, 20);
 
-    GridStyle style = DetailGrid::style(shell_.context().GridColor);
+    GridStyle style = DetailGrid::style(shell_.grids().fixedColor());
     style.titleRowHeight = 24;  // above the panel: only the row shows
     QTableView* grid = GridView::create(frame, QStringLiteral("ProfileLastGames"), style, QRect(-175, -24, 742, 44));
 

@@ -2,7 +2,7 @@
 
 #include "app/Controls.h"
 #include "app/Shell.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "fantasy/FantasyCompareStorePanel.h"
 #include "fantasy/FantasyRatingPanel.h"
 #include "fantasy/FantasyResultGrids.h"

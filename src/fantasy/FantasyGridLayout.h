@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fantasy/FantasyQueries.h"
+#include "league/FantasyQueries.h"
 
 #include <QString>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "app/Notifier.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "fantasy/FantasyRatingEngine.h"
 #include "fantasy/FantasyRatingPanel.h"
 #include "fantasy/FantasyResultGrids.h"

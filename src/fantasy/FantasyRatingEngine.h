@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/HomeAway.h"
-#include "app/SeasonContext.h"
+#include "league/HomeAway.h"
+#include "league/SeasonContext.h"
 #include "data/ResultSet.h"
 #include "fantasy/FantasyGridLayout.h"
-#include "fantasy/FantasyQueries.h"
+#include "league/FantasyQueries.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "fantasy/FantasyResultGrids.h"
 
 #include "app/Shell.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "fantasy/FantasyRatingEngine.h"
 #include "fantasy/FantasySummary.h"
 #include "grid/GridView.h"

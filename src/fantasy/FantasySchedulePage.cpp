@@ -3,7 +3,7 @@
 #include "app/Controls.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "fantasy/WeeklyScheduleCounter.h"
+#include "league/WeeklyScheduleCounter.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 

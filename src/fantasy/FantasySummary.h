@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ResultSet.h"
-#include "fantasy/FantasyQueries.h"
+#include "league/FantasyQueries.h"
 
 #include <QString>
 #include <QStringList>

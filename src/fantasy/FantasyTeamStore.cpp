@@ -2,7 +2,7 @@
 
 #include "data/Connection.h"
 #include "fantasy/FantasyRosterLines.h"
-#include "fantasy/FantasyTeamQueries.h"
+#include "league/FantasyTeamQueries.h"
 
 namespace zorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SeasonContext.h"
+#include "league/SeasonContext.h"
 
 #include <QString>
 #include <QStringList>

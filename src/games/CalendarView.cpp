@@ -2,8 +2,8 @@
 
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "games/GameMarks.h"
-#include "games/GameQueries.h"
+#include "marks/GameMarks.h"
+#include "league/GameQueries.h"
 #include "games/GamesGrid.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"

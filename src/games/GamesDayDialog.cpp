@@ -4,7 +4,7 @@
 
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "games/GameQueries.h"
+#include "league/GameQueries.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 
@@ -45,7 +45,7 @@ GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
     style.rowHeight = 18;
     style.fontPixelSize = 13;
     style.titleRowHeight = 22;
-    style.fixedColor = shell_.context().GridColor.isValid() ? shell_.context().GridColor : style.fixedColor;
+    style.fixedColor = shell_.grids().fixedColor().isValid() ? shell_.grids().fixedColor() : style.fixedColor;
     style.wholeRowSelection = false;
     style.horizontalScrollBar = false;
     style.verticalScrollBar = false;

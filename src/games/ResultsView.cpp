@@ -2,11 +2,11 @@
 
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "games/GameMarks.h"
+#include "marks/GameMarks.h"
 #include "games/GamesGrid.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 
 #include <QLabel>
 #include <QTableView>

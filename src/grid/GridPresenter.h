@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -62,6 +63,10 @@ public:
     TitleButton* button(int slot, int index) const;
     int buttonCount(int slot) const;
 
+    // The fixed (title and indicator) colour of the themed grids; the settings change it.
+    const QColor& fixedColor() const { return fixedColor_; }
+    void setFixedColor(const QColor& color) { fixedColor_ = color; }
+
 private:
     struct Slot {
         QPointer<QTableView> grid;
@@ -74,6 +79,7 @@ private:
     static void release(QPointer<QWidget>& widget);
 
     std::array<Slot, kSlotCount> slots_;
+    QColor fixedColor_{0xEF, 0xEF, 0xEF};
 };
 
 } // namespace zorvex

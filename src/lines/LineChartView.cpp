@@ -1,8 +1,8 @@
 #include "lines/LineChartView.h"
 
 #include "lines/TeamChartSeries.h"
-#include "playerstats/ChartMarks.h"
-#include "settings/ChartLook.h"
+#include "charts/ChartMarks.h"
+#include "charts/ChartLook.h"
 
 #include <QLineSeries>
 #include <QValueAxis>

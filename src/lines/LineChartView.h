@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstats/PannedChartView.h"
+#include "charts/PannedChartView.h"
 
 #include <QList>
 

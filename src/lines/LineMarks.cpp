@@ -1,7 +1,7 @@
 #include "lines/LineMarks.h"
 
 #include "data/ResultSet.h"
-#include "games/GameMarks.h"
+#include "marks/GameMarks.h"
 
 namespace zorvex {
 

@@ -3,7 +3,7 @@
 #include "app/Controls.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "lines/LineControls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lines/LineQueries.h"
+#include "league/LineQueries.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
 #include "lines/QuarterAnalysisPage.h"
 
 #include "app/Controls.h"
-#include "app/HomeAway.h"
+#include "league/HomeAway.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
 #include "lines/LineControls.h"
-#include "lines/LineQueries.h"
+#include "league/LineQueries.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "lines/TeamChartsPage.h"
 
 #include "app/Controls.h"
-#include "app/HomeAway.h"
+#include "league/HomeAway.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "lines/LineChartView.h"
 #include "lines/LineControls.h"
-#include "lines/LineQueries.h"
+#include "league/LineQueries.h"
 #include "lines/TeamChartSeries.h"
 
 #include <QComboBox>

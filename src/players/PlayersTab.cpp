@@ -9,9 +9,8 @@
 #include "grid/GridView.h"
 #include "grid/LogoDelegate.h"
 #include "grid/ResultSetModel.h"
-#include "details/DetailOpeners.h"
-#include "details/DetailWindows.h"
-#include "players/PlayerQueries.h"
+#include "app/DetailOpeners.h"
+#include "league/PlayerQueries.h"
 #include "players/PlayerSearch.h"
 #include "players/PlayerTableLegend.h"
 
@@ -74,8 +73,6 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     shell_.reloadChain().add(ReloadStage::Players, QStringLiteral("players"), [this] { refresh(); });
-    // The detail windows and their manager exist from the start-up on.
-    shell_.addStartUpStep([this] { shell_.details(); });
 }
 
 void PlayersTab::sBitBtn1Click()

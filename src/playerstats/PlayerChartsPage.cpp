@@ -1,13 +1,13 @@
 #include "playerstats/PlayerChartsPage.h"
 
 #include "app/Controls.h"
-#include "app/HomeAway.h"
+#include "league/HomeAway.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "playerstats/ChartMarks.h"
-#include "settings/ChartLook.h"
-#include "playerstats/PannedChartView.h"
-#include "playerstats/PlayerStatsQueries.h"
+#include "charts/ChartMarks.h"
+#include "charts/ChartLook.h"
+#include "charts/PannedChartView.h"
+#include "league/PlayerStatsQueries.h"
 
 #include <QButtonGroup>
 #include <QChart>

@@ -1,14 +1,14 @@
 #include "playerstats/PlayerStatsPage.h"
 
 #include "app/Controls.h"
-#include "app/HomeAway.h"
+#include "league/HomeAway.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
-#include "playerstats/PlayerStatsQueries.h"
+#include "league/PlayerStatsQueries.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

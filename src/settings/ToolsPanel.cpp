@@ -10,7 +10,7 @@
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
 #include "settings/ColourShift.h"
-#include "settings/SettingsQueries.h"
+#include "league/SettingsQueries.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -147,7 +147,7 @@ void ToolsPanel::ComboBox115Change() { BitBtn687658Click(); }
 void ToolsPanel::BitBtn687658Click()
 {
     applyPalette();
-    shell_.session().setGridColor(GridColors::kStripGrey);
+    shell_.grids().setFixedColor(GridColors::kStripGrey);
     ButtonGridColorClick();
 }
 
@@ -173,7 +173,7 @@ void ToolsPanel::sButton21Click()
 
 void ToolsPanel::ButtonGridColorClick()
 {
-    const QColor fixed = shell_.context().GridColor;
+    const QColor fixed = shell_.grids().fixedColor();
     GridPresenter& grids = shell_.grids();
     for (int slot = 0; slot < GridPresenter::kSlotCount; ++slot) {
         QTableView* grid = grids.grid(slot);

@@ -4,7 +4,7 @@
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
-#include "teams/RosterQueries.h"
+#include "league/RosterQueries.h"
 #include "teams/StandingsLogoDelegate.h"
 
 #include <QFrame>

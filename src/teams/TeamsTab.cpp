@@ -8,10 +8,10 @@
 #include "grid/GridView.h"
 #include "grid/LogoDelegate.h"
 #include "grid/ResultSetModel.h"
-#include "details/DetailOpeners.h"
-#include "details/ProfileQueries.h"
+#include "app/DetailOpeners.h"
+#include "league/ProfileQueries.h"
 #include "teams/CourtView.h"
-#include "teams/RosterQueries.h"
+#include "league/RosterQueries.h"
 #include "teams/RosterRows.h"
 #include "teams/TeamTiles.h"
 

@@ -5,8 +5,8 @@
 #include "app/Shell.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
-#include "update/RefreshLoader.h"
-#include "update/RefreshPageFetcher.h"
+#include "refresh/RefreshLoader.h"
+#include "refresh/RefreshPageFetcher.h"
 
 #include <QLabel>
 #include <QProgressBar>

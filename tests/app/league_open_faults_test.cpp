@@ -1,6 +1,6 @@
 // A league file that cannot be written or is held by another program, and a season list
 // that cannot be used: each is said plainly, and what can still be done works.
-#include "app/LeagueSession.h"
+#include "league/LeagueSession.h"
 #include "cli/Commands.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
@@ -10,7 +10,7 @@
 #include "support/LeagueFileHolder.h"
 #include "support/PageServer.h"
 #include "support/QtPrinters.h"
-#include "update/RefreshStatus.h"
+#include "refresh/RefreshStatus.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "app/AppOptions.h"
+#include "program/AppOptions.h"
 #include "app/PanelToggle.h"
 #include "app/SeasonReloadChain.h"
 

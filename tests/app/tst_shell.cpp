@@ -1,10 +1,10 @@
 // The window started on a small league: league and season choice, the lists, the panels,
 // the error path of a failing command, and commands that come in while another one waits.
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/LeagueDatabase.h"
 #include "details/DetailWindows.h"
 #include "support/HandFixture.h"
@@ -160,7 +160,7 @@ private slots:
     void switchingLeagueClosesTheDetailWindows()
     {
         QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
-        DetailWindows& details = window->shell().details();
+        DetailWindows& details = window->details();
         QVERIFY(window->shell().runCommand([&] {
             details.pbsCreate(DetailWindows::kProfile, 101);
             details.pbsCreate(DetailWindows::kBoxScore, 3);

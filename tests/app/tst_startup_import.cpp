@@ -1,11 +1,11 @@
 // The start-up import of a league folder of dBase tables, with its busy indicator, and what
 // the window says when a folder cannot be imported.
 #include "app/BusyIndicator.h"
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
-#include "app/StartupImport.h"
+#include "program/StartupImport.h"
 #include "data/LeagueDatabase.h"
 #include "dbase/DbfLeagueExporter.h"
 #include "support/DemoLeagues.h"

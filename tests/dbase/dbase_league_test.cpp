@@ -1,5 +1,5 @@
 // A league to a folder of dBase tables and back: the round trip, damaged folders, kept fields.
-#include "app/LeagueSession.h"
+#include "league/LeagueSession.h"
 #include "cli/Commands.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
@@ -8,10 +8,10 @@
 #include "dbase/DbfLeagueImporter.h"
 #include "dbase/DbfReader.h"
 #include "dbase/DbfWriter.h"
-#include "details/ProfileQueries.h"
-#include "games/GameQueries.h"
-#include "players/PlayerQueries.h"
-#include "teams/RosterQueries.h"
+#include "league/ProfileQueries.h"
+#include "league/GameQueries.h"
+#include "league/PlayerQueries.h"
+#include "league/RosterQueries.h"
 #include "support/DemoLeagues.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "data/LeagueDatabase.h"
 #include "data/ResultSet.h"
 #include "demo/TeamCatalog.h"
-#include "players/PlayerQueries.h"
+#include "league/PlayerQueries.h"
 #include "support/DemoLeagues.h"
 
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "details/BoxScoreQueries.h"
+#include "league/BoxScoreQueries.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // and percentages, the sizes that follow the row counts, a game of an earlier season, a key
 // without a game, and the double click that opens a player's profile.
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
 #include "grid/GridPresenter.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "grid/TitleButton.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "details/DetailWindows.h"
 #include "details/FloatingPanel.h"
 #include "support/GridReading.h"
@@ -33,7 +33,7 @@ private:
     FloatingPanel* openBoxScore(qint64 key, int expectedSlot = 0)
     {
         const int slot = w->openDetailWindow(DetailWindows::kBoxScore, key);
-        return slot >= 0 && slot == expectedSlot ? w->shell().details().window(slot) : nullptr;
+        return slot >= 0 && slot == expectedSlot ? w->window().details().window(slot) : nullptr;
     }
     static QTableView* grid(QWidget* p, const char* name) { return p->findChild<QTableView*>(name); }
     static ResultSetModel* model(QWidget* p, const char* name) { return testviews::gridModel(p, name); }
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(label(p, "BoxScoreDate"), QString("[07.01.2008]"));
         QCOMPARE(p->findChild<QLabel*>("BoxScoreDate")->pos(), QPoint(30, 23));
         QCOMPARE(p->findChild<QLabel*>("BoxScoreDate")->font().pixelSize(), 15);
-        QCOMPARE(w->shell().details().titleButton(0)->text(), QString("[07.01.2008] O'Brien City-Denver"));
+        QCOMPARE(w->window().details().titleButton(0)->text(), QString("[07.01.2008] O'Brien City-Denver"));
         QTableView* q = grid(p, "BoxScoreQuarters");
         QCOMPARE(q->geometry(), QRect(123, 10, 288, 44));
         ResultSetModel* quarters = model(p, "BoxScoreQuarters");
@@ -152,14 +152,14 @@ private slots:
                                  "BoxScoreAwayTotals"})
             QCOMPARE(model(p, name)->rowCount(), 0);
         QCOMPARE(grid(p, "BoxScoreHomePlayers")->height(), 26);
-        QCOMPARE(w->shell().details().titleButton(0)->text(), QString("[] -"));
+        QCOMPARE(w->window().details().titleButton(0)->text(), QString("[] -"));
     }
 
     void aGameNotYetPlayedShowsItsTeamsWithoutPlayers()
     {
         FloatingPanel* p = openBoxScore(9);
         QVERIFY(p);
-        QCOMPARE(w->shell().details().titleButton(0)->text(), QString("[12.01.2008] Utah-O'Brien City"));
+        QCOMPARE(w->window().details().titleButton(0)->text(), QString("[12.01.2008] Utah-O'Brien City"));
         QCOMPARE(model(p, "BoxScoreHomePlayers")->rowCount(), 0);
         QCOMPARE(label(p, "BoxScoreHomePercentages"), QString("[0.0%]   [0.0%]   [0.0%]"));
     }
@@ -171,11 +171,11 @@ private slots:
         QTableView* away = grid(p, "BoxScoreAwayPlayers");
         away->setCurrentIndex(away->model()->index(1, 0));
         DetailOpeners::DBGrid1DblClick(w->shell(), away);
-        QCOMPARE(w->shell().details().kindOf(1), DetailWindows::kProfile);
-        QCOMPARE(w->shell().details().titleButton(1)->text(), QString("[O'Brien City] Eric Evans"));
+        QCOMPARE(w->window().details().kindOf(1), DetailWindows::kProfile);
+        QCOMPARE(w->window().details().titleButton(1)->text(), QString("[O'Brien City] Eric Evans"));
         // a grid without PAdr opens nothing
         DetailOpeners::DBGrid1DblClick(w->shell(), grid(p, "BoxScoreQuarters"));
-        QCOMPARE(w->shell().details().openCount(), 2);
+        QCOMPARE(w->window().details().openCount(), 2);
     }
 
     void gameListsOfOtherViewsOpenBoxScores()
@@ -190,11 +190,11 @@ private slots:
         DetailOpeners::openBoxScores(w->shell(), &list);
         list.setCurrentIndex(m.index(1, 0));
         emit list.doubleClicked(m.index(1, 0));
-        QCOMPARE(w->shell().details().titleButton(0)->text(), QString("[09.01.2008] Denver-Boston"));
+        QCOMPARE(w->window().details().titleButton(0)->text(), QString("[09.01.2008] Denver-Boston"));
         // an empty list opens nothing
         m.setResultSet(std::make_shared<ResultSet>(QStringList{"Gkey"}, std::vector<std::vector<Value>>{}));
         DetailOpeners::DBGridEh20DblClick(w->shell(), &list);
-        QCOMPARE(w->shell().details().openCount(), 1);
+        QCOMPARE(w->window().details().openCount(), 1);
     }
 };
 

@@ -38,7 +38,7 @@ private slots:
     {
         w = std::make_unique<StartedWindow>();
         QVERIFY(w->start());
-        d = &w->shell().details();
+        d = &w->window().details();
     }
 
     void cleanup() { w.reset(); }

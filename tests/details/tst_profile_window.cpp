@@ -8,7 +8,7 @@
 #include "grid/LogoLists.h"
 #include "grid/ResultSetModel.h"
 #include "grid/TitleButton.h"
-#include "details/DetailOpeners.h"
+#include "app/DetailOpeners.h"
 #include "details/DetailWindows.h"
 #include "details/FloatingPanel.h"
 #include "details/LogoPanel.h"
@@ -38,7 +38,7 @@ private:
     FloatingPanel* openProfile(qint64 id, int expectedSlot = 0)
     {
         const int slot = w->openDetailWindow(DetailWindows::kProfile, id);
-        return slot >= 0 && slot == expectedSlot ? w->shell().details().window(slot) : nullptr;
+        return slot >= 0 && slot == expectedSlot ? w->window().details().window(slot) : nullptr;
     }
     static QString label(QWidget* panel, const char* name) { return testviews::labelText(panel, name); }
     static ResultSetModel* model(QWidget* panel, const char* grid) { return testviews::gridModel(panel, grid); }
@@ -101,7 +101,7 @@ private slots:
         FloatingPanel* blake = openProfile(102, 1);
         QVERIFY(blake);
         QCOMPARE(label(blake, "ProfileWeight"), QString("Width  : 102kg"));
-        QCOMPARE(w->shell().details().titleButton(0)->text(), QString("[O'Brien City] Dan O'Dell"));
+        QCOMPARE(w->window().details().titleButton(0)->text(), QString("[O'Brien City] Dan O'Dell"));
     }
 
     void seasonLinesGameLogAndLastGames()
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(label(nobody, "ProfilePlayer"), QString("Player : "));
         QCOMPARE(label(nobody, "ProfileWeight"), QString("Width  : kg"));
         QCOMPARE(nobody->findChild<LogoPanel*>("ProfileLogo")->teamKey(), -1);
-        QCOMPARE(w->shell().details().titleButton(1)->text(), QString("[] "));
+        QCOMPARE(w->window().details().titleButton(1)->text(), QString("[] "));
         QVERIFY(w->notifier().lines().isEmpty());
     }
 
@@ -199,7 +199,7 @@ private slots:
         auto* log = p->findChild<QTableView*>("ProfileGameLog");
         log->setCurrentIndex(log->model()->index(1, 0));
         DetailOpeners::DBGridEh20DblClick(w->shell(), log);
-        DetailWindows& d = w->shell().details();
+        DetailWindows& d = w->window().details();
         QCOMPARE(d.kindOf(1), DetailWindows::kBoxScore);
         QCOMPARE(d.titleButton(1)->text(), QString("[08.01.2008] Utah-Boston"));
         // a grid without a Gkey field opens nothing
@@ -274,17 +274,17 @@ private slots:
         QVERIFY(w->start());
         QVERIFY(openProfile(101));
         QTRY_COMPARE(server.requestCount(), 1);
-        w->shell().details().bsMnPanClose(0);
+        w->window().details().bsMnPanClose(0);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(w->shell().details().openCount(), 0);
+        QCOMPARE(w->window().details().openCount(), 0);
 
         // The next profile takes the freed slot and shows its own player and photo.
         server.setSilent(false);
         FloatingPanel* next = openProfile(102);
         QVERIFY(next);
         QCOMPARE(label(next, "ProfilePlayer"), QString("Player : Brian Blake"));
-        QCOMPARE(w->shell().details().titleButton(0)->text(), QString("[Boston] Brian Blake"));
+        QCOMPARE(w->window().details().titleButton(0)->text(), QString("[Boston] Brian Blake"));
         auto* photo = next->findChild<PhotoFrame*>("ProfilePhoto");
         QCOMPARE(settle(photo), 1);
         QCOMPARE(QColor(photo->grab().toImage().pixel(30, 33)), QColor(Qt::red));

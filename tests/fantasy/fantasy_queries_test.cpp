@@ -1,8 +1,8 @@
 // The texts of the fantasy rating engine, run on the hand-made league.
 // Expected numbers are worked out by hand from tests/support/HandFixture.cpp.
 
-#include "app/HomeAway.h"
-#include "fantasy/FantasyQueries.h"
+#include "league/HomeAway.h"
+#include "league/FantasyQueries.h"
 #include "support/HandFixtureTest.h"
 
 #include <QDate>

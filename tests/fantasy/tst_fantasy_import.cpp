@@ -5,7 +5,7 @@
 // reference in a name, a redirect to another host, too many links, a player on two teams), and
 // a league switched while a page is still on its way.
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/Connection.h"
 #include "data/LeagueDatabase.h"
 #include "fantasy/FantasyImportPage.h"

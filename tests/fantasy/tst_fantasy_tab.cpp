@@ -2,7 +2,7 @@
 // rating panel, the games list of a rated player, the flat-bounds message, and the weekly
 // schedule whose double click sets the week period.
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/ResultSet.h"
 #include "fantasy/FantasyRatingEngine.h"
 #include "grid/GridPresenter.h"

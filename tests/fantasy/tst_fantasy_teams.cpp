@@ -4,7 +4,7 @@
 // the team the list came from, whatever the chooser shows, and a list without a team asks for
 // a name.
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/LeagueDatabase.h"
 #include "fantasy/FantasyRosterLines.h"
 #include "grid/GridPresenter.h"

@@ -1,7 +1,7 @@
 // The weekly schedule counter on the hand-made league: the second season starts on Saturday
 // 5 January 2008, so week 1 runs from Monday 31 December 2007.
 
-#include "fantasy/WeeklyScheduleCounter.h"
+#include "league/WeeklyScheduleCounter.h"
 #include "support/HandFixtureTest.h"
 
 namespace zorvex::testviews {

@@ -1,6 +1,6 @@
 // The marks of the calendar and results grids, cell by cell.
 #include "data/ResultSet.h"
-#include "games/GameMarks.h"
+#include "marks/GameMarks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The games tab on the hand-made league: calendar and results after the season load, the
 // calendar click, the head-to-head and team-games listings and the games-of-the-day window.
 #include "app/AppLook.h"
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/ResultSet.h"
 #include "games/CalendarView.h"
-#include "games/GameMarks.h"
+#include "marks/GameMarks.h"
 #include "games/GamesDayDialog.h"
 #include "games/GamesTab.h"
 #include "games/ResultsView.h"

@@ -1,8 +1,8 @@
 // The widest texts of the demo league against the pixel widths of the columns that show them,
 // in the faces and sizes the program draws them with.
 #include "app/AppLook.h"
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "data/ResultSet.h"
 #include "details/DetailGrid.h"

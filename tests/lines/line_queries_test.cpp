@@ -1,10 +1,10 @@
 // The texts of the betting-line, team and player analytics views, run on the hand-made
 // league. Expected numbers are worked out by hand from tests/support/HandFixture.cpp.
 
-#include "app/HomeAway.h"
+#include "league/HomeAway.h"
 #include "data/QueryHelpers.h"
-#include "lines/LineQueries.h"
-#include "playerstats/PlayerStatsQueries.h"
+#include "league/LineQueries.h"
+#include "league/PlayerStatsQueries.h"
 #include "support/HandFixtureTest.h"
 
 #include <QDate>

@@ -5,9 +5,9 @@
 #include "data/DatabaseError.h"
 #include "data/ResultSet.h"
 #include "data/SqlText.h"
-#include "details/BoxScoreQueries.h"
-#include "details/ProfileQueries.h"
-#include "players/PlayerQueries.h"
+#include "league/BoxScoreQueries.h"
+#include "league/ProfileQueries.h"
+#include "league/PlayerQueries.h"
 #include "details/ProfileRules.h"
 #include "support/HandFixture.h"
 

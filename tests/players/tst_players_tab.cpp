@@ -2,7 +2,7 @@
 // attempt and game guards as the grid shows them, the traded player, the logos, the refresh
 // on a season change, the search and the double click that opens a profile.
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
 #include "grid/GridPresenter.h"
@@ -197,7 +197,7 @@ private slots:
         const QPoint at = grid->visualRect(model->index(row, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-        DetailWindows& details = w->shell().details();
+        DetailWindows& details = w->window().details();
         QCOMPARE(details.openCount(), 1);
         QCOMPARE(details.kindOf(0), DetailWindows::kProfile);
         QCOMPARE(details.titleButton(0)->text(), QString("[Utah] Henry Hill"));

@@ -1,9 +1,9 @@
 // What the player chart draws from its query's rows on the hand-made league: points from the
 // latest game on, their labels, the average over the same games, the opponents' codes.
 
-#include "app/HomeAway.h"
+#include "league/HomeAway.h"
 #include "playerstats/PlayerChart.h"
-#include "playerstats/PlayerStatsQueries.h"
+#include "league/PlayerStatsQueries.h"
 #include "support/HandFixtureTest.h"
 
 namespace zorvex::testviews {

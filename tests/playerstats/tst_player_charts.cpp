@@ -1,8 +1,8 @@
 // The page " Графики игроков " on the hand-made league (season 2007-08): the team's player list,
 // the opponent and season rules, the chart with its marks and average, the calendar activation.
-#include "app/MainWindow.h"
+#include "program/MainWindow.h"
 #include "app/Shell.h"
-#include "playerstats/ChartMarks.h"
+#include "charts/ChartMarks.h"
 #include "playerstats/PlayerChartsPage.h"
 #include "support/StartedWindow.h"
 

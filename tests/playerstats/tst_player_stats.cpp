@@ -1,6 +1,6 @@
 // The page " Игровая статистика  " on the hand-made league (season 2007-08): the averages of all
 // players or of one team, over home or away games, and the game log of a clicked player.
-#include "app/MainWindow.h"
+#include "program/MainWindow.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"

@@ -3,7 +3,7 @@
 #include "data/Connection.h"
 #include "settings/ColourShift.h"
 #include "settings/PaletteFile.h"
-#include "settings/SettingsQueries.h"
+#include "league/SettingsQueries.h"
 #include "settings/ThemeCatalog.h"
 #include "support/HandFixture.h"
 

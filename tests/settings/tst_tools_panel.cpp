@@ -1,16 +1,16 @@
 // The settings panel on the hand-made league: themes and their sliders, the grid colours a
 // theme brings, what "Save" keeps for the next start, the favourite team and the addresses.
 #include "app/ContrastGuard.h"
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Shell.h"
 #include "data/LeagueDatabase.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
 #include "lines/LineChartView.h"
-#include "playerstats/ChartMarks.h"
+#include "charts/ChartMarks.h"
 #include "playerstats/PlayerChartsPage.h"
-#include "settings/ChartLook.h"
+#include "charts/ChartLook.h"
 #include "settings/ColourShift.h"
 #include "settings/ThemeCatalog.h"
 #include "settings/ToolsPanel.h"
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(panel()->hueOffset(), -20);
         const QPalette expected = ColourShift::shift(panel()->catalog().palette(ThemeCatalog::kDefault), 0, -20);
         QCOMPARE(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));
-        QCOMPARE(w->session().context().GridColor, QColor(0xEF, 0xEF, 0xEF));
+        QCOMPARE(w->shell().grids().fixedColor(), QColor(0xEF, 0xEF, 0xEF));
         QCOMPARE(fixedColour(control<QTableView>("DBGrid1")), QColor(0xEF, 0xEF, 0xEF));
         QVERIFY(!control<QComboBox>("sComboBox10")->isEnabled());
         QVERIFY(w->notifier().lines().isEmpty());

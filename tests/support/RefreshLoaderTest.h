@@ -8,8 +8,8 @@
 #include "support/HandFixture.h"
 #include "support/PageServer.h"
 #include "support/QtPrinters.h"
-#include "update/RefreshLoader.h"
-#include "update/RefreshPageFetcher.h"
+#include "refresh/RefreshLoader.h"
+#include "refresh/RefreshPageFetcher.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

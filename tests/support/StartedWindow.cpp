@@ -38,7 +38,7 @@ bool StartedWindow::start()
 int StartedWindow::openDetailWindow(int kind, qint64 key)
 {
     int slot = -1;
-    if (!shell().runCommand([&] { slot = shell().details().pbsCreate(kind, key); })) return -1;
+    if (!shell().runCommand([&] { slot = window_->details().pbsCreate(kind, key); })) return -1;
     return slot;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "support/HandFixture.h"
 

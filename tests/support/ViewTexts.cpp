@@ -1,16 +1,16 @@
 #include "support/ViewTexts.h"
 
-#include "app/HomeAway.h"
-#include "app/LeagueSession.h"
-#include "details/BoxScoreQueries.h"
-#include "details/ProfileQueries.h"
-#include "fantasy/FantasyQueries.h"
-#include "fantasy/FantasyTeamQueries.h"
-#include "games/GameQueries.h"
-#include "lines/LineQueries.h"
-#include "players/PlayerQueries.h"
-#include "playerstats/PlayerStatsQueries.h"
-#include "teams/RosterQueries.h"
+#include "league/HomeAway.h"
+#include "league/LeagueSession.h"
+#include "league/BoxScoreQueries.h"
+#include "league/ProfileQueries.h"
+#include "league/FantasyQueries.h"
+#include "league/FantasyTeamQueries.h"
+#include "league/GameQueries.h"
+#include "league/LineQueries.h"
+#include "league/PlayerQueries.h"
+#include "league/PlayerStatsQueries.h"
+#include "league/RosterQueries.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 // Every variant of every view query text, for tests that run them all.
 
-#include "app/SeasonContext.h"
+#include "league/SeasonContext.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 // The teams tab and the conference standings on the hand-made league: tiles, roster grid,
 // courts, the favourite team of the season reload, both conferences and their double click.
-#include "app/MainWindow.h"
+#include "program/MainWindow.h"
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/LeagueDatabase.h"
 #include "data/ResultSet.h"
 #include "grid/ResultSetModel.h"
@@ -189,7 +189,7 @@ private slots:
         const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-        DetailWindows& details = started->shell().details();
+        DetailWindows& details = started->window().details();
         QCOMPARE(details.openCount(), 1);
         QCOMPARE(details.kindOf(0), DetailWindows::kProfile);
         QVERIFY(details.titleButton(0)->text().contains("Brian Blake"));

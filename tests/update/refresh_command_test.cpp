@@ -79,7 +79,7 @@ const StatusCase kStatus[] = {
      u"Обновление завершено!\n", 0},
     {"rejected record", "0:###(Drop table ps02)###", nullptr, false, "2008-01-13", "NBA", {}, 1, u"", 0},
     {"bad row", "1:###(9,1)###", nullptr, false, "2008-01-13", "NBA", {}, 1, u"", 0},
-    {"no such league", "", nullptr, false, "2008-01-13", "WNBA", {}, 1, u"", 0},
+    {"no such league", "", nullptr, false, "2008-01-13", "WNBA", {}, 2, u"", 0},
     {"no league name", "", nullptr, false, "2008-01-13", "XX!", {}, 2, u"", 0},
     {"a path for a league", "", nullptr, false, "2008-01-13", "../NBA", {}, 2, u"", 0},
     {"bad date", "", nullptr, false, "2008-13-01", "NBA", {}, 2, u"", 0},

@@ -3,7 +3,7 @@
 // league's own tables or the disk are rolled back naming the record, and every other row of
 // the league file stays as it was.
 #include "support/RefreshLoaderTest.h"
-#include "update/GameConfinement.h"
+#include "refresh/GameConfinement.h"
 
 #include <utility>
 #include <vector>

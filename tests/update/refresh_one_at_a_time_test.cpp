@@ -2,8 +2,8 @@
 // together, a second loader in the same program, and a run that was killed half-way.
 #include "support/HeldPageServer.h"
 #include "support/RefreshLoaderTest.h"
-#include "update/RefreshLock.h"
-#include "update/RefreshStatus.h"
+#include "refresh/RefreshLock.h"
+#include "refresh/RefreshStatus.h"
 
 #include <QFileInfo>
 #include <QProcess>

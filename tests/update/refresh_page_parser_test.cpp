@@ -1,7 +1,7 @@
 // Reading refresh pages: the title as a browser reports it, the records in the markup, the
 // text of the bytes and the page address.
-#include "update/RefreshPageFetcher.h"
-#include "update/RefreshPageParser.h"
+#include "refresh/RefreshPageFetcher.h"
+#include "refresh/RefreshPageParser.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>

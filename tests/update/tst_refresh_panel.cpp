@@ -1,16 +1,16 @@
 // The refresh panel in the started window, offscreen, on the hand-made league: game 9
 // (2008-01-12) waits; the window starts on 2008-01-13. Pages come from a server in the
 // test that holds each request until the test answers it.
-#include "app/LeagueSession.h"
-#include "app/MainWindow.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
-#include "app/TopMenuPanel.h"
+#include "program/TopMenuPanel.h"
 #include "data/LeagueDatabase.h"
 #include "support/HandFixture.h"
 #include "support/HeldPageServer.h"
 #include "support/PageServer.h"
-#include "update/RefreshLoader.h"
+#include "refresh/RefreshLoader.h"
 #include "update/RefreshPanel.h"
 
 #include <QComboBox>

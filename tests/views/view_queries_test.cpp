@@ -1,12 +1,12 @@
 // The query texts of the player, team and game views, run on the hand-made league.
 // Every expected number below is worked out by hand from tests/support/HandFixture.cpp.
 
-#include "app/LeagueSession.h"
-#include "details/BoxScoreQueries.h"
-#include "details/ProfileQueries.h"
-#include "games/GameQueries.h"
-#include "players/PlayerQueries.h"
-#include "teams/RosterQueries.h"
+#include "league/LeagueSession.h"
+#include "league/BoxScoreQueries.h"
+#include "league/ProfileQueries.h"
+#include "league/GameQueries.h"
+#include "league/PlayerQueries.h"
+#include "league/RosterQueries.h"
 #include "support/HandFixtureTest.h"
 
 #include <QDate>

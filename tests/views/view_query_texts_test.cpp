@@ -1,13 +1,13 @@
 // The query texts themselves: fixed pieces as the views write them, values quoted.
 
-#include "app/HomeAway.h"
-#include "details/ProfileQueries.h"
-#include "fantasy/FantasyQueries.h"
-#include "games/GameQueries.h"
-#include "lines/LineQueries.h"
-#include "playerstats/PlayerStatsQueries.h"
+#include "league/HomeAway.h"
+#include "league/ProfileQueries.h"
+#include "league/FantasyQueries.h"
+#include "league/GameQueries.h"
+#include "league/LineQueries.h"
+#include "league/PlayerStatsQueries.h"
 #include "support/HandFixture.h"
-#include "teams/RosterQueries.h"
+#include "league/RosterQueries.h"
 
 #include <gtest/gtest.h>
 

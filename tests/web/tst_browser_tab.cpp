@@ -1,6 +1,6 @@
 // The browser tab on the hand-made league with pages served on 127.0.0.1: the tabs' places and
 // colours as pages open and close, the captions, the team pages and the ninth page.
-#include "app/MainWindow.h"
+#include "program/MainWindow.h"
 #include "grid/ResultSetModel.h"
 #include "support/GridReading.h"
 #include "support/StartedWindow.h"

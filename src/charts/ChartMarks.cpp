@@ -1,0 +1,85 @@
+#include "charts/ChartMarks.h"
+
+#include <QBrush>
+#include <QChart>
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QPen>
+#include <QValueAxis>
+#include <QXYSeries>
+
+namespace zorvex {
+
+namespace {
+constexpr qreal kPadding = 2;
+constexpr qreal kGap = 6;  // between a point and the bottom of its mark
+} // namespace
+
+ChartMarks::ChartMarks(QChart* chart, QXYSeries* series, const QColor& background, const QColor& textColour,
+                       QObject* parent)
+    : QObject(parent), chart_(chart), series_(series), background_(background), textColour_(textColour)
+{
+    connect(chart_, &QChart::plotAreaChanged, this, &ChartMarks::layout);
+    for (QAbstractAxis* axis : series_->attachedAxes())
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) connect(values, &QValueAxis::rangeChanged, this, &ChartMarks::layout);
+}
+
+ChartMarks::~ChartMarks() { clear(); }
+
+void ChartMarks::setMarks(const QList<Mark>& marks)
+{
+    clear();
+    QFont font;
+    font.setPixelSize(10);
+    for (const Mark& mark : marks) {
+        auto* box = new QGraphicsRectItem(chart_);
+        box->setBrush(background_);
+        box->setPen(QPen(QColor(128, 128, 128)));
+        box->setZValue(10);
+        auto* text = new QGraphicsSimpleTextItem(mark.text, box);
+        text->setFont(font);
+        text->setBrush(textColour_);
+        items_.append({mark.at, box, text});
+    }
+    layout();
+}
+
+void ChartMarks::clear()
+{
+    if (chart_)
+        for (const Item& item : items_) delete item.box;
+    items_.clear();
+}
+
+QStringList ChartMarks::texts() const
+{
+    QStringList all;
+    for (const Item& item : items_) all << item.text->text();
+    return all;
+}
+
+int ChartMarks::shownCount() const
+{
+    int shown = 0;
+    for (const Item& item : items_) shown += item.box->isVisible() ? 1 : 0;
+    return shown;
+}
+
+void ChartMarks::layout()
+{
+    const QRectF area = chart_->plotArea();
+    for (const Item& item : items_) {
+        const QPointF point = chart_->mapToPosition(item.at, series_);
+        const QRectF textRect = item.text->boundingRect();
+        const QSizeF size(textRect.width() + 2 * kPadding, textRect.height() + 2 * kPadding);
+        const QPointF topLeft(point.x() - size.width() / 2, point.y() - kGap - size.height());
+        item.box->setRect(QRectF(QPointF(0, 0), size));
+        item.box->setPos(topLeft);
+        item.text->setPos(kPadding, kPadding);
+        item.box->setVisible(area.width() > 0 && point.x() >= area.left() - 0.5 && point.x() <= area.right() + 0.5);
+    }
+}
+
+} // namespace zorvex

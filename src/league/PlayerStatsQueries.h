@@ -1,0 +1,23 @@
+#pragma once
+
+#include "league/HomeAway.h"
+#include "league/SeasonContext.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zorvex {
+
+// The query texts of the player analytics, line by line: averages, game logs, chart lists and
+// the game-to-game chart.
+
+// Empty team: every player of the league.
+QStringList playerAverages(const SeasonContext& season, const QString& team, HomeAway homeAway);
+QStringList playerGameLog(const SeasonContext& season, const QString& player, const QString& team, HomeAway homeAway);
+QStringList chartPlayerList(const SeasonContext& season, const QString& team);
+// Empty opponent: every opponent ("Все команды"). The table lists are single names or the
+// all-season lists.
+QStringList playerChart(const QString& playerTables, const QString& teamTables, const QString& player,
+                        const QString& opponent, HomeAway homeAway);
+
+} // namespace zorvex

@@ -1,0 +1,158 @@
+#include "program/MainWindow.h"
+
+#include "app/PanelToggle.h"
+#include "app/Shell.h"
+#include "program/TopMenuPanel.h"
+#include "details/DetailWindows.h"
+#include "fantasy/FantasyTab.h"
+#include "games/GamesTab.h"
+#include "lines/AnalyticsTab.h"
+#include "players/PlayersTab.h"
+#include "settings/ToolsPanel.h"
+#include "teams/TeamsTab.h"
+#include "update/RefreshPanel.h"
+#include "web/BrowserTab.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace zorvex {
+
+MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Vantrell"));
+    setWindowTitle(QStringLiteral("[NBA]Zorvex"));
+    resize(1032, 748);
+    move(-4, -4);
+
+    mainPanel_ = new QWidget(this);
+    mainPanel_->setObjectName(QStringLiteral("MainPanel"));
+    setCentralWidget(mainPanel_);
+    mainPanel_->setMinimumSize(1024, 721);
+
+    pages_ = new QTabWidget(mainPanel_);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setGeometry(0, 0, 1024, 721);
+
+    topMenu_ = new TopMenuPanel(mainPanel_);
+    shell_ = std::make_unique<Shell>(session, notifier, this);
+
+    auto* teams = new TeamsTab(*shell_);
+    auto* games = new GamesTab(*shell_);
+    auto* analytics = new AnalyticsTab(*shell_);
+    pages_->addTab(new PlayersTab(*shell_), QStringLiteral(" [Игроки]  "));
+    // The detail windows' manager lies on the window from the start-up on.
+    shell_->setDetailOpener(this);
+    shell_->addStartUpStep([this] { details(); });
+    pages_->addTab(teams, QStringLiteral(" [Команды]  "));
+    pages_->addTab(games, QStringLiteral(" [Матчи и Таблица]  "));
+    auto* fantasy = new FantasyTab(*shell_);
+    pages_->addTab(fantasy, QStringLiteral(" [Fantasy NBA]  "));
+    pages_->addTab(analytics, QStringLiteral(" [Аналитика]  "));
+    auto* browser = new BrowserTab(*shell_);
+    pages_->addTab(browser, QStringLiteral(" [Браузер]  "));
+
+    tools_ = new ToolsPanel(*shell_, mainPanel_);
+    refresh_ = new RefreshPanel(*shell_, mainPanel_);
+    topMenu_->raise();
+    tools_->raise();
+    refresh_->raise();
+
+    // League and season: the top menu asks the shell, the shell's choice shows in the top menu.
+    connect(topMenu_, &TopMenuPanel::leagueChosen, shell_.get(), &Shell::selectLeague);
+    connect(topMenu_, &TopMenuPanel::seasonChosen, shell_.get(), &Shell::selectSeason);
+    connect(shell_.get(), &Shell::leaguesListed, topMenu_, &TopMenuPanel::showLeagues);
+    connect(shell_.get(), &Shell::leagueShown, topMenu_, &TopMenuPanel::showLeague);
+    connect(shell_.get(), &Shell::seasonsListed, topMenu_, &TopMenuPanel::showSeasons);
+    connect(shell_.get(), &Shell::seasonShown, topMenu_, &TopMenuPanel::showSeason);
+    connect(shell_.get(), &Shell::statusNote, this, [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(topMenu_->toolsToggle(), &QPushButton::clicked, this, &MainWindow::toggleTools);
+    connect(topMenu_->refreshToggle(), &QPushButton::clicked, this, &MainWindow::toggleRefresh);
+
+    // The games of the day: the top menu's button and the space bar anywhere in the window.
+    connect(topMenu_->gamesToday(), &QPushButton::clicked, games, &GamesTab::GamesTClick);
+    connect(this, &MainWindow::keyPreview, games, &GamesTab::keyPreview);
+    // The browser tab names the game of the calendar's current row.
+    connect(games, &GamesTab::calendarGameChanged, browser, &BrowserTab::showCalendarGame);
+    // A standings row wants its team's roster: the teams tab shows it.
+    connect(games, &GamesTab::rosterWanted, this, [this, teams](const QString& team) {
+        teams->TeamRShow(team);
+        showTab(1);
+    });
+    // The player statistics point to the fuller ones of the fantasy tab.
+    connect(analytics, &AnalyticsTab::fantasyRankingWanted, this, [this, fantasy] {
+        fantasy->showRanking();
+        showTab(3);
+    });
+
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    shell_->setDetailOpener(nullptr);
+}
+
+bool MainWindow::startUp(const QString& league, const QDate& today)
+{
+    const bool ok = shell_->startUp(league, today);
+    showTab(0);
+    return ok;
+}
+
+DetailWindows& MainWindow::details()
+{
+    if (!details_) details_ = std::make_unique<DetailWindows>(*shell_);
+    return *details_;
+}
+
+int MainWindow::openDetail(int kind, qint64 key) { return details().pbsCreate(kind, key); }
+
+void MainWindow::closeAllDetails()
+{
+    if (details_) details_->sButton25Click();
+}
+
+QStringList MainWindow::runtimeControlNames()
+{
+    return QStringList{GridPresenter::kTitleButtonNames} + GamesTab::runtimeControlNames() +
+           DetailWindows::runtimeControlNames();
+}
+
+void MainWindow::showTab(int index)
+{
+    if (index >= 0 && index < pages_->count()) pages_->setCurrentIndex(index);
+}
+
+void MainWindow::toggleTools()
+{
+    const auto lefts = PanelToggle::press(tools_->x());
+    refresh_->move(lefts.other, refresh_->y());
+    tools_->move(lefts.pressed, tools_->y());
+}
+
+void MainWindow::toggleRefresh()
+{
+    const auto lefts = PanelToggle::press(refresh_->x());
+    tools_->move(lefts.other, tools_->y());
+    refresh_->move(lefts.pressed, refresh_->y());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            bool handled = false;
+            emit keyPreview(static_cast<QKeyEvent*>(event), handled);
+            if (handled) return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace zorvex

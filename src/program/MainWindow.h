@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/DetailOpener.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QTabWidget;
+class QKeyEvent;
+
+namespace zorvex {
+
+class DetailWindows;
+class LeagueSession;
+class Notifier;
+class Shell;
+class TopMenuPanel;
+class ToolsPanel;
+class RefreshPanel;
+
+// The main window: holds the tabs and panels and routes the user's commands to them. It owns
+// the floating detail windows and hands the shell the opener the views use.
+class MainWindow : public QMainWindow, private DetailOpener {
+    Q_OBJECT
+public:
+    MainWindow(LeagueSession& session, Notifier& notifier, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs the start-up on the given league (empty: the first) and working date.
+    bool startUp(const QString& league, const QDate& today);
+
+    Shell& shell() { return *shell_; }
+    // The floating detail windows (profiles, box scores) and their manager; made on first use.
+    DetailWindows& details();
+    QTabWidget* pages() const { return pages_; }
+    TopMenuPanel* topMenu() const { return topMenu_; }
+    void showTab(int index);
+    // Patterns of the names of controls that the views make while the program runs.
+    static QStringList runtimeControlNames();
+
+signals:
+    // Every key press inside the window, before the control that has the focus sees it.
+    // A handler sets handled to keep the key from the control.
+    void keyPreview(QKeyEvent* event, bool& handled);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int openDetail(int kind, qint64 key) override;
+    void closeAllDetails() override;
+    void toggleTools();
+    void toggleRefresh();
+
+    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<DetailWindows> details_;  // goes before the shell it uses
+    QWidget* mainPanel_;
+    QTabWidget* pages_;
+    TopMenuPanel* topMenu_;
+    ToolsPanel* tools_;
+    RefreshPanel* refresh_;
+};
+
+} // namespace zorvex

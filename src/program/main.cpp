@@ -1,0 +1,121 @@
+#include "app/AppLook.h"
+#include "program/AppOptions.h"
+#include "league/LeagueSession.h"
+#include "program/MainWindow.h"
+#include "app/Notifier.h"
+#include "app/Shell.h"
+#include "program/StartupImport.h"
+#include "automation/ScriptRunner.h"
+#include "details/DetailWindows.h"
+#include "cli/Commands.h"
+#include "data/LeagueDatabase.h"
+#include "web/WebEngineSetup.h"
+
+#include "ProgramHelp.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+
+using namespace zorvex;
+
+namespace {
+
+// Builds the demo leagues when the data root holds none; true when it did.
+bool ensureLeagueData(const AppOptions& options, QTextStream& err)
+{
+    if (LeagueDatabase::anyLeagueIn(options.dataDir)) return false;
+    QString log;
+    QTextStream out(&log);
+    const int status = runDemoCommand({QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--today"),
+                                       options.today.toString(Qt::ISODate)},
+                                      out, err);
+    return status == 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    AppOptions options;
+    QString error;
+    QStringList rawArgs;
+    for (int i = 1; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
+    if (!AppOptions::parse(rawArgs, options, error)) {
+        std::fprintf(stderr, "zorvex: %s\n%s", qPrintable(error), programhelp::kUsage);
+        return 2;
+    }
+    if (options.help || options.version) {
+        std::fputs(options.help ? programhelp::kText : programhelp::kVersionLine, stdout);
+        return 0;
+    }
+    if (options.offscreen() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    WebEngineSetup::beforeApplication();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("[NBA]Zorvex"));
+    // Ties the window to the installed menu entry and its icon (no icon when run from the checkout).
+    QApplication::setDesktopFileName(QStringLiteral("zorvex"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zorvex")));
+    AppLook::apply(app);
+    QTextStream err(stderr);
+
+    // A folder of dBase tables is the user's own league: no demo is built over it, even when
+    // its import failed (the status bar says why).
+    const StartupImport imported = StartupImport::run(options.dataDir);
+    if (imported.failed()) err << "zorvex: " << imported.note() << '\n';
+    const bool demo = !imported.attempted() && ensureLeagueData(options, err);
+    LeagueSession session(options.dataDir);
+    imported.explainMissingLeagues(session);
+    // Scripted and screenshot runs never block on a box: what would be shown is recorded.
+    RecordingNotifier recorder;
+    MessageBoxNotifier boxes(nullptr);
+    Notifier& notifier = options.offscreen() ? static_cast<Notifier&>(recorder) : boxes;
+    MainWindow window(session, notifier);
+    if (options.screenshotTab >= window.pages()->count()) {
+        std::fprintf(stderr, "zorvex: --tab needs a tab number from 0 to %d, not %d\n%s", int(window.pages()->count()) - 1,
+                     options.screenshotTab, programhelp::kUsage);
+        return 2;
+    }
+
+    const bool started = window.startUp(options.league, options.today);
+    if (imported.attempted()) window.statusBar()->showMessage(imported.note());
+    if (demo) window.statusBar()->showMessage(QStringLiteral("Demo data is shown: generated leagues in %1").arg(options.dataDir));
+
+    if (!options.screenshotFile.isEmpty()) {
+        for (const QString& line : recorder.lines()) std::fprintf(stdout, "%s\n", qPrintable(line));
+        if (!started) {
+            std::fprintf(stderr, "zorvex: start-up failed\n");
+            return 1;
+        }
+        window.showTab(options.screenshotTab);
+        window.show();
+        QApplication::processEvents();
+        if (!window.grab().save(options.screenshotFile)) {
+            std::fprintf(stderr, "zorvex: cannot write %s\n", qPrintable(options.screenshotFile));
+            return 1;
+        }
+        return 0;
+    }
+    if (!options.actions.isEmpty()) {
+        QTextStream out(stdout);
+        for (const QString& line : recorder.takeLines()) out << line << '\n';
+        if (!started) {
+            err << "zorvex: start-up failed\n";
+            return 1;
+        }
+        ScriptRunner runner(window, recorder, out, err);
+        runner.setWindowLister([&window] { return window.details().listing(); });
+        if (!runner.prepare(options.actions)) return 1;
+        window.show();
+        runner.start();
+        app.exec();
+        return runner.exitCode();
+    }
+    window.show();
+    return app.exec();
+}
