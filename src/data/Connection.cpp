@@ -367,11 +367,11 @@ void Connection::rollback()
     if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
 }
 
-void Connection::setRewrites(bool on)
+void Connection::setRewrites(JetPassSet passes)
 {
-    if (on == rewrites_) return;
-    rewrites_ = on;
-    translator_ = std::make_unique<JetTranslator>(*catalog_, rewrites_);
+    if (passes == passes_) return;
+    passes_ = passes;
+    translator_ = std::make_unique<JetTranslator>(*catalog_, passes_);
     clearCaches();
 }
 

@@ -73,8 +73,9 @@ public:
     // rolled-back one among them no longer exists).
     QStringList takeCreatedTables();
 
-    // Texts run as written, without the translator's rewrites (to compare the two); on by default.
-    void setRewrites(bool on);
+    // The translator's rewrites that texts go through (to compare texts with and without them):
+    // all of them by default; false runs every text as written, true runs all.
+    void setRewrites(JetPassSet passes);
 
     // Forgets cached translations and statements (after the tables change).
     void clearCaches();
@@ -121,7 +122,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> outsideStatements_;
     QStringList outsideStatementsTables_;
     QString changesRefused_;
-    bool rewrites_ = true;
+    JetPassSet passes_ = JetPassSet::all();
 };
 
 } // namespace zorvex

@@ -28,7 +28,12 @@ struct JetExpr {
         Like,       // args: value, pattern; negated
         Exists,     // query
         Subquery,   // query (a scalar value)
-        Paren       // args[0]; kept for naming only
+        Paren,      // args[0]; kept for naming only
+        // Written by the rewrite passes, never by the parser:
+        AnyRows,    // text: a table; true when it has rows
+        Among,      // args[0] the value; query: one SELECT of one field, whose values it is among
+        AllOf,      // args: conditions that all hold
+        AnyOf       // args: conditions of which one holds
     };
     Kind kind = Kind::Null;
     std::string text;
@@ -78,12 +83,16 @@ struct JetSelectCore {
     JetExprPtr having;
     std::vector<JetOrderItem> orderBy;  // as written in this part
     int offset = 0;
+    // Conditions the rewrite passes add: those that stand before the WHERE (tables whose rows
+    // only need to exist) and those that the WHERE implies, after it.
+    std::vector<JetExprPtr> required, implied;
 };
 
 // A SELECT or a UNION of SELECTs.
 struct JetQuery {
     std::vector<JetSelectCore> parts;
     std::vector<bool> unionAll;  // between part k and k+1
+    bool made = false;           // made by a rewrite pass, which the passes leave as it is
 };
 
 struct JetColumnDef {

@@ -2,7 +2,6 @@
 #include "data/JetEmitter.h"
 
 #include "data/JetError.h"
-#include "data/JetRewrites.h"
 #include "data/SchemaCatalog.h"
 
 #include <algorithm>
@@ -114,10 +113,10 @@ std::vector<JetColumnInfo> JetEmitter::tableColumns(const std::string& table, in
 
 JetEmitter::QueryOut JetEmitter::emitQuery(const JetQuery& query, const JetScope* outer)
 {
-    if (query.parts.size() == 1) return emitCore(query.parts[0], outer, true, false);
+    if (query.parts.size() == 1) return emitCore(query.parts[0], outer, true);
     std::vector<QueryOut> parts;
     for (size_t k = 0; k < query.parts.size(); ++k)
-        parts.push_back(emitCore(query.parts[k], outer, false, JetRewrites::unionRemovesDuplicates(query, k)));
+        parts.push_back(emitCore(query.parts[k], outer, false));
     QueryOut out;
     out.columns = parts[0].columns;
     out.sql = parts[0].sql;
@@ -144,51 +143,22 @@ JetEmitter::QueryOut JetEmitter::emitQuery(const JetQuery& query, const JetScope
     return out;
 }
 
-JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy,
-                                          bool unionDistinct)
+JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy)
 {
-    JetScope scope;
-    scope.outer = outer;
-    for (const auto& source : core.from) collectSources(*source, outer, scope);
-    if (rewrites_ && withOrderBy && !core.groupBy.empty()) {
-        if (const auto plan = JetRewrites::aggregateFirst(core, scope, catalog_)) return emitAggregateFirst(core, scope, *plan);
-    }
+    JetScope scope = scopeOf(core, outer);
     QueryOut out;
     out.columns = emitItems(core, scope);
     std::string sql = core.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (size_t i = 0; i < out.columns.size(); ++i)
         sql += (i ? ", " : "") + out.columns[i].sql + " AS " + jetQuoteName(out.columns[i].name);
-    // A table crossed in but never read, in a part whose duplicates go: only its having rows
-    // matters, and SQLite asks that once instead of repeating every row for each of its rows.
-    std::vector<std::string> mustHaveRows;
     std::string from;
-    for (size_t i = 0; i < core.from.size(); ++i) {
-        const JetSource& source = *core.from[i];
-        if (rewrites_ && unionDistinct && source.kind == JetSource::Kind::Table
-            && JetRewrites::onlyItsRowsMatter(core, i, tableColumns(source.table, source.offset))) {
-            mustHaveRows.push_back("EXISTS (SELECT 1 FROM " + jetQuoteName(source.table) + ")");
-            continue;
-        }
-        from += (from.empty() ? "" : ", ") + emitSource(source, scope);
-    }
+    for (const auto& source : core.from) from += (from.empty() ? "" : ", ") + emitSource(*source, scope);
     if (!from.empty()) sql += " FROM " + from;
-    std::string where;
-    for (const std::string& condition : mustHaveRows) where += (where.empty() ? "" : " AND ") + condition;
-    if (core.where) {
-        const std::string own = emitExpr(*core.where, scope, Context::Condition).sql;
-        where += where.empty() ? own : " AND (" + own + ")";
-        if (rewrites_)
-            for (const JetRewrites::Implied& implied : JetRewrites::impliedConditions(core, scope)) where += " AND " + emitImplied(core, implied, scope);
-    }
+    const std::string where = emitWhere(core, scope);
     if (!where.empty()) sql += " WHERE " + where;
     if (!core.groupBy.empty()) {
-        // Terms that the leading ones determine through unique keys only make SQLite sort more.
-        const size_t needed = rewrites_ ? JetRewrites::neededGroupTerms(core, scope, catalog_) : core.groupBy.size();
         sql += " GROUP BY ";
-        for (size_t i = 0; i < core.groupBy.size(); ++i) {
-            const std::string term = emitExpr(*core.groupBy[i], scope, Context::Value).sql;  // checks every term
-            if (i < needed) sql += (i ? ", " : "") + term;
-        }
+        for (size_t i = 0; i < core.groupBy.size(); ++i) sql += (i ? ", " : "") + emitExpr(*core.groupBy[i], scope, Context::Value).sql;
     }
     scope.results = &out.columns;
     if (core.having) sql += " HAVING " + emitExpr(*core.having, scope, Context::Condition).sql;
@@ -196,6 +166,29 @@ JetEmitter::QueryOut JetEmitter::emitCore(const JetSelectCore& core, const JetSc
     scope.results = nullptr;
     out.sql = std::move(sql);
     return out;
+}
+
+JetScope JetEmitter::scopeOf(const JetSelectCore& core, const JetScope* outer)
+{
+    JetScope scope;
+    scope.outer = outer;
+    for (const auto& source : core.from) collectSources(*source, outer, scope);
+    return scope;
+}
+
+// The conditions a pass requires first, the WHERE, then the conditions the WHERE implies.
+std::string JetEmitter::emitWhere(const JetSelectCore& core, const JetScope& scope)
+{
+    std::string where;
+    for (const JetExprPtr& condition : core.required)
+        where += (where.empty() ? "" : " AND ") + emitExpr(*condition, scope, Context::Condition).sql;
+    if (core.where) {
+        const std::string own = emitExpr(*core.where, scope, Context::Condition).sql;
+        where += where.empty() ? own : " AND (" + own + ")";
+    }
+    for (const JetExprPtr& condition : core.implied)
+        where += (where.empty() ? "" : " AND ") + emitExpr(*condition, scope, Context::Condition).sql;
+    return where;
 }
 
 void JetEmitter::collectSources(const JetSource& source, const JetScope* outer, JetScope& scope)
@@ -224,7 +217,6 @@ std::string JetEmitter::emitSource(const JetSource& source, const JetScope& scop
 {
     switch (source.kind) {
     case JetSource::Kind::Table:
-        if (const auto it = sourceSubstitutes_.find(&source); it != sourceSubstitutes_.end()) return it->second;
         return jetQuoteName(source.table) + (source.alias.empty() ? "" : " AS " + jetQuoteName(source.alias));
     case JetSource::Kind::Query:
         return "(" + subquerySql_.at(&source) + ")" + (source.alias.empty() ? "" : " AS " + jetQuoteName(source.alias));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/JetAst.h"
-#include "data/JetRewrites.h"
 #include "data/JetScope.h"
 #include "data/JetTranslator.h"
 
@@ -15,14 +14,17 @@ namespace zorvex {
 class SchemaCatalog;
 
 // Turns a parsed Jet statement into SQLite text, deciding operand types from literals, the
-// catalog and function results. Expressions live in JetEmitterExpressions.cpp.
+// catalog and function results. It writes the tree it is given: the rewrites are passes that
+// come before it (JetPasses). Expressions live in JetEmitterExpressions.cpp.
 class JetEmitter {
 public:
-    // rewrites: see JetTranslator.
-    JetEmitter(const SchemaCatalog& catalog, const std::string& text, bool rewrites)
-        : catalog_(catalog), text_(text), rewrites_(rewrites) {}
+    JetEmitter(const SchemaCatalog& catalog, const std::string& text) : catalog_(catalog), text_(text) {}
 
     JetTranslation translate(const JetStatement& statement);
+    // The names a SELECT sees: its FROM list, then those around it. Throws JetError.
+    JetScope scopeOf(const JetSelectCore& core, const JetScope* outer);
+    // The SQLite text of a value. Throws JetError.
+    std::string valueSql(const JetExpr& e, const JetScope& scope) { return emitExpr(e, scope, Context::Value).sql; }
     // An INSERT of one row of plain values leaves them out of the text as parameters.
     void setValuesBound(bool bound) { valuesBound_ = bound; }
 
@@ -42,13 +44,9 @@ public:
 private:
     // Statements and queries (JetEmitter.cpp).
     QueryOut emitQuery(const JetQuery& query, const JetScope* outer);
-    // unionDistinct: a UNION removes the duplicates of the part's rows.
-    QueryOut emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy, bool unionDistinct);
-    // A grouped SELECT whose aggregates read one table, grouped on that table first
-    // (JetEmitterGrouping.cpp).
-    QueryOut emitAggregateFirst(const JetSelectCore& core, JetScope& scope, const JetRewrites::AggregateFirst& plan);
-    std::string emitConditions(const std::vector<const JetExpr*>& conditions, const JetScope& scope);
-    std::string emitImplied(const JetSelectCore& core, const JetRewrites::Implied& implied, const JetScope& scope);
+    // withOrderBy: the SELECT's own ORDER BY is written (not that of a part of a UNION).
+    QueryOut emitCore(const JetSelectCore& core, const JetScope* outer, bool withOrderBy);
+    std::string emitWhere(const JetSelectCore& core, const JetScope& scope);
     void collectSources(const JetSource& source, const JetScope* outer, JetScope& scope);
     std::string emitSource(const JetSource& source, const JetScope& scope);
     std::vector<JetResultColumn> emitItems(const JetSelectCore& core, const JetScope& scope);
@@ -68,18 +66,16 @@ private:
     Sql emitArithmetic(const std::string& op, const Sql& a, const Sql& b, const JetExpr& e);
     Sql emitUnary(const JetExpr& e, const JetScope& scope, Context context);
     Sql emitFunction(const JetExpr& e, const JetScope& scope);
+    // The conditions the rewrite passes write.
+    Sql emitPassCondition(const JetExpr& e, const JetScope& scope, Context context);
     Sql asContext(Sql predicate, Context context) const;
 
     [[noreturn]] void fail(int offset, const std::string& what) const;
 
     const SchemaCatalog& catalog_;
     const std::string& text_;
-    bool rewrites_;
     bool valuesBound_ = false;
     std::unordered_map<const JetSource*, std::string> subquerySql_;
-    // What a rewrite puts in place of an expression or of a table of the FROM list.
-    std::unordered_map<const JetExpr*, Sql> substitutes_;
-    std::unordered_map<const JetSource*, std::string> sourceSubstitutes_;
 };
 
 // True when the expression is a comparison or another predicate (AND/OR/NOT of predicates,

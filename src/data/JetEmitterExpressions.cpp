@@ -130,6 +130,10 @@ bool jetIsPredicate(const JetExpr& e)
     case JetExpr::Kind::IsNull:
     case JetExpr::Kind::Like:
     case JetExpr::Kind::Exists:
+    case JetExpr::Kind::AnyRows:
+    case JetExpr::Kind::Among:
+    case JetExpr::Kind::AllOf:
+    case JetExpr::Kind::AnyOf:
         return true;
     default:
         return false;
@@ -184,9 +188,6 @@ JetEmitter::Sql JetEmitter::asContext(Sql predicate, Context context) const
 JetEmitter::Sql JetEmitter::emitExpr(const JetExpr& e, const JetScope& scope, Context context)
 {
     using K = JetExpr::Kind;
-    if (!substitutes_.empty()) {
-        if (const auto it = substitutes_.find(&e); it != substitutes_.end()) return it->second;
-    }
     switch (e.kind) {
     case K::Number:
         return {e.text, numberLiteralType(e.text)};
@@ -258,8 +259,46 @@ JetEmitter::Sql JetEmitter::emitExpr(const JetExpr& e, const JetScope& scope, Co
         if (q.columns.size() != 1) fail(e.offset, "a sub-select used as a value must select one field");
         return {"(" + q.sql + ")", q.columns[0].type};
     }
+    case K::AnyRows:
+    case K::Among:
+    case K::AllOf:
+    case K::AnyOf:
+        return emitPassCondition(e, scope, context);
     }
     fail(e.offset, "unsupported expression");
+}
+
+JetEmitter::Sql JetEmitter::emitPassCondition(const JetExpr& e, const JetScope& scope, Context context)
+{
+    using K = JetExpr::Kind;
+    std::string sql;
+    switch (e.kind) {
+    case K::AnyRows:
+        sql = "EXISTS (SELECT 1 FROM " + jetQuoteName(e.text) + ")";
+        break;
+    case K::Among: {
+        // value IN (SELECT field FROM tables WHERE conditions): one field, no name for it.
+        const JetSelectCore& core = e.query->parts.at(0);
+        const JetScope inner = scopeOf(core, &scope);
+        std::string from;
+        for (const auto& source : core.from) from += (from.empty() ? "" : ", ") + emitSource(*source, inner);
+        sql = emitExpr(*e.args[0], scope, Context::Value).sql + " IN (SELECT "
+              + emitExpr(*core.items.at(0).expr, inner, Context::Value).sql + " FROM " + from;
+        if (core.where) sql += " WHERE " + emitExpr(*core.where, inner, Context::Condition).sql;
+        sql += ")";
+        break;
+    }
+    case K::AllOf:
+        for (const JetExprPtr& arg : e.args) sql += (sql.empty() ? "" : " AND ") + emitExpr(*arg, scope, Context::Condition).sql;
+        break;
+    case K::AnyOf:
+        for (const JetExprPtr& arg : e.args) sql += (sql.empty() ? "(" : " OR ") + emitExpr(*arg, scope, Context::Condition).sql;
+        sql += ")";
+        break;
+    default:
+        fail(e.offset, "unsupported expression");
+    }
+    return asContext({sql}, context);
 }
 
 JetEmitter::Sql JetEmitter::emitColumn(const JetExpr& e, const JetScope& scope)

@@ -74,11 +74,21 @@ std::optional<JetScope::Resolved> localField(const JetExpr& expr, const JetScope
     }
 }
 
-std::string fieldName(const JetScope::Resolved& r) { return jetLower(r.source) + "." + jetLower(r.column); }
-std::string sourceOf(const std::string& field) { return field.substr(0, field.find('.')); }
+JetField fieldName(const JetScope::Resolved& r) { return {jetLower(r.source), jetLower(r.column)}; }
 
-// "source.column" (lower case) of a field of this level; nullopt for anything else.
-std::optional<std::string> fieldOf(const JetExpr& expr, const JetScope& local)
+// True when a field's name does not resolve at this level: an unknown qualifier or field, or a
+// name that two sources share.
+bool unresolvable(const JetExpr& e, const JetScope& local)
+{
+    try {
+        return !local.resolve(e.qualifier, e.text);
+    } catch (const JetError&) {
+        return true;
+    }
+}
+
+// The field (lower case) of this level; nullopt for anything else.
+std::optional<JetField> fieldOf(const JetExpr& expr, const JetScope& local)
 {
     const auto r = localField(expr, local);
     if (!r) return std::nullopt;
@@ -120,8 +130,16 @@ void innerTables(const JetSource& source, bool outerSide, std::map<std::string, 
     }
 }
 
+// The names every table of the FROM list is seen under, outer joins included.
+void allTables(const JetSource& source, std::set<std::string>& names)
+{
+    if (source.kind == JetSource::Kind::Table) names.insert(jetLower(source.alias.empty() ? source.table : source.alias));
+    if (source.left) allTables(*source.left, names);
+    if (source.right) allTables(*source.right, names);
+}
+
 // The two fields of a condition "field = field" of this level.
-std::optional<std::pair<std::string, std::string>> equalFields(const JetExpr& c, const JetScope& local)
+std::optional<std::pair<JetField, JetField>> equalFields(const JetExpr& c, const JetScope& local)
 {
     if (c.kind != JetExpr::Kind::Binary || c.text != "=") return std::nullopt;
     const auto a = fieldOf(*c.args[0], local), b = fieldOf(*c.args[1], local);
@@ -135,40 +153,48 @@ struct JoinFacts {
     JetScope local;
     std::map<std::string, std::string> tables;   // name seen -> table
     std::vector<const JetExpr*> conditions;      // terms of the WHERE and of inner joins
-    std::vector<std::pair<std::string, std::string>> equal;
-    std::map<std::string, std::vector<std::vector<std::string>>> keys;  // name seen -> keys usable
+    // Equal fields that hold the same value: fields of tables declared of one type. SQLite
+    // converts a text to a number when it meets a numeric field, so a text key and a number
+    // are equal for several values of the key ('01' = 1 and '1' = 1).
+    std::vector<std::pair<JetField, JetField>> equal;
+    std::map<std::string, std::vector<std::vector<JetField>>> keys;  // name seen -> keys usable
 
     JoinFacts(const JetSelectCore& core, const JetScope& scope, const SchemaCatalog& catalog)
     {
         local.sources = scope.sources;
         for (const auto& source : core.from) innerTables(*source, false, tables, conditions);
         if (core.where) splitConjuncts(*core.where, conditions);
-        std::set<std::string> compared;  // fields an equality keeps from Null
+        std::set<std::string> named;  // every table
+        for (const auto& source : core.from) allTables(*source, named);
+        std::set<JetField> compared;  // fields an equality keeps from Null
         for (const JetExpr* c : conditions) {
             if (c->kind != JetExpr::Kind::Binary || c->text != "=") continue;
-            const auto a = fieldOf(*c->args[0], local), b = fieldOf(*c->args[1], local);
-            if (a && b) equal.emplace_back(*a, *b);
+            const auto a = localField(*c->args[0], local), b = localField(*c->args[1], local);
+            if (a && b && a->type == b->type && a->type != JetType::Unknown && named.count(jetLower(a->source))
+                && named.count(jetLower(b->source)))
+                equal.emplace_back(fieldName(*a), fieldName(*b));
             for (const auto& field : {a, b})
-                if (field) compared.insert(*field);
+                if (field) compared.insert(fieldName(*field));
         }
         // A unique index lets many rows hold Null: a key counts only where an equality leaves
         // out its Nulls.
         for (const auto& [name, table] : tables) {
             for (const auto& key : catalog.uniqueKeys(table)) {
-                std::vector<std::string> fields;
-                for (const std::string& column : key) fields.push_back(name + "." + jetLower(column));
-                if (std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return compared.count(f) > 0; }))
+                std::vector<JetField> fields;
+                for (const std::string& column : key) fields.push_back({name, jetLower(column)});
+                if (std::all_of(fields.begin(), fields.end(), [&](const JetField& f) { return compared.count(f) > 0; }))
                     keys[name].push_back(std::move(fields));
             }
         }
     }
 
     struct Determined {
-        std::set<std::string> fields, wholeSources;  // sources whose whole row is determined
-        bool has(const std::string& field) const { return fields.count(field) || wholeSources.count(sourceOf(field)); }
+        std::set<JetField> fields;
+        std::set<std::string> wholeSources;  // sources whose whole row is determined
+        bool has(const JetField& field) const { return fields.count(field) || wholeSources.count(field.source); }
     };
 
-    Determined determinedBy(const std::set<std::string>& start) const
+    Determined determinedBy(const std::set<JetField>& start) const
     {
         Determined d;
         d.fields = start;
@@ -181,7 +207,7 @@ struct JoinFacts {
             for (const auto& [source, sourceKeys] : keys) {
                 if (d.wholeSources.count(source)) continue;
                 for (const auto& key : sourceKeys)
-                    if (std::all_of(key.begin(), key.end(), [&](const std::string& f) { return d.has(f); })) {
+                    if (std::all_of(key.begin(), key.end(), [&](const JetField& f) { return d.has(f); })) {
                         d.wholeSources.insert(source);
                         grew = true;
                         break;
@@ -207,11 +233,11 @@ size_t JetRewrites::neededGroupTerms(const JetSelectCore& core, const JetScope& 
     if (all < 2) return all;
     const JoinFacts facts(core, scope, catalog);
     if (facts.keys.empty()) return all;
-    std::vector<std::optional<std::string>> terms;
+    std::vector<std::optional<JetField>> terms;
     for (const auto& term : core.groupBy) terms.push_back(fieldOf(*term, facts.local));
 
     for (size_t needed = 1; needed < all; ++needed) {
-        std::set<std::string> leading;
+        std::set<JetField> leading;
         for (size_t t = 0; t < needed; ++t)
             if (terms[t]) leading.insert(*terms[t]);
         const auto determined = facts.determinedBy(leading);
@@ -236,7 +262,9 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
 
     AggregateFirst plan;
     std::string table;                                   // the name the aggregates' table is seen under
-    std::map<std::string, JetScope::Resolved> outside;   // fields read outside the aggregates
+    std::map<JetField, JetScope::Resolved> outside;      // fields read outside the aggregates
+    // Every name must be a field of this level, but the ORDER BY may name a result column.
+    bool resultNames = false;
     std::function<void(const JetExpr&, bool)> walk = [&](const JetExpr& e, bool inAggregate) {
         if (e.kind == JetExpr::Kind::Function && isAggregate(e.text)) {
             if (inAggregate || !isPlainAggregate(e.text)) fits = false;
@@ -248,6 +276,7 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
             const auto field = localField(e, facts.local);
             if (!inAggregate) {
                 if (field) outside.emplace(fieldName(*field), *field);
+                else if (!resultNames || unresolvable(e, facts.local)) fits = false;
             } else if (!field) {
                 fits = false;
             } else if (table.empty()) {
@@ -263,6 +292,7 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
         walk(*item.expr, false);
     }
     if (core.having) walk(*core.having, false);
+    resultNames = true;
     for (const JetOrderItem& item : core.orderBy) walk(*item.expr, false);
     if (!fits || table.empty()) return std::nullopt;
     while (plan.table < core.from.size()) {
@@ -278,7 +308,7 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     std::vector<std::set<std::string>> conditionSources;
     for (const JetExpr* c : conditions) {
         std::set<std::string> sources;
-        std::map<std::string, JetScope::Resolved> fields;
+        std::map<JetField, JetScope::Resolved> fields;
         std::function<void(const JetExpr&)> read = [&](const JetExpr& e) {
             if (e.kind == JetExpr::Kind::Function && isAggregate(e.text)) fits = false;
             if (e.kind == JetExpr::Kind::Column) {
@@ -303,7 +333,7 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     if (!fits) return std::nullopt;
 
     // The groups: the table's fields that the rest reads, the grouped ones first.
-    std::set<std::string> groupFields, keyFields;
+    std::set<JetField> groupFields, keyFields;
     auto addKey = [&](const JetScope::Resolved& field) {
         if (jetLower(field.source) == table && keyFields.insert(fieldName(field)).second) plan.keys.push_back(field.column);
     };
@@ -322,7 +352,7 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
         if (name != table && !byKeys.wholeSources.count(name)) return std::nullopt;
     // ...and each group of the SELECT is one group of the table.
     const auto byGroup = facts.determinedBy(groupFields);
-    for (const std::string& key : keyFields)
+    for (const JetField& key : keyFields)
         if (!byGroup.has(key)) return std::nullopt;
 
     // Narrowings: the other tables joined among themselves, with a condition that is no plain
@@ -345,7 +375,9 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
         auto own = localField(*c.args[0], facts.local), other = localField(*c.args[1], facts.local);
         if (!own || !other) continue;
         if (jetLower(other->source) == table) std::swap(own, other);
-        if (jetLower(own->source) != table || jetLower(other->source) == table || own->type != other->type) continue;
+        if (jetLower(own->source) != table || jetLower(other->source) == table || own->type != other->type
+            || own->type == JetType::Unknown)
+            continue;
         AggregateFirst::Narrowing narrowing;
         narrowing.key = own->column;
         narrowing.source = other->source;
@@ -387,7 +419,7 @@ std::vector<JetRewrites::Implied> JetRewrites::impliedConditions(const JetSelect
     for (const JetExpr* c : conditions) {
         if (c->kind != JetExpr::Kind::Binary || c->text != "=") continue;
         const auto a = localField(*c->args[0], local), b = localField(*c->args[1], local);
-        if (!a || !b || jetLower(a->source) == jetLower(b->source) || a->type != b->type) continue;
+        if (!a || !b || jetLower(a->source) == jetLower(b->source) || a->type != b->type || a->type == JetType::Unknown) continue;
         equal.emplace_back(*a, *b);
         equal.emplace_back(*b, *a);
     }

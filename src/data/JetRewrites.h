@@ -3,6 +3,7 @@
 #include "data/JetAst.h"
 #include "data/JetScope.h"
 
+#include <compare>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,6 +12,13 @@
 namespace zorvex {
 
 class SchemaCatalog;
+
+// A field of a SELECT: the name its table or sub-select is seen under and its column, both in
+// lower case. Names may hold dots ([a.b].TNAME): the two stay apart.
+struct JetField {
+    std::string source, column;
+    auto operator<=>(const JetField&) const = default;
+};
 
 // The facts the translator's rewrites rest on: forms SQLite runs faster that give the same
 // rows in the same order. Each answers from the parsed text alone and says no when unsure.

@@ -5,6 +5,7 @@
 #include "data/JetError.h"
 #include "data/JetFunctions.h"
 #include "data/JetParser.h"
+#include "data/JetPasses.h"
 
 namespace zorvex {
 
@@ -13,8 +14,9 @@ JetTranslation JetTranslator::translate(const QString& jetText, Values values) c
     const std::string text = jetText.toStdString();
     try {
         JetParser parser(text);
-        const JetStatement statement = parser.parseStatement();
-        JetEmitter emitter(catalog_, text, rewrites_);
+        JetStatement statement = parser.parseStatement();
+        if (!passes_.empty()) statement = JetPasses(catalog_, text).run(std::move(statement), passes_);
+        JetEmitter emitter(catalog_, text);
         emitter.setValuesBound(values == Values::Bound);
         return emitter.translate(statement);
     } catch (const JetError& error) {

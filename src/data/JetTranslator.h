@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/JetPassSet.h"
 #include "data/SchemaCatalog.h"
 #include "data/Value.h"
 
@@ -26,9 +27,10 @@ struct JetTranslation {
 // Stateless apart from the catalog it reads; callers cache translations by text.
 class JetTranslator {
 public:
-    // rewrites: texts are rewritten into forms SQLite runs faster that give the same rows in
-    // the same order (off only to compare the two).
-    explicit JetTranslator(const SchemaCatalog& catalog, bool rewrites = true) : catalog_(catalog), rewrites_(rewrites) {}
+    // passes: the rewrites into forms SQLite runs faster that give the same rows in the same
+    // order (all of them, true, by default; fewer only to compare).
+    explicit JetTranslator(const SchemaCatalog& catalog, JetPassSet passes = JetPassSet::all())
+        : catalog_(catalog), passes_(passes) {}
 
     // Where the values of an INSERT go. Bound: an INSERT of one row of plain values (numbers,
     // texts, dates, Null, True/False, a sign before a number) leaves them out of the text as
@@ -43,7 +45,7 @@ public:
 
 private:
     const SchemaCatalog& catalog_;
-    bool rewrites_;
+    JetPassSet passes_;
 };
 
 } // namespace zorvex
