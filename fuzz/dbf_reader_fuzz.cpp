@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zorvex::DbfError& e) {
         onDisk = QStringLiteral("refused: ") + QString::fromStdString(e.what());
     }
+    ::unlink(path.toLocal8Bit().constData());
     if (inMemory != onDisk) {
         std::fprintf(stderr, "in memory:\n%s\non disk:\n%s\n", qPrintable(inMemory.left(2000)), qPrintable(onDisk.left(2000)));
         std::abort();
