@@ -1,6 +1,9 @@
 // The Jet-dialect translator, checked by running its SQLite text on a small hand-made league:
 // each case is a Jet text and the rows and column names it must give.
 #include "data/DatabaseError.h"
+#include "data/JetEmitter.h"
+#include "data/JetParser.h"
+#include "data/JetPasses.h"
 #include "data/JetTranslator.h"
 #include "data/Schema.h"
 
@@ -82,7 +85,13 @@ public:
     }
 
     sqlite3* db() const { return db_; }
+    const SchemaCatalog& catalog() const { return *catalog_; }
     JetTranslation translate(const std::string& jet) const { return translator_->translate(QString::fromStdString(jet)); }
+    // The text through some of the rewrite passes only.
+    JetTranslation translateWith(JetPassSet passes, const std::string& jet) const
+    {
+        return JetTranslator(*catalog_, passes).translate(QString::fromStdString(jet));
+    }
     // The text as written, without the rewrites.
     JetTranslation translateAsWritten(const std::string& jet) const
     {
@@ -125,7 +134,6 @@ public:
         return out;
     }
 
-private:
     void exec(const char* sql)
     {
         char* error = nullptr;
@@ -135,6 +143,7 @@ private:
         }
     }
 
+private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<SqliteCatalog> catalog_;
     std::unique_ptr<JetTranslator> translator_, asWritten_;
@@ -613,6 +622,94 @@ const GroupingCase kImpliedCases[] = {
 TEST(JetTranslator, NarrowsATableByAnOrOfConditionsOnTheTablesJoinedToIt)
 {
     expectRewrittenWhereExpected(kImpliedCases, std::size(kImpliedCases), " IN (SELECT", false);
+}
+
+// Each rewrite pass alone and all of them: a pass changes the text exactly where it can prove
+// its rewrite, and every way gives the rows of the text as written, in its order.
+struct PassCase {
+    const char* title;
+    const char* jet;
+    JetPassSet rewriting;  // the passes that change the text
+};
+
+std::ostream& operator<<(std::ostream& out, const PassCase& c) { return out << c.title; }
+
+// Team codes kept as text under a unique key. SQLite turns a text into a number to compare it
+// with a number, so both '01' and '1' are equal to team 1: the key tells two codes apart that
+// one team number meets.
+const char* const kTextCodes = "CREATE TABLE codes (CODE TEXT, LABEL TEXT); CREATE UNIQUE INDEX codes_CODE ON codes (CODE);"
+                               "INSERT INTO codes VALUES ('01', 'one-oh'), ('1', 'one'), ('2', 'two')";
+
+const PassCase kPassCases[] = {
+    {"aggregates of one table, names that its key determines",
+     "Select BPlayer, Avg(Pts) from plb, ps01 Where BADR = PADR Group by PADR, BPlayer",
+     {JetPass::AggregateFirst, JetPass::GroupTermsByKey}},
+    {"a count of the joined rows, names that a key determines",
+     "Select BPlayer, Count(*) from plb, ps01 Where BADR = PADR Group by PADR, BPlayer", {JetPass::GroupTermsByKey}},
+    {"a table that a part of a UNION never reads",
+     "Select TNAME from db1, sched Union Select BPlayer from plb", {JetPass::UnreadUnionTable}},
+    {"an OR of conditions on the two teams of a game",
+     "Select GKey from sched, db1 a, db1 b Where (a.TNAME = 'Denver' Or b.TNAME = 'Denver')\n"
+     "And a.BTADR = HTEAMADR And b.BTADR = ATEAMADR Order by GKey",
+     {JetPass::ImpliedOr}},
+    {"an alias with a dot is one name: both teams of a game stay apart",
+     "Select a.TNAME, [a.b].TNAME, Count(*) from sched, db1 a, db1 [a.b] Where a.BTADR = HTEAMADR And [a.b].BTADR = ATEAMADR\n"
+     "Group by a.BTADR, [a.b].TNAME",
+     {}},
+    {"an alias with a dot is one name: its key determines its own fields",
+     "Select [a.b].TNAME, Sum(GKey) from sched, db1 [a.b] Where [a.b].BTADR = HTEAMADR Group by [a.b].BTADR, [a.b].TNAME",
+     {JetPass::AggregateFirst, JetPass::GroupTermsByKey}},
+    {"a text key compared with a number determines nothing",
+     "Select BTADR, LABEL, Count(*) from db1, codes, sched Where BTADR = CODE And HTEAMADR = BTADR Group by BTADR, LABEL", {}},
+    {"a text key compared with a number meets several rows",
+     "Select BTADR, Count(*), Sum(GKey) from db1, codes, sched Where BTADR = CODE And HTEAMADR = BTADR Group by BTADR", {}},
+    {"a text key compared with a number implies no values",
+     "Select GKey, a.LABEL from sched, codes a, db1 b Where (a.LABEL = 'one' Or b.TNAME = 'Denver')\n"
+     "And a.CODE = HTEAMADR And b.BTADR = HTEAMADR Order by GKey, a.LABEL",
+     {}},
+};
+
+class JetPassCase : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(JetPassCase, RewritesWhereItCanProveItAndGivesTheRowsAsWritten)
+{
+    const PassCase& c = GetParam();
+    JetLeague league(true);
+    league.exec(kTextCodes);
+    const std::string asWritten = league.translateAsWritten(c.jet).sql;
+    const std::vector<Row> rows = league.rows(asWritten);
+    EXPECT_FALSE(rows.empty());
+    struct Way {
+        std::string name;
+        JetPassSet passes;
+        bool rewrites;
+    };
+    std::vector<Way> ways = {{"all passes", JetPassSet::all(), !c.rewriting.empty()}};
+    for (JetPass pass : JetPassSet::every()) ways.push_back({JetPassSet::name(pass), {pass}, c.rewriting.has(pass)});
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::string sql = league.translateWith(way.passes, c.jet).sql;
+        EXPECT_EQ(sql != asWritten, way.rewrites) << sql;
+        EXPECT_EQ(league.rows(sql), rows) << sql;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, JetPassCase, ::testing::ValuesIn(kPassCases));
+
+TEST(JetTranslator, PassesMakeANewTreeAndLeaveTheOneTheyRead)
+{
+    JetLeague league(true);
+    league.exec(kTextCodes);
+    for (const PassCase& c : kPassCases) {
+        SCOPED_TRACE(c.title);
+        const std::string text = c.jet;
+        JetStatement statement = JetParser(text).parseStatement();
+        const std::string asWritten = JetEmitter(league.catalog(), text).translate(statement).sql;
+        std::shared_ptr<JetQuery> rewritten = JetPasses(league.catalog(), text).run(*statement.query, JetPassSet::all());
+        EXPECT_EQ(JetEmitter(league.catalog(), text).translate(statement).sql, asWritten);
+        statement.query = std::move(rewritten);
+        EXPECT_EQ(JetEmitter(league.catalog(), text).translate(statement).sql, league.translate(text).sql);
+    }
 }
 
 } // namespace
