@@ -9,6 +9,8 @@
 // Then a season reload of the whole window (offscreen, every view's step) in CPU ms, on the
 // fullest season of the three-season league; the goal is at most 60 ms.
 // Set ZORVEX_BENCH_NO_REWRITES=1 to run the texts without the translator's rewrites.
+// Then every text that reads of the program's list of query texts, on the same picks, with the
+// translator's rewrites against without them: a new query is timed as soon as it is listed.
 #include "BestTimeReporter.h"
 #include "league/LeagueSession.h"
 #include "program/MainWindow.h"
@@ -18,6 +20,7 @@
 #include "data/JetTranslator.h"
 #include "data/SqlText.h"
 #include "league/BoxScoreQueries.h"
+#include "league/QueryTextList.h"
 #include "league/ProfileQueries.h"
 #include "league/GameQueries.h"
 #include "league/LineQueries.h"
@@ -295,6 +298,29 @@ League openLeague(const std::string& name, const QString& root)
     return league;
 }
 
+// The subjects of the program's list of texts, from the picks.
+QuerySubjects subjectsOf(League& league)
+{
+    Connection& read = league.session->database().read();
+    const Picks& p = league.picks;
+    const QString ps = p.season.SeasonPlayerTable;
+    QuerySubjects x;
+    x.team = p.away;
+    x.home = p.home;
+    x.otherTeam = p.opponent;
+    x.player = p.player;
+    x.playerName = read.query(QStringLiteral("Select Player from %1 Where PADR = %2").arg(ps).arg(p.player)).value(0, 0).toString();
+    x.otherPlayer = firstInt(read, QStringLiteral("Select Min(PADR) from %1 Where PTEAMADR = %2").arg(ps).arg(p.opponentKey));
+    x.otherPlayerName =
+        read.query(QStringLiteral("Select Player from %1 Where PADR = %2").arg(ps).arg(x.otherPlayer)).value(0, 0).toString();
+    x.game = p.game;
+    x.lastGame = firstInt(read, QStringLiteral("Select Max(GKey) from sched Where Season = %1 And STD <> 0").arg(p.season.SeasonIndex));
+    x.digits = QStringLiteral("%1").arg(p.season.SeasonIndex.toInt(), 2, 10, QLatin1Char('0'));
+    x.day = p.day;
+    x.lastDay = x.today = read.query(QStringLiteral("Select GDate from sched Where GKey = %1").arg(x.lastGame)).value(0, 0).toDate();
+    return x;
+}
+
 double cpuMs()
 {
     timespec t{};
@@ -386,6 +412,37 @@ int main(int argc, char** argv)
             pairs.push_back({league.name + " / " + view.name, &read, jet, stmt});
         }
     }
+    // Every text that reads of the program's list, with the rewrites and without them.
+    struct Listed {
+        std::string name;
+        Connection* rewritten;
+        std::unique_ptr<Connection> plain;
+        QString jet;
+    };
+    std::vector<std::unique_ptr<Listed>> listed;
+    for (League& league : leagues) {
+        const QuerySubjects subjects = subjectsOf(league);
+        Connection& read = league.session->database().read();
+        for (const QueryText& text : everyQueryText(league.picks.season, subjects)) {
+            if (text.kind != QueryText::Kind::Read) continue;
+            auto entry = std::make_unique<Listed>();
+            entry->name = league.name + " / " + text.name;
+            entry->rewritten = &read;
+            entry->plain = std::make_unique<Connection>(league.session->database().file(), Connection::Mode::ReadOnly);
+            entry->plain->setRewrites(false);
+            entry->jet = text.lines.join(QLatin1Char('\n'));
+            listed.push_back(std::move(entry));
+        }
+    }
+    for (const auto& entry : listed) {
+        const Listed* e = entry.get();
+        benchmark::RegisterBenchmark((e->name + "/rewritten").c_str(), [e](benchmark::State& state) {
+            for (auto _ : state) benchmark::DoNotOptimize(e->rewritten->query(e->jet).rowCount());
+        })->MinTime(0.02)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((e->name + "/as written").c_str(), [e](benchmark::State& state) {
+            for (auto _ : state) benchmark::DoNotOptimize(e->plain->query(e->jet).rowCount());
+        })->MinTime(0.02)->Unit(benchmark::kMillisecond);
+    }
     for (int round = 1; round <= 3; ++round) {
         for (const Pair& pair : pairs) {
             const std::string suffix = "#" + std::to_string(round);
@@ -407,6 +464,14 @@ int main(int argc, char** argv)
         if (program == reporter.times.end() || hand == reporter.times.end()) continue;
         std::printf("%-42s %10.3f %10.3f %8.2f\n", pair.name.c_str(), program->second, hand->second,
                     program->second / hand->second);
+    }
+    std::printf("\n%-60s %10s %10s %8s\n", "league / listed text", "rewritten", "as written", "ratio");
+    for (const auto& entry : listed) {
+        const auto rewritten = reporter.times.find(entry->name + "/rewritten");
+        const auto plain = reporter.times.find(entry->name + "/as written");
+        if (rewritten == reporter.times.end() || plain == reporter.times.end()) continue;
+        std::printf("%-60s %10.3f %10.3f %8.2f\n", entry->name.c_str(), rewritten->second, plain->second,
+                    rewritten->second / plain->second);
     }
     for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
     for (League& league : leagues) sqlite3_close(league.hand);

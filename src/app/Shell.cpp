@@ -142,7 +142,7 @@ void Shell::doDbConnect(const QString& league)
     const int selected = int(names.size()) - 1;
     emit seasonsListed(names, selected);
     logos_.setTeams(league, LogoLists::teamsOf(session_.database().read().query(
-                                QStringLiteral("Select BTADR, TNAME from db1"))));
+                                LeagueSession::teamLogosQuery())));
     if (window_) window_->setWindowTitle(QStringLiteral("[%1]Zorvex").arg(league));
     const QString& note = session_.database().maintenanceNote();
     if (!note.isEmpty()) emit statusNote(note);

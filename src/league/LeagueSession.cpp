@@ -23,6 +23,8 @@ LeagueDatabase& LeagueSession::database()
 
 QStringList LeagueSession::seasonListQuery() { return {"Select SInDEX, SNAME, SName_s, SPB, STB, SLB from db2"}; }
 
+QStringList LeagueSession::teamLogosQuery() { return {"Select BTADR, TNAME from db1"}; }
+
 QStringList LeagueSession::teamsByDivisionQuery()
 {
     return {"SELECT TNAME as TEAM", "FROM db1", "Where CONFERENCE <> -1", "ORDER BY DIVISION"};

@@ -69,6 +69,8 @@ public:
     static QStringList teamsByDivisionQuery();
     static QStringList teamsInTableOrderQuery();
     static QStringList fantasyTeamsQuery();
+    // Every team's key and name, for the logos of the league.
+    static QStringList teamLogosQuery();
     static QStringList allSettingsQuery();
     // Empty when the field is not a settings field (A1..A20, Sel).
     static QStringList settingQuery(const QString& rowName, const QString& field);

@@ -58,6 +58,12 @@ QStringList WeeklyScheduleCounter::weeksText(const QList<QStringList>& weekLines
     return lines;
 }
 
+QStringList WeeklyScheduleCounter::weekLine(int week, const QDate& monday, const QString& counts)
+{
+    return {"Select " + QString::number(week) + " as Week," + SqlText::quote(DisplayFormat::date(monday)) + " as Day,",
+            counts, "from sched", "Where Gkey = 1"};
+}
+
 QString WeeklyScheduleCounter::countsLine(const std::vector<TeamSlot>& teams, const ResultSet& home,
                                           const ResultSet& away)
 {
@@ -93,9 +99,7 @@ ResultSet WeeklyScheduleCounter::count(const SeasonContext& season, const std::v
     for (int w = 1; w <= kWeeks; ++w) {
         const ResultSet home = read_.query(weekGamesText(number, monday, true));
         const ResultSet away = read_.query(weekGamesText(number, monday, false));
-        weeks << QStringList{"Select " + QString::number(w) + " as Week," + SqlText::quote(DisplayFormat::date(monday)) +
-                                 " as Day,",
-                             countsLine(teams, home, away), "from sched", "Where Gkey = 1"};
+        weeks << weekLine(w, monday, countsLine(teams, home, away));
         if (progress) progress(4 * w);
         monday = monday.addDays(7);
     }

@@ -37,6 +37,8 @@ public:
     static QStringList startDateText(const QString& seasonNumber);
     // Home (home = true) or away games per team in the week of monday, ordered by team name.
     static QStringList weekGamesText(const QString& seasonNumber, const QDate& monday, bool home);
+    // The row of one week: its number, its Monday and the line of counts.
+    static QStringList weekLine(int week, const QDate& monday, const QString& counts);
     // The week rows' text: one select per week joined by Union.
     static QStringList weeksText(const QList<QStringList>& weekLines);
     // The week's line of counts, one quoted number per team slot, home and away games added.

@@ -3,8 +3,8 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/OutsideStatementRules.h"
-#include "data/SqlText.h"
 #include "data/Value.h"
+#include "league/RefreshQueries.h"
 #include "refresh/GameConfinement.h"
 
 #include <QScopeGuard>
@@ -14,14 +14,6 @@
 namespace zorvex {
 
 namespace {
-
-// The game key as it goes into the loader's own statements.
-QString keyLiteral(const Value& key)
-{
-    if (key.isInteger()) return SqlText::number(qint64(key.toInt()));
-    if (key.isReal()) return SqlText::number(key.toDouble());
-    return SqlText::quote(key.toString());
-}
 
 // A record's text for a message box: long ones are cut.
 QString shownRecord(const RefreshRecord& record)
@@ -57,13 +49,12 @@ PageTransaction::Result PageTransaction::run(const Value& key, const QVector<Ref
             {
                 const WorkBudget budget(write_.handle(), budget_, &stop_);
                 try {
-                    waiting = write_.countRows(QStringList{"Select GKey from sched", "Where GKey = " + keyLiteral(key),
-                                                           "AND STD = 0"})
+                    waiting = write_.countRows(RefreshQueries::gameWaiting(key))
                               > 0;
                     if (waiting) {
                         runRecords(key, records, recordNumber);
                         recordNumber = 0;
-                        write_.execute(QStringList{"Update sched", "Set STD = 1", "Where Gkey = " + keyLiteral(key)});
+                        write_.execute(RefreshQueries::markLoaded(key));
                     }
                 } catch (...) {
                     stopped = budget.end() == WorkBudget::End::Stopped;
@@ -127,7 +118,7 @@ void PageTransaction::runRecord(const RefreshRecord& record)
     case u'3': table = target_.lineTable; break;
     default: return;  // a kind this program does not know
     }
-    write_.execute(QStringList{"Insert into " + table, "Values (" + record.payload + ")"});
+    write_.execute(RefreshQueries::recordInsert(table, record.payload));
 }
 
 QString PageTransaction::failure(const Value& key, const QVector<RefreshRecord>& records, int recordNumber,

@@ -3,7 +3,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
-#include "data/QueryHelpers.h"
+#include "league/RefreshQueries.h"
 #include "refresh/GameConfinement.h"
 #include "refresh/PageTransaction.h"
 #include "refresh/RefreshLock.h"
@@ -145,8 +145,7 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
 
     std::vector<Value> keys;
     try {
-        const ResultSet rows = database.read().query(
-            QStringList{"Select GKey from sched", "Where GDate < " + DateToODBC(target.today), "AND STD = 0"});
+        const ResultSet rows = database.read().query(RefreshQueries::gamesToLoad(target.today));
         for (int r = 0; r < rows.rowCount(); ++r) keys.push_back(rows.value(r, 0));
     } catch (const DatabaseError& e) {
         emit failed(QStringLiteral("The games to load cannot be read: %1\n\n%2").arg(e.databaseMessage(), e.statementText()));

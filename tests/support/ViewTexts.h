@@ -1,7 +1,9 @@
 #pragma once
 
-// Every variant of every view query text, for tests that run them all.
+// The program's list of every query text, with the subjects of the hand-made league, for tests
+// that run them all.
 
+#include "league/QueryTextList.h"
 #include "league/SeasonContext.h"
 
 #include <QDate>
@@ -15,23 +17,26 @@
 namespace zorvex::testviews {
 
 // What the texts ask about; the defaults are those of the hand-made league, season 2.
-struct ViewTextSubjects {
-    QString team = QStringLiteral("O'Brien City");  // the team most views show
-    QString home = QStringLiteral("Boston");        // the home team of the game below
-    QString otherTeam = QStringLiteral("Denver");
-    qint64 player = 101;
-    qint64 otherPlayer = 201;
-    QString playerName = QStringLiteral("D.O'Dell");  // a box-score name of the team's player
-    QString otherPlayerName = QStringLiteral("A.Archer");
-    qint64 game = 3;      // home against team
-    qint64 lastGame = 8;  // a later game of the season
-    QString digits = QStringLiteral("02");
-    QDate day = QDate(2008, 1, 5);  // the game's day
-    QDate lastDay = QDate(2008, 1, 10);
-    QDate today = QDate(2008, 1, 9);
+struct ViewTextSubjects : QuerySubjects {
+    ViewTextSubjects()
+    {
+        team = QStringLiteral("O'Brien City");
+        home = QStringLiteral("Boston");
+        otherTeam = QStringLiteral("Denver");
+        player = 101;
+        otherPlayer = 201;
+        playerName = QStringLiteral("D.O'Dell");
+        otherPlayerName = QStringLiteral("A.Archer");
+        game = 3;
+        lastGame = 8;
+        digits = QStringLiteral("02");
+        day = QDate(2008, 1, 5);
+        lastDay = QDate(2008, 1, 10);
+        today = QDate(2008, 1, 9);
+    }
 };
 
-// (name, text) of every view text of the program, with each choice a view offers.
+// (name, text) of every text of the program that reads (the list's writes left out).
 std::vector<std::pair<std::string, QStringList>> everyViewText(const SeasonContext& s, const ViewTextSubjects& x = {});
 
 } // namespace zorvex::testviews
