@@ -40,9 +40,9 @@ bool LeagueDatabase::anyLeagueIn(const QString& dataRoot)
 
 void LeagueDatabase::createFile(const QString& file)
 {
-    if (QFileInfo::exists(file)) throw DatabaseError(file, QStringLiteral("League database already exists: %1").arg(file));
+    if (QFileInfo::exists(file)) throw DatabaseError(QString(), QStringLiteral("League database already exists: %1").arg(file));
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        throw DatabaseError(file, QStringLiteral("Cannot create the folder of %1").arg(file));
+        throw DatabaseError(QString(), QStringLiteral("Cannot create the folder of %1").arg(file));
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");

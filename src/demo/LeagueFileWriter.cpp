@@ -26,7 +26,7 @@ QString isoDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")
 
 LeagueFileWriter::LeagueFileWriter(const QString& file) : file_(file)
 {
-    if (QFileInfo::exists(file)) throw DatabaseError(file, QStringLiteral("League database already exists: %1").arg(file));
+    if (QFileInfo::exists(file)) throw DatabaseError(QString(), QStringLiteral("League database already exists: %1").arg(file));
     if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         close();

@@ -78,6 +78,15 @@ TEST_F(LeagueDatabaseTest, BadInputIsAClearError)
     sqlite3_exec(raw, "DROP TABLE plpos", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     EXPECT_TRUE(databaseMessageOf([&] { LeagueDatabase(dir.path(), "NBA"); }).contains("plpos"));
+
+    // A league file made where one is already names it once, wherever the whole error is shown.
+    const QString file = LeagueDatabase::filePath(dir.path(), "NBA");
+    try {
+        LeagueDatabase::createFile(file);
+        ADD_FAILURE() << "an existing league file was made again";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()).count(file), 1) << e.what();
+    }
 }
 
 TEST_F(LeagueDatabaseTest, QueryErrorsCarryTheTextAndTheDatabaseMessage)
