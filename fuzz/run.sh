@@ -2,7 +2,9 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs each on its seed corpus. New inputs that reach new code are kept
 # in build-fuzz/corpus/<name>; the seeds in fuzz/corpus/<name> are only read (<name> is the
-# target without its _fuzz: jet_translator, refresh_page, dbf_reader).
+# target without its _fuzz: jet_translator, refresh_page, dbf_reader). What a run finds
+# (crash-*, leak-*, oom-*, slow-unit-*, timeout-*) is written to build-fuzz/artifacts/<name>/,
+# never into the source tree.
 #
 #   fuzz/run.sh [RUNS [TARGET...]]     RUNS inputs per target (default 100000)
 #
@@ -21,11 +23,11 @@ fi
 if [ ! -f build-fuzz/build.ninja ]; then
   cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build-fuzz
+cmake --build build-fuzz --target "${targets[@]}"
 for target in "${targets[@]}"; do
   name="${target%_fuzz}"
-  mkdir -p "build-fuzz/corpus/$name"
-  options=()
+  mkdir -p "build-fuzz/corpus/$name" "build-fuzz/artifacts/$name"
+  options=(-artifact_prefix="build-fuzz/artifacts/$name/")
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
   seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
