@@ -1,9 +1,10 @@
-// Every view text gives the same rows in the same order with the translator's rewrites and
-// without them: on the hand-made league, on the same league with duplicate and Null rows
-// added, and on a generated league.
+// Every view text gives the same rows in the same order with the translator's rewrite passes,
+// all of them and each alone, and without them: on the hand-made league, on the same league
+// with duplicate and Null rows added, and on a generated league.
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/JetPassSet.h"
 #include "support/DemoLeagues.h"
 #include "support/HandFixture.h"
 #include "support/ViewTexts.h"
@@ -11,17 +12,61 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace zorvex::testviews {
 namespace {
 
-// Runs every text through two connections to the file, one with the rewrites, one without.
-void expectSameRowsBothWays(const QString& file, const SeasonContext& season, const ViewTextSubjects& subjects)
+// The ways a text is translated besides as written: with all the rewrite passes, and with
+// each pass alone.
+struct Way {
+    std::string name;
+    JetPassSet passes;
+};
+
+std::vector<Way> everyWay()
 {
-    Connection rewritten(file, Connection::Mode::ReadOnly), asWritten(file, Connection::Mode::ReadOnly);
+    std::vector<Way> ways = {{"all passes", JetPassSet::all()}};
+    for (JetPass pass : JetPassSet::every()) ways.push_back({JetPassSet::name(pass), {pass}});
+    return ways;
+}
+
+// The same field names and values, of the same kinds, in the same order.
+bool sameRows(const ResultSet& fast, const ResultSet& plain)
+{
+    EXPECT_EQ(fast.fieldNames(), plain.fieldNames());
+    EXPECT_EQ(fast.rowCount(), plain.rowCount());
+    if (fast.fieldNames() != plain.fieldNames() || fast.rowCount() != plain.rowCount()) return false;
+    for (int r = 0; r < fast.rowCount(); ++r)
+        for (int f = 0; f < fast.fieldCount(); ++f)
+            if (!(fast.value(r, f) == plain.value(r, f)) || fast.value(r, f).kind() != plain.value(r, f).kind()) {
+                ADD_FAILURE() << "row " << r << " field " << f << ": " << fast.value(r, f).toString().toStdString()
+                              << " rewritten, " << plain.value(r, f).toString().toStdString() << " as written";
+                return false;
+            }
+    return true;
+}
+
+// Runs every text through a connection to the file without the rewrites and through one for
+// each way; returns how many texts each way rewrites.
+std::vector<int> expectSameRowsEveryWay(const QString& file, const SeasonContext& season, const ViewTextSubjects& subjects)
+{
+    const std::vector<Way> ways = everyWay();
+    Connection asWritten(file, Connection::Mode::ReadOnly);
     asWritten.setRewrites(false);
+    std::vector<std::unique_ptr<Connection>> rewritten;
+    for (const Way& way : ways) {
+        rewritten.push_back(std::make_unique<Connection>(file, Connection::Mode::ReadOnly));
+        rewritten.back()->setRewrites(way.passes);
+    }
+    std::vector<int> changed(ways.size(), 0);
     int compared = 0, differing = 0;
     for (const auto& [name, lines] : everyViewText(season, subjects)) {
         SCOPED_TRACE(name);
+        const QString text = lines.join(QLatin1Char('\n'));
         std::optional<ResultSet> plain;
         QString plainError;
         try {
@@ -29,28 +74,27 @@ void expectSameRowsBothWays(const QString& file, const SeasonContext& season, co
         } catch (const DatabaseError& e) {
             plainError = e.databaseMessage();
         }
-        try {
-            const ResultSet fast = rewritten.query(lines);
-            ASSERT_TRUE(plain.has_value()) << "fails only as written: " << plainError.toStdString();
-            ++compared;
-            ASSERT_EQ(fast.fieldNames(), plain->fieldNames());
-            ASSERT_EQ(fast.rowCount(), plain->rowCount());
-            bool same = true;
-            for (int r = 0; r < fast.rowCount() && same; ++r)
-                for (int f = 0; f < fast.fieldCount() && same; ++f)
-                    if (!(fast.value(r, f) == plain->value(r, f)) || fast.value(r, f).kind() != plain->value(r, f).kind()) {
-                        same = false;
-                        ADD_FAILURE() << "row " << r << " field " << f << ": " << fast.value(r, f).toString().toStdString()
-                                      << " rewritten, " << plain->value(r, f).toString().toStdString() << " as written";
-                    }
-            if (!same) ++differing;
-        } catch (const DatabaseError& e) {
-            EXPECT_FALSE(plain.has_value()) << "fails only rewritten: " << e.databaseMessage().toStdString();
-            EXPECT_EQ(e.databaseMessage(), plainError);
+        for (size_t w = 0; w < ways.size(); ++w) {
+            SCOPED_TRACE(ways[w].name);
+            Connection& fastWay = *rewritten[w];
+            try {
+                if (fastWay.translation(text).sql != asWritten.translation(text).sql) ++changed[w];
+                const ResultSet fast = fastWay.query(lines);
+                if (!plain) {
+                    ADD_FAILURE() << "fails only as written: " << plainError.toStdString();
+                    continue;
+                }
+                ++compared;
+                if (!sameRows(fast, *plain)) ++differing;
+            } catch (const DatabaseError& e) {
+                EXPECT_FALSE(plain.has_value()) << "fails only rewritten: " << e.databaseMessage().toStdString();
+                EXPECT_EQ(e.databaseMessage(), plainError);
+            }
         }
     }
-    EXPECT_GT(compared, 100);
+    EXPECT_GT(compared, 100 * int(ways.size()));
     EXPECT_EQ(differing, 0);
+    return changed;
 }
 
 void exec(const QString& file, const char* sql)
@@ -68,7 +112,13 @@ TEST(RewriteEquivalence, HandMadeLeagueBothSeasons)
 {
     HandFixture league;
     ASSERT_TRUE(league.isValid());
-    expectSameRowsBothWays(league.file(), HandFixture::season(2), {});
+    const std::vector<int> changed = expectSameRowsEveryWay(league.file(), HandFixture::season(2), {});
+    // Each pass alone rewrites some of the texts, all of them together at least as many.
+    const std::vector<Way> ways = everyWay();
+    for (size_t w = 0; w < ways.size(); ++w) {
+        EXPECT_GT(changed[w], 0) << ways[w].name;
+        EXPECT_GE(changed.front(), changed[w]) << ways[w].name;
+    }
     ViewTextSubjects first;
     first.game = 1;
     first.lastGame = 2;
@@ -77,7 +127,7 @@ TEST(RewriteEquivalence, HandMadeLeagueBothSeasons)
     first.digits = QStringLiteral("01");
     first.day = QDate(2007, 1, 10);
     first.lastDay = first.today = QDate(2007, 1, 12);
-    expectSameRowsBothWays(league.file(), HandFixture::season(1), first);
+    expectSameRowsEveryWay(league.file(), HandFixture::season(1), first);
 }
 
 // Rows the keys allow: Nulls in key fields (twice), duplicates where there is no key.
@@ -97,7 +147,7 @@ TEST(RewriteEquivalence, HandMadeLeagueWithNullsAndDuplicates)
     HandFixture league;
     ASSERT_TRUE(league.isValid());
     exec(league.file(), kNullsAndDuplicates);
-    expectSameRowsBothWays(league.file(), HandFixture::season(2), {});
+    expectSameRowsEveryWay(league.file(), HandFixture::season(2), {});
 }
 
 TEST(RewriteEquivalence, HandMadeLeagueWithoutKeysAndWithDuplicatePlayersAndTeams)
@@ -108,7 +158,7 @@ TEST(RewriteEquivalence, HandMadeLeagueWithoutKeysAndWithDuplicatePlayersAndTeam
                         "INSERT INTO plb SELECT * FROM plb WHERE BADR = 201;"
                         "INSERT INTO db1 SELECT * FROM db1 WHERE BTADR = 1;");
     exec(league.file(), kNullsAndDuplicates);
-    expectSameRowsBothWays(league.file(), HandFixture::season(2), {});
+    expectSameRowsEveryWay(league.file(), HandFixture::season(2), {});
 }
 
 TEST(RewriteEquivalence, GeneratedLeague)
@@ -144,7 +194,7 @@ TEST(RewriteEquivalence, GeneratedLeague)
     x.playerName = player.value(0, 1).toString();
     x.otherPlayer = player.value(1, 0).toInt();
     x.otherPlayerName = player.value(1, 1).toString();
-    expectSameRowsBothWays(file, season, x);
+    expectSameRowsEveryWay(file, season, x);
 }
 
 } // namespace
