@@ -32,6 +32,8 @@ int main(int argc, char* argv[])
     else if (command == QLatin1String("refresh")) status = zorvex::runRefreshCommand(args, out, err);
     else if (command == QLatin1String("import-dbf")) status = zorvex::runImportDbfCommand(args, out, err);
     else if (command == QLatin1String("export-dbf")) status = zorvex::runExportDbfCommand(args, out, err);
+    else if (command == QLatin1String("sync")) status = zorvex::runSyncCommand(args, out, err);
+    else if (command == QLatin1String("import-lines")) status = zorvex::runImportLinesCommand(args, out, err);
     else err << "zorvex-league: unknown command: " << command << "\n" << usage;
     out.flush();
     err.flush();

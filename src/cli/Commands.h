@@ -18,5 +18,9 @@ int runRefreshCommand(const QStringList& args, QTextStream& out, QTextStream& er
 // A league folder of dBase tables into a league file, and a league back to such a folder.
 int runImportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runExportDbfCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+// A league built and kept from its public game feed (exit statuses as refresh), and lines of
+// past games from a CSV file of the user's.
+int runSyncCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runImportLinesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace zorvex

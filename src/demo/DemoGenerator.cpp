@@ -2,6 +2,7 @@
 
 #include "data/LeagueDatabase.h"
 #include "demo/DemoFantasySite.h"
+#include "demo/DemoFeedSite.h"
 #include "demo/DemoPageData.h"
 #include "demo/DemoPortalPages.h"
 #include "demo/DemoPortraits.h"
@@ -85,6 +86,7 @@ DemoLeagueSummary DemoGenerator::buildLeague(const QString& dataRoot, const QStr
     summary.sitePages = DemoPortalPages::write(dataRoot, league, site, today, seed) + DemoTeamPages::write(dataRoot, league, site);
     summary.portraits = DemoPortraits::write(dataRoot, league);
     DemoFantasySite::write(dataRoot, league, file);
+    summary.feedFiles = DemoFeedSite::write(dataRoot, league, file, today);
     return summary;
 }
 

@@ -21,6 +21,7 @@ struct DemoLeagueSummary {
     QStringList pages;       // refresh page files
     QStringList sitePages;   // portal, injury list and team pages
     int portraits = 0;       // drawn player photos
+    int feedFiles = 0;       // files of its public-feed copy (schedule, box scores, odds)
 };
 
 // What the generator built for both leagues.

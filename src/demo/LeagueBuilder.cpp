@@ -1,6 +1,7 @@
 #include "demo/LeagueBuilder.h"
 
 #include "data/SqlText.h"
+#include "demo/DemoFeedSite.h"
 #include "demo/DemoSite.h"
 #include "demo/LeagueFileWriter.h"
 #include "demo/RefreshPageWriter.h"
@@ -284,7 +285,7 @@ void LeagueBuilder::finishLeague()
     writer_->setting(QStringLiteral("fteam"), {favourite, QString::number(index)}, 0);
     writer_->setting(QStringLiteral("srv"),
                      {DemoSite::kServer, DemoSite::photoBase(), DemoSite::kServer + QStringLiteral("/fantasy"),
-                      DemoSite::teamPagesBase(rules_.league)},
+                      DemoSite::teamPagesBase(rules_.league), DemoFeedSite::address(rules_.league)},
                      0);
     summary_.seasons = seasonIndex_;
 }

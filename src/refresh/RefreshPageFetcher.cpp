@@ -52,6 +52,7 @@ int RefreshPageFetcher::start(const QUrl& address)
     if (address.isValid() && !address.host().isEmpty()) {
         QNetworkRequest request(address);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        if (!userAgent_.isEmpty()) request.setHeader(QNetworkRequest::UserAgentHeader, userAgent_);
         pending->reply.reset(manager_.get(request));
         Pending* p = pending.get();
         connect(p->reply.get(), &QNetworkReply::metaDataChanged, this, [this, p] { refuseDeclaredLength(*p); });
@@ -165,7 +166,8 @@ RefreshPage RefreshPageFetcher::finish(Pending& pending)
     // A compressed body is counted after unpacking: then only its markup can tell.
     const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
     const bool lengthCounts = declared.isValid() && !reply->hasRawHeader("Content-Encoding");
-    const bool whole = lengthCounts ? pending.body.size() == declared.toLongLong() : RefreshPageParser::isClosed(page.markup);
+    const bool closed = wholeCheck_ ? wholeCheck_(page.markup) : RefreshPageParser::isClosed(page.markup);
+    const bool whole = lengthCounts ? pending.body.size() == declared.toLongLong() : closed;
     if (!whole) {
         page.failure = RefreshPage::Failure::Incomplete;
         page.error = lengthCounts ? QStringLiteral("The page %1 broke off after %2 of its %3 bytes")

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -47,6 +48,11 @@ public:
     void setMaxPageBytes(qint64 bytes) { maxPageBytes_ = bytes; }
     qint64 maxPageBytes() const { return maxPageBytes_; }
     bool isFetching() const { return fetching_; }
+    // Sent with every request when not empty.
+    void setUserAgent(const QByteArray& agent) { userAgent_ = agent; }
+    // How a body without a declared length shows that it came whole (by default: its markup
+    // closed with </html>). Readers of other formats say how theirs ends.
+    void setWholeCheck(std::function<bool(const QString&)> check) { wholeCheck_ = std::move(check); }
 
 public slots:
     // Ends a waiting fetch at once; it returns a cancelled page.
@@ -79,6 +85,8 @@ private:
     int timeoutMs_ = kDefaultTimeoutMs;
     qint64 maxPageBytes_ = kDefaultMaxPageBytes;
     bool fetching_ = false;
+    QByteArray userAgent_;
+    std::function<bool(const QString&)> wholeCheck_;
 };
 
 } // namespace zorvex
