@@ -5,6 +5,8 @@
 #include "app/Shell.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
+#include "data/ResultSet.h"
+#include "league/RefreshQueries.h"
 #include "refresh/RefreshLoader.h"
 #include "refresh/RefreshPageFetcher.h"
 
@@ -60,7 +62,21 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
             startDate_ = shell_.context().GamesDay;
             startDateFollowsClock_ = startDate_ == QDate::currentDate();
         }
+        ranInLeague_ = false;
     });
+    connect(&shell_, &Shell::seasonReloaded, this, &RefreshPanel::showWaitingGames);
+}
+
+void RefreshPanel::showWaitingGames()
+{
+    if (ranInLeague_ || loader_->isRunning() || !shell_.session().isConnected()) return;
+    try {
+        // The games a run would load now, as the run counts them.
+        const ResultSet waiting = shell_.session().database().read().query(RefreshQueries::gamesToLoad(today()));
+        progress_->setText(RefreshLoader::progressText(0, waiting.rowCount()));
+    } catch (const DatabaseError&) {
+        // A league without a usable schedule: the text stays as it was; a run says what is wrong.
+    }
 }
 
 bool RefreshPanel::isRunning() const { return loader_->isRunning(); }
@@ -83,6 +99,7 @@ void RefreshPanel::showProgress(int done, int total)
 void RefreshPanel::sButton16Click()
 {
     if (loader_->isRunning()) return;
+    ranInLeague_ = true;
     button_->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { button_->setEnabled(true); });
 

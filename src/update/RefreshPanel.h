@@ -36,6 +36,8 @@ public:
 
 private:
     void showProgress(int done, int total);
+    // Before the league's first run: how many games wait for their page.
+    void showWaitingGames();
 
     Shell& shell_;
     QLabel* title_;
@@ -46,6 +48,7 @@ private:
     RefreshLoader* loader_;
     QDate startDate_;
     bool startDateFollowsClock_ = true;
+    bool ranInLeague_ = false;  // the progress text shows a run of this league
 };
 
 } // namespace zorvex

@@ -87,11 +87,25 @@ private slots:
         QCOMPARE(window->findChild<QLabel*>("sLabel175")->text(), QString("Обновление"));
         QCOMPARE(button()->text(), QString("Refresh [NBA]"));
         QCOMPARE(button()->size(), QSize(221, 36));
-        QCOMPARE(progress()->text(), QString("Обновлено  :   0    из    0    игр."));
+        // Before a run the text says how many games wait: game 9.
+        QCOMPARE(progress()->text(), QString("Обновлено  :   0    из  1  игр."));
         QCOMPARE(gauge()->value(), 0);
         QCOMPARE(gauge()->text(), QString("0%"));
         QVERIFY(button()->isEnabled());
         QCOMPARE(panel()->today(), kToday);
+    }
+
+    void theWaitingCountFollowsTheSchedule()
+    {
+        // Games played before today without their page count; a game of today does not.
+        execute("UPDATE sched SET STD = 0 WHERE GKey IN (7, 8)");
+        execute("UPDATE sched SET STD = 0, GDate = {d'2008-01-13'} WHERE GKey = 6");
+        window->shell().seasonReload();
+        QCOMPARE(progress()->text(), QString("Обновлено  :   0    из  3  игр."));
+        execute("UPDATE sched SET STD = 1");
+        window->shell().seasonReload();
+        QCOMPARE(progress()->text(), QString("Обновлено  :   0    из  0  игр."));
+        QVERIFY(notifier->takeLines().isEmpty());
     }
 
     void aRunLoadsTheWaitingGame()
@@ -113,6 +127,9 @@ private slots:
         button()->click();
         QCOMPARE(notifier->takeLines(), QStringList({"MESSAGE: Обновление не требуется!"}));
         QCOMPARE(reloads.count(), 1);
+        // The run's own text stays after it, through the next season reload.
+        window->shell().seasonReload();
+        QCOMPARE(progress()->text(), QString("Обновлено  :   1    из  1  игр."));
     }
 
     void theButtonIsDisabledWhileAPageLoads()
