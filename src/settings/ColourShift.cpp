@@ -6,6 +6,12 @@ namespace zorvex::ColourShift {
 
 int sliderValue(int position) { return position * 2 - 100; }
 
+QString shownValue(int position)
+{
+    const int offset = sliderValue(position);
+    return offset > 0 ? QStringLiteral("+%1").arg(offset) : QString::number(offset);
+}
+
 QColor shift(const QColor& color, int saturation, int hueOffset)
 {
     saturation = qBound(-100, saturation, 100);

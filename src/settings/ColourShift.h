@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 namespace zorvex {
 
@@ -10,6 +11,8 @@ namespace zorvex {
 namespace ColourShift {
 // A slider position 0..100 as the offset it stands for: 0 -> -100, 50 -> 0, 100 -> +100.
 int sliderValue(int position);
+// The offset of a slider position as shown beside the slider: "+20", "0", "-40".
+QString shownValue(int position);
 // Saturation -100 turns the colour grey, +100 doubles its saturation (greys stay grey); the hue
 // offset turns the hue by offset x 1.8 degrees.
 QColor shift(const QColor& color, int saturation, int hueOffset);

@@ -68,6 +68,7 @@ ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
 
     label(this, QStringLiteral("sLabel92"), QStringLiteral("Яркость :"), QRect(kLeft, 122, 120, 16));
     brightness_ = slider(QStringLiteral("sScrollBar1"), 140);
+    sliderValueLabel(brightness_, QStringLiteral("sLabel92Value"), 122);
     connect(brightness_, &QScrollBar::valueChanged, this, &ToolsPanel::sScrollBar1Change);
     auto* defaults = Controls::button(this, QStringLiteral("sButton21"), QStringLiteral("default"),
                                       QRect(kLeft + kWide - 56, 120, 56, 18));
@@ -79,6 +80,7 @@ ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
                                         QRect(kLeft + 4, 184, 10, 10));
     connect(gridColorButton_, &QPushButton::clicked, this, &ToolsPanel::ButtonGridColorClick);
     gamma_ = slider(QStringLiteral("sScrollBar2"), 182);
+    sliderValueLabel(gamma_, QStringLiteral("sLabel93Value"), 164);
     connect(gamma_, &QScrollBar::valueChanged, this, &ToolsPanel::sScrollBar2Change);
 
     auto* ok = Controls::button(this, QStringLiteral("BitBtn687658"), QStringLiteral("ОК"), QRect(kLeft, 214, 98, 25));
@@ -108,10 +110,18 @@ QScrollBar* ToolsPanel::slider(const QString& name, int top)
     auto* bar = new QScrollBar(Qt::Horizontal, this);
     bar->setObjectName(name);
     bar->setRange(0, 100);
+    // An arrow or a key moves the offset by 10, a click beside the handle by 20.
+    bar->setSingleStep(5);
     bar->setPageStep(10);
     bar->setValue(50);
     bar->setGeometry(kLeft, top, kWide, 16);
     return bar;
+}
+
+void ToolsPanel::sliderValueLabel(QScrollBar* bar, const QString& name, int top)
+{
+    QLabel* value = label(this, name, ColourShift::shownValue(bar->value()), QRect(kLeft + 64, top, 50, 16));
+    connect(bar, &QScrollBar::valueChanged, value, [value](int position) { value->setText(ColourShift::shownValue(position)); });
 }
 
 QLineEdit* ToolsPanel::addressEdit(int index, const QString& caption, int top)

@@ -50,6 +50,8 @@ public:
 
 private:
     QScrollBar* slider(const QString& name, int top);
+    // The offset a slider stands for, beside its caption, following the slider.
+    void sliderValueLabel(QScrollBar* bar, const QString& name, int top);
     QLineEdit* addressEdit(int index, const QString& caption, int top);
     void applyPalette();
     void loadAddresses();

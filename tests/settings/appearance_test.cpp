@@ -27,6 +27,12 @@ TEST(ColourShiftTest, SliderPositionsGiveOffsetsFromMinusToPlusHundred)
     for (const auto& [position, offset] : cases) EXPECT_EQ(ColourShift::sliderValue(position), offset) << position;
 }
 
+TEST(ColourShiftTest, ShownValuesCarryTheirSign)
+{
+    const std::pair<int, const char*> cases[] = {{0, "-100"}, {30, "-40"}, {50, "0"}, {55, "+10"}, {100, "+100"}};
+    for (const auto& [position, shown] : cases) EXPECT_EQ(ColourShift::shownValue(position), shown) << position;
+}
+
 TEST(ColourShiftTest, SaturationAndHueChangeColourButNeverLightness)
 {
     const QColor blue(0x3D, 0x7B, 0xC8);

@@ -135,6 +135,29 @@ private slots:
                  panel()->catalog().palette(ThemeCatalog::kDefault).color(QPalette::Window));
     }
 
+    void slidersShowTheirOffsetAndMoveInSteps()
+    {
+        QScrollBar* brightness = control<QScrollBar>("sScrollBar1");
+        QScrollBar* gamma = control<QScrollBar>("sScrollBar2");
+        QLabel* brightnessValue = control<QLabel>("sLabel92Value");
+        QLabel* gammaValue = control<QLabel>("sLabel93Value");
+        control<QPushButton>("sButton21")->click();
+        QCOMPARE(brightnessValue->text(), QString("0"));
+        QCOMPARE(gammaValue->text(), QString("0"));
+        brightness->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(brightness->value(), 55);
+        QCOMPARE(brightnessValue->text(), QString("+10"));
+        gamma->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(gamma->value(), 40);
+        QCOMPARE(gammaValue->text(), QString("-20"));
+        QCOMPARE(panel()->hueOffset(), -20);
+        // The value stands beside its caption, clear of the "default" button.
+        const QRect caption = control<QLabel>("sLabel92")->geometry();
+        QVERIFY(brightnessValue->geometry().top() == caption.top());
+        QVERIFY(!brightnessValue->geometry().intersects(control<QPushButton>("sButton21")->geometry()));
+        QVERIFY(brightnessValue->isVisibleTo(panel()));
+    }
+
     void aThemeBringsBackTheGridColours()
     {
         auto* grid = control<QTableView>("DBGrid1");
