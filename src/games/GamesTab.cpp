@@ -11,6 +11,7 @@
 #include "games/HeadToHeadPanel.h"
 #include "games/ResultsView.h"
 #include "app/TeamActivation.h"
+#include "app/TextEntry.h"
 #include "teams/ConferenceStandings.h"
 
 #include <QComboBox>
@@ -206,6 +207,8 @@ GamesDayDialog* GamesTab::findDayWindow() const
 void GamesTab::keyPreview(QKeyEvent* event, bool& /*handled: the focused control gets the space too*/)
 {
     if (event->key() != Qt::Key_Space || dayWindowQueued_ || findDayWindow()) return;
+    // A space typed into a text box is a space.
+    if (TextEntry::takesTyping(window()->focusWidget())) return;
     // One opening per press, even when the key travels up through several widgets.
     dayWindowQueued_ = true;
     QTimer::singleShot(0, this, [this] {

@@ -4,7 +4,14 @@ namespace zorvex {
 
 bool PlayerSearch::matches(const QString& name, const QString& text)
 {
-    return name.toLower().startsWith(text.toLower());
+    return !text.isEmpty() && name.contains(text, Qt::CaseInsensitive);
+}
+
+bool PlayerSearch::found(const QStringList& names, const QString& text)
+{
+    for (const QString& name : names)
+        if (matches(name, text)) return true;
+    return false;
 }
 
 std::optional<int> PlayerSearch::run(const QStringList& names, const QString& text, const AskContinue& askContinue)

@@ -113,6 +113,10 @@ void PlayersTab::SearchClick()
     QStringList names;
     for (int r = 0; r < rows->rowCount(); ++r) names << rows->value(r, nameField).toString();
 
+    if (!search_->text().isEmpty() && !PlayerSearch::found(names, search_->text())) {
+        shell_.notifier().message(tr("Игрок не найден: %1").arg(search_->text()));
+        return;
+    }
     auto select = [this](int row) {
         grid_->setCurrentIndex(model_->index(row, 0));
         grid_->scrollTo(model_->index(row, 0));

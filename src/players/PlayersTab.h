@@ -25,7 +25,8 @@ public:
 
     // The "Refresh" button: the table of the selected season (also run by the season reload).
     void sBitBtn1Click();
-    // The "Search" button: walks the rows whose player name starts with the search text.
+    // The "Search" button: walks the rows whose player name holds the search text; says so
+    // when none does.
     void SearchClick();
 
     QTableView* grid() const { return grid_; }

@@ -376,7 +376,7 @@ private slots:
         QTRY_VERIFY(!watch);  // freed once closed
     }
 
-    void spaceBarOpensTheWindowOnce()
+    void spaceBarOpensTheWindowOnceButTypesASpaceInATextBox()
     {
         start();
         int openings = 0;
@@ -390,12 +390,20 @@ private slots:
         });
         poll.start();
         window->show();
+        auto* grid = window->findChild<QTableView*>("DBGrid1");
+        QVERIFY(grid);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Space);
+        QTRY_COMPARE(openings, 1);
+
+        // A text box takes the space as a character: nothing opens and no text is lost.
         QLineEdit* search = window->findChild<QLineEdit*>("Sestr");
         QVERIFY(search);
         search->setFocus();
-        QTest::keyClick(search, Qt::Key_Space);
-        QTRY_COMPARE(openings, 1);
-        QCOMPARE(search->text(), QString(" "));  // the focused control gets the space as well
+        QTest::keyClicks(search, "Jo nes");
+        QTest::qWait(50);
+        QCOMPARE(openings, 1);
+        QCOMPARE(search->text(), QString("Jo nes"));
     }
 
 private:

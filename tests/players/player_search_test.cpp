@@ -22,7 +22,9 @@ TEST(PlayerSearch, WalksMatchesFromTheFirstRowAndWraps)
         {"zed", {}, {}, 0},                    // nothing found: the first row
         {"Frank Ford [SG] x", {}, {}, 0},
         {"", {}, {}, std::nullopt},            // an empty text searches nothing
-        {"ford", {}, {}, 0},                   // a prefix, not a part
+        {"ford", {false}, {2}, 2},             // any part of the name
+        {"[pg]", {true, false}, {1, 4}, 4},    // the position too
+        {"k j", {false}, {1}, 1},              // a blank inside the text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -36,6 +38,17 @@ TEST(PlayerSearch, WalksMatchesFromTheFirstRowAndWraps)
         EXPECT_EQ(end, c.end);
     }
     EXPECT_EQ(PlayerSearch::run({}, "a", [](int) { return true; }), -1);
+}
+
+TEST(PlayerSearch, FoundWhenAnyNameHoldsTheText)
+{
+    const QStringList names{"Ray Quinn [PG] ", "Tom Tate [C] "};
+    EXPECT_TRUE(PlayerSearch::found(names, "Quinn"));
+    EXPECT_TRUE(PlayerSearch::found(names, "QUINN"));
+    EXPECT_TRUE(PlayerSearch::found(names, "n [p"));
+    EXPECT_FALSE(PlayerSearch::found(names, "Quinton"));
+    EXPECT_FALSE(PlayerSearch::found(names, ""));
+    EXPECT_FALSE(PlayerSearch::found({}, "Quinn"));
 }
 
 } // namespace

@@ -175,18 +175,25 @@ private slots:
         QCOMPARE(w->notifier().takeLines(), QStringList({"QUESTION: SEARCH: Искать дальше?"}));
         QCOMPARE(current(), QString("Jack Jones [PG] "));
 
-        // "A": Adam Archer, then yes: past the last row the walk returns to the first row.
-        text->setText("A");
+        // "Archer": Adam Archer, then yes: past the last row the walk returns to the first row.
+        text->setText("Archer");
         search->click();
         QCOMPARE(w->notifier().takeLines().size(), 1);
         QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(current(), rs.value(0, "c1").toString());
 
-        // Nothing found: no question, the first row.
+        // Any part of the name: "ones" is Jack Jones.
+        text->setText("ones");
+        w->notifier().queueAnswer(false);
+        search->click();
+        QCOMPARE(w->notifier().takeLines().size(), 1);
+        QCOMPARE(current(), QString("Jack Jones [PG] "));
+
+        // Nothing found: said, no question, the selection stays.
         text->setText("zz");
         search->click();
-        QVERIFY(w->notifier().takeLines().isEmpty());
-        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(w->notifier().takeLines(), QStringList({"MESSAGE: Игрок не найден: zz"}));
+        QCOMPARE(current(), QString("Jack Jones [PG] "));
     }
 
     void doubleClickOpensTheProfileOfTheRow()
