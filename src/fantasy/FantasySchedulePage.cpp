@@ -4,9 +4,12 @@
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "league/WeeklyScheduleCounter.h"
+#include "grid/FittingDelegate.h"
 #include "grid/GridView.h"
+#include "grid/TeamCodes.h"
 #include "grid/ResultSetModel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,27 +17,26 @@
 
 namespace zorvex {
 
-const QStringList FantasySchedulePage::kLegend{
-    QStringLiteral("ATL - Atlanta,BOS - Boston,CHA - Charlotte,CHI - Chicago,CLE - Cleveland,DAL - Dallas,DEN - "
-                   "Denver,DET - Detroit,GSW - Golden State,HOU - Houston,IND - Indiana, "),
-    QStringLiteral("LAC - LA Clippers,LAL -  LA Lakers,MEM - Memphis,MIA - Miami,MIL - Milwaukee,MIN - Minnesota,NJN "
-                   "- New Jersey,NOH - New Orleans,NYK - New York,"),
-    QStringLiteral("ORL - Orlando,PHI - Philadelphia,PHO - Phoenix,POR - Portland,SAC - Sacramento,SA - San "
-                   "Antonio,SEA - Seattle,TOR - Toronto,UTA - Utah,WAS - Washington."),
-};
+namespace {
+
+// The codes of the column titles and of the key: the ones the logos show.
+QString logoCode(const QString& name) { return TeamCodes::code(name); }
+
+} // namespace
 
 FantasySchedulePage::FantasySchedulePage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("sTabSheet3"));
     using Controls::label;
 
-    auto* legend = label(this, QStringLiteral("sLabel52"), kLegend.join(QLatin1Char('\n')), QRect(6, 4, 1004, 48));
-    legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    legend->setWordWrap(false);
+    legend_ = label(this, QStringLiteral("sLabel52"), QString(), QRect(6, 4, 1004, 48));
+    legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    legend_->setWordWrap(false);
+    connect(&shell_, &Shell::leagueConnected, this, &FantasySchedulePage::showLegend);
 
     label(this, {}, QStringLiteral("Календарь матчей команд :"), QRect(6, 58, 300, 18), true);
-    label(this, {}, QStringLiteral("*Double click to set selected week!"), QRect(610, 58, 400, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* hint = label(this, {}, QStringLiteral("*Double click to set selected week!"), QRect(610, 58, 400, 18));
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     GridStyle style;
     style.rowHeight = 17;
@@ -59,21 +61,35 @@ void FantasySchedulePage::sButton4Click()
     shell_.runCommand([this] { countWeeks(); });
 }
 
+void FantasySchedulePage::showLegend()
+{
+    legend_->clear();
+    if (!shell_.session().isConnected()) return;
+    WeeklyScheduleCounter counter(shell_.session().database().read());
+    const auto teams = counter.teamSlots(&logoCode);
+    legend_->setText(WeeklyScheduleCounter::legendLines(teams, kLegendTeamsPerLine).join(QLatin1Char('\n')));
+}
+
 void FantasySchedulePage::countWeeks()
 {
     const SeasonContext& context = shell_.context();
     if (context.SeasonTeamTable.isEmpty()) return;
     WeeklyScheduleCounter counter(shell_.session().database().read());
-    const auto teams = counter.teamSlots();
+    const auto teams = counter.teamSlots(&logoCode);
+    legend_->setText(WeeklyScheduleCounter::legendLines(teams, kLegendTeamsPerLine).join(QLatin1Char('\n')));
     gauge_->setValue(0);
     ResultSet weeks = counter.count(context, teams, [this](int value) { gauge_->setValue(value); });
     GridView::show(grid_, std::move(weeks));
 
     GridView::setColumnWidth(grid_, 0, 20);
-    GridView::setColumnWidth(grid_, 1, 34);
+    // The whole date: the digits in the grid's font and the cell's margins; the team columns
+    // give up a pixel each for it, so that thirty of them still fit.
+    const int dayWidth = QFontMetrics(grid_->font()).horizontalAdvance(QStringLiteral("00.00.0000"))
+                         + 2 * FittingDelegate::kTextMargin + 2;
+    GridView::setColumnWidth(grid_, 1, std::max(34, dayWidth));
     QString spec = QStringLiteral("W:17!Day<<<!");
     for (int t = 0; t < int(teams.size()); ++t) {
-        GridView::setColumnWidth(grid_, 2 + t, 30);
+        GridView::setColumnWidth(grid_, 2 + t, kTeamColumnWidth);
         spec += teams[t].code + QLatin1Char('!');
     }
     // The second strip clicks "W" again, which leaves the weeks in ascending order.

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QWidget>
 
+class QLabel;
 class QProgressBar;
 class QTableView;
 
@@ -10,13 +11,15 @@ namespace zorvex {
 
 class Shell;
 
-// The weekly schedule counter page: games per team in each of the season's first 25 weeks;
-// a double click on a week asks for that week as the fantasy period.
+// The weekly schedule counter page: games per team in every week of the season; the codes of
+// the column titles, the key above the grid and the logos are one set, the league's own teams.
+// A double click on a week asks for that week as the fantasy period.
 class FantasySchedulePage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSlot = 23;
-    static const QStringList kLegend;
+    static constexpr int kLegendTeamsPerLine = 11;
+    static constexpr int kTeamColumnWidth = 29;
 
     FantasySchedulePage(Shell& shell, QWidget* parent = nullptr);
 
@@ -30,8 +33,11 @@ signals:
 
 private:
     void countWeeks();
+    // The key of the team codes for the league's teams.
+    void showLegend();
 
     Shell& shell_;
+    QLabel* legend_;
     QProgressBar* gauge_;
     QTableView* grid_;
 };

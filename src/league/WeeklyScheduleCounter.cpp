@@ -22,8 +22,28 @@ QString WeeklyScheduleCounter::teamCode(const QString& name)
 
 QDate WeeklyScheduleCounter::firstMonday(const QDate& start)
 {
-    const int d = start.dayOfWeek() % 7 + 1;  // Sunday = 1 ... Saturday = 7
-    return start.addDays(-d + 2);
+    return start.addDays(1 - start.dayOfWeek());  // Monday = 1 ... Sunday = 7
+}
+
+int WeeklyScheduleCounter::weekCount(const QDate& firstMonday, const QDate& lastGame)
+{
+    const qint64 days = firstMonday.daysTo(lastGame);
+    return days < 0 ? 1 : int(days / 7) + 1;
+}
+
+QStringList WeeklyScheduleCounter::legendLines(const std::vector<TeamSlot>& teams, int perLine)
+{
+    QStringList lines;
+    QStringList line;
+    for (const TeamSlot& slot : teams) {
+        line << slot.code + " - " + slot.name;
+        if (int(line.size()) == perLine) {
+            lines << line.join(QLatin1Char(','));
+            line.clear();
+        }
+    }
+    if (!line.isEmpty()) lines << line.join(QLatin1Char(','));
+    return lines;
 }
 
 QString WeeklyScheduleCounter::seasonNumber(const SeasonContext& season) { return season.SeasonTeamTable.mid(2, 2); }
@@ -77,13 +97,13 @@ QString WeeklyScheduleCounter::countsLine(const std::vector<TeamSlot>& teams, co
     return counts.join(QLatin1Char(','));
 }
 
-std::vector<WeeklyScheduleCounter::TeamSlot> WeeklyScheduleCounter::teamSlots()
+std::vector<WeeklyScheduleCounter::TeamSlot> WeeklyScheduleCounter::teamSlots(const CodeOf& codeOf)
 {
     const ResultSet list = read_.query(teamListText());
     std::vector<TeamSlot> teams;
     for (int r = 0; r < list.rowCount() && r < kMaxTeams; ++r) {
         const QString name = list.value(r, 0).toString();
-        teams.push_back({name, teamCode(name)});
+        teams.push_back({name, codeOf ? codeOf(name) : teamCode(name)});
     }
     return teams;
 }
@@ -95,12 +115,13 @@ ResultSet WeeklyScheduleCounter::count(const SeasonContext& season, const std::v
     const ResultSet start = read_.query(startDateText(number));
     if (start.isEmpty() || teams.empty()) return {};
     QDate monday = firstMonday(start.value(0, 0).toDate());
+    const int weekTotal = weekCount(monday, start.value(start.rowCount() - 1, 0).toDate());
     QList<QStringList> weeks;
-    for (int w = 1; w <= kWeeks; ++w) {
+    for (int w = 1; w <= weekTotal; ++w) {
         const ResultSet home = read_.query(weekGamesText(number, monday, true));
         const ResultSet away = read_.query(weekGamesText(number, monday, false));
         weeks << weekLine(w, monday, countsLine(teams, home, away));
-        if (progress) progress(4 * w);
+        if (progress) progress(100 * w / weekTotal);
         monday = monday.addDays(7);
     }
     return read_.query(weeksText(weeks));

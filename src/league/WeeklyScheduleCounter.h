@@ -12,12 +12,12 @@ namespace zorvex {
 
 class Connection;
 
-// Counts, for each of the first 25 weeks (Monday to Sunday) of the season, how many games
-// each team plays: one row per week (Week, Day, then one count per team).
+// Counts, for every week (Monday to Sunday) of the season from its first game through its
+// last, how many games each team plays: one row per week (Week, Day, then one count per team).
 class WeeklyScheduleCounter {
 public:
-    static constexpr int kWeeks = 25;
     static constexpr int kMaxTeams = 30;
+    using CodeOf = std::function<QString(const QString& name)>;
 
     struct TeamSlot {
         QString name;
@@ -27,9 +27,13 @@ public:
     // Three letters for a team: the first three of its name in upper case, with a few
     // names of their own ("Golden State" is "GST").
     static QString teamCode(const QString& name);
-    // The Monday that begins week 1 for a season starting on start (a Sunday start begins
-    // with the Monday after it).
+    // The Monday that begins week 1: the Monday of the week (Monday to Sunday) of the season's
+    // first game, so that a season starting on a Sunday keeps that Sunday's games.
     static QDate firstMonday(const QDate& start);
+    // The weeks from the one of firstMonday through the one of the last game (at least one).
+    static int weekCount(const QDate& firstMonday, const QDate& lastGame);
+    // The key of the codes: "CODE - Name" for every slot, comma-separated, perLine slots a line.
+    static QStringList legendLines(const std::vector<TeamSlot>& slotList, int perLine);
     // Characters 3 and 4 of the season's team table name.
     static QString seasonNumber(const SeasonContext& season);
 
@@ -46,11 +50,11 @@ public:
 
     explicit WeeklyScheduleCounter(Connection& read) : read_(read) {}
 
-    // The team slots: the league's teams (at most 30) in name order; a smaller league has
-    // fewer slots.
-    std::vector<TeamSlot> teamSlots();
-    // Counts the weeks; progress gets 4 per week done. An empty result when the season has no
-    // game.
+    // The team slots: the league's teams (at most 30) in name order, each with the code
+    // codeOf gives (teamCode when none is given); a smaller league has fewer slots.
+    std::vector<TeamSlot> teamSlots(const CodeOf& codeOf = {});
+    // Counts the weeks; progress goes from 0 to 100 as the weeks are done. An empty result when
+    // the season has no game.
     ResultSet count(const SeasonContext& season, const std::vector<TeamSlot>& slotList,
                     const std::function<void(int)>& progress = {});
 

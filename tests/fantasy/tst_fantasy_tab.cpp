@@ -7,6 +7,7 @@
 #include "fantasy/FantasyRatingEngine.h"
 #include "grid/GridPresenter.h"
 #include "grid/GridView.h"
+#include "grid/LogoLists.h"
 #include "grid/ResultSetModel.h"
 #include "grid/TitleButton.h"
 #include "support/StartedWindow.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -163,11 +165,31 @@ private slots:
         find<QPushButton>("sButton4")->click();
         QCOMPARE(find<QProgressBar>("sGauge1")->value(), 100);
         auto rs = rows("DBGridEh23");
-        QCOMPARE(rs->rowCount(), 25);
+        // Every week through the last game of the season: two.
+        QCOMPARE(rs->rowCount(), 2);
         QCOMPARE(rs->value(0, "Week").toInt(), 1);
-        QCOMPARE(rs->value(24, "Week").toInt(), 25);
+        QCOMPARE(rs->value(1, "Week").toInt(), 2);
         GridPresenter& grids = w->shell().grids();
         QCOMPARE(grids.button(23, 2)->text(), QString("BOS"));
+        // The codes of the titles are those of the logos and of the key above the grid.
+        const QString legend = find<QLabel>("sLabel52")->text();
+        const QStringList names{"Boston", "Denver", "O'Brien City", "Utah"};
+        const int keys[] = {1, 3, 2, 4};
+        for (int t = 0; t < names.size(); ++t) {
+            const QString code = grids.button(23, 2 + t)->text();
+            QCOMPARE(code, w->shell().logos().teamCode("NBA", keys[t]));
+            QVERIFY2(legend.contains(code + " - " + names[t]), qPrintable(legend));
+        }
+        QVERIFY(!legend.contains("All Stars"));
+        QVERIFY(!legend.contains("Atlanta"));  // the league's own teams only
+        // The whole date shows in the Day column.
+        auto* dayGrid = find<QTableView>("DBGridEh23");
+        const QString day = dayGrid->model()->index(0, 1).data().toString();
+        QCOMPARE(day, QString("31.12.2007"));
+        QVERIFY(QFontMetrics(dayGrid->font()).horizontalAdvance(day) + 6 <= dayGrid->columnWidth(1));
+        // Thirty team columns, the week and the day fit the grid's width.
+        const int width = dayGrid->columnWidth(0) + dayGrid->columnWidth(1) + 30 * dayGrid->columnWidth(2);
+        QVERIFY(width + 12 + 17 <= dayGrid->width());
 
         auto* grid = find<QTableView>("DBGridEh23");
         grid->setCurrentIndex(grid->model()->index(1, 1));

@@ -25,7 +25,25 @@ TEST_F(WeeklyScheduleCounterTest, WeekOneStartsOnTheMondayOfTheFirstGame)
     EXPECT_EQ(Counter::firstMonday(QDate(2008, 1, 5)), QDate(2007, 12, 31));   // Saturday
     EXPECT_EQ(Counter::firstMonday(QDate(2008, 1, 9)), QDate(2008, 1, 7));     // Wednesday
     EXPECT_EQ(Counter::firstMonday(QDate(2008, 1, 7)), QDate(2008, 1, 7));     // Monday
-    EXPECT_EQ(Counter::firstMonday(QDate(2008, 1, 6)), QDate(2008, 1, 7));     // Sunday: the next day
+    EXPECT_EQ(Counter::firstMonday(QDate(2008, 1, 6)), QDate(2007, 12, 31));   // Sunday: its own week
+}
+
+TEST_F(WeeklyScheduleCounterTest, WeeksRunThroughTheWeekOfTheLastGame)
+{
+    const QDate monday(2007, 12, 31);
+    const std::pair<QDate, int> cases[] = {
+        {QDate(2007, 12, 31), 1}, {QDate(2008, 1, 6), 1},   {QDate(2008, 1, 7), 2},
+        {QDate(2008, 1, 12), 2},  {QDate(2008, 6, 30), 27}, {QDate(2007, 12, 1), 1},  // a last game before the first: one week
+    };
+    for (const auto& [last, weeks] : cases) EXPECT_EQ(Counter::weekCount(monday, last), weeks) << qPrintable(last.toString());
+}
+
+TEST_F(WeeklyScheduleCounterTest, LegendListsTheSlotsWithTheirCodes)
+{
+    const std::vector<Counter::TeamSlot> teams{{"Atlanta", "ATL"}, {"Golden State", "GSW"}, {"O'Brien City", "OBR"}};
+    EXPECT_EQ(Counter::legendLines(teams, 2), QStringList({"ATL - Atlanta,GSW - Golden State", "OBR - O'Brien City"}));
+    EXPECT_EQ(Counter::legendLines(teams, 3), QStringList({"ATL - Atlanta,GSW - Golden State,OBR - O'Brien City"}));
+    EXPECT_TRUE(Counter::legendLines({}, 3).isEmpty());
 }
 
 TEST_F(WeeklyScheduleCounterTest, WalkAddsHomeAndAwayGames)
@@ -46,13 +64,16 @@ TEST_F(WeeklyScheduleCounterTest, CountsTheWeeksOfTheSeason)
     for (const auto& slot : teams) names << slot.name;
     // The teams of the league in name order, without the all-star team; no slot repeated.
     EXPECT_EQ(names, QStringList({"Boston", "Denver", "O'Brien City", "Utah"}));
+    // Codes from the function given.
+    const auto coded = counter.teamSlots([](const QString& name) { return name.left(2) + "!"; });
+    EXPECT_EQ(coded[2].code, "O'!");
 
     std::vector<int> gauge;
     ResultSet weeks = counter.count(current(), teams, [&gauge](int value) { gauge.push_back(value); });
-    ASSERT_EQ(weeks.rowCount(), Counter::kWeeks);
+    // From the week of 5 January through the week of the last game, 12 January.
+    ASSERT_EQ(weeks.rowCount(), 2);
     ASSERT_EQ(weeks.fieldCount(), 2 + 4);
-    EXPECT_EQ(gauge.size(), 25u);
-    EXPECT_EQ(gauge.back(), 100);
+    EXPECT_EQ(gauge, (std::vector<int>{50, 100}));
     weeks.sort("Week");
     auto counts = [&weeks](int row) {
         QStringList values;
@@ -65,7 +86,25 @@ TEST_F(WeeklyScheduleCounterTest, CountsTheWeeksOfTheSeason)
     EXPECT_EQ(counts(0), QStringList({"1", "1", "1", "1"}));
     // Week 2: Boston home to the all-stars, away at Utah and Denver; Utah hosts twice, the last one not yet played.
     EXPECT_EQ(counts(1), QStringList({"3", "2", "2", "2"}));
-    for (int w = 2; w < Counter::kWeeks; ++w) EXPECT_EQ(counts(w), QStringList({"0", "0", "0", "0"})) << w;
+}
+
+TEST_F(WeeklyScheduleCounterTest, ASeasonStartingOnASundayKeepsThatDaysGames)
+{
+    HandFixture league;
+    ASSERT_TRUE(league.isValid());
+    {
+        Connection write(league.file(), Connection::Mode::ReadWrite);
+        write.execute(QStringList{"Update sched Set GDate = {d'2008-01-06'}", "Where GKey = 3 Or GKey = 4"});
+    }
+    Connection readLeague(league.file(), Connection::Mode::ReadOnly);
+    Counter counter(readLeague);
+    ResultSet weeks = counter.count(current(), counter.teamSlots());
+    ASSERT_EQ(weeks.rowCount(), 2);
+    weeks.sort("Week");
+    EXPECT_EQ(weeks.value(0, "Day").toString(), "31.12.2007");
+    QStringList firstWeek;
+    for (int f = 2; f < weeks.fieldCount(); ++f) firstWeek << weeks.value(0, f).toString();
+    EXPECT_EQ(firstWeek, QStringList({"1", "1", "1", "1"}));  // games 3 and 4 on Sunday 6 January
 }
 
 TEST_F(WeeklyScheduleCounterTest, SeasonWithoutGamesGivesNoRows)
