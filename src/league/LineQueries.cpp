@@ -32,12 +32,28 @@ Expressions standingsExpressions(LineMeasure measure, Segment segment)
 }
 
 // The condition on the days between the game (sched) and the team's previous game of the season.
+// That game is the later of the team's last home game and its last away game before this one,
+// each the last entry of the team's games of the season by day in an index of its own.
 QStringList restCondition(const QString& teamKey, RestDays rest)
 {
     if (rest == RestDays::Any) return {};
-    return {"And sched.GDate - (Select Max(p.GDate) from sched p Where p.Season = sched.Season",
-            " And p.GDate < sched.GDate And (p.HteamADR = " + teamKey + " Or p.AteamADR = " + teamKey + "))"
-                + (rest == RestDays::None ? " = 1" : " >= 4")};
+    auto lastGame = [&](const QString& p, const QString& side) {
+        return "(Select Max(" + p + ".GDate) from sched " + p + " Where " + p + "." + side + " = " + teamKey + " And "
+               + p + ".Season = sched.Season And " + p + ".GDate < sched.GDate)";
+    };
+    const QString home = lastGame("p", "HteamADR"), away = lastGame("q", "AteamADR");
+    // The day before: one of the two was on it.
+    if (rest == RestDays::None) return {"And (sched.GDate - " + home + " = 1", " Or sched.GDate - " + away + " = 1)"};
+    // Four days or more after both; Nz stands in the other for one the team has not played yet.
+    return {"And sched.GDate - Nz(" + home + ", " + away + ") >= 4", "And sched.GDate - Nz(" + away + ", " + home + ") >= 4"};
+}
+
+// Games between two teams of the league: the exhibition team (conference -1) has no record in
+// the line views, and its games count in no team's record there.
+QStringList leagueGamesOnly()
+{
+    return {"And sched.HteamADR In (Select x.BTADR from db1 x Where x.CONFERENCE <> -1)",
+            "And sched.AteamADR In (Select y.BTADR from db1 y Where y.CONFERENCE <> -1)"};
 }
 
 } // namespace
@@ -73,6 +89,7 @@ QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segm
     }
     if (homeAway == HomeAway::Home) lines << "And sched.HteamADR = BTADR";
     if (homeAway == HomeAway::Away) lines << "And sched.AteamADR = BTADR";
+    lines << leagueGamesOnly();
     lines << restCondition("db1.BTADR", rest);
     lines << "Group by TNAME";
     lines << "Order by " + w + "/(" + w + "+" + l + ")" + " Desc";
@@ -115,6 +132,7 @@ QStringList standingsGameList(const SeasonContext& season, const QString& team, 
     };
     if (homeAway == HomeAway::Home) lines << "AND c.BTADR = a.BTADR";
     if (homeAway == HomeAway::Away) lines << "AND c.BTADR = b.BTADR";
+    lines << leagueGamesOnly();
     lines << restCondition("c.BTADR", rest);
     lines << "Order By GKEY DESC";
     return lines;
@@ -165,6 +183,7 @@ QStringList teamAverages(const SeasonContext& season, HomeAway homeAway)
     };
     if (homeAway == HomeAway::Home) lines << "And sched.HteamADR = BTADR";
     if (homeAway == HomeAway::Away) lines << "And sched.AteamADR = BTADR";
+    lines << leagueGamesOnly();
     lines << "Group by TNAME";
     return lines;
 }
@@ -208,6 +227,7 @@ QStringList quarterAnalysis(const SeasonContext& season, bool halves, bool relat
     case HomeAway::Home: lines << "And HTeamADR = BTADR"; break;
     case HomeAway::Away: lines << "And ATeamADR = BTADR"; break;
     }
+    lines << leagueGamesOnly();
     lines << "Group by TNAME";
     return lines;
 }

@@ -9,7 +9,9 @@
 namespace zorvex {
 
 // The query texts of the betting-line analytics, line by line: the line standings and their
-// game lists, the team statistics, the quarter analysis and the team charts.
+// game lists, the team statistics, the quarter analysis and the team charts. The standings, their
+// game lists, the team statistics and the quarter analysis count the games between two teams
+// of the league only: the exhibition team (conference -1) is not in them.
 
 // The part of a game a measure reads.
 enum class Segment { Q1 = 0, Q2 = 1, Q3 = 2, Q4 = 3, Half1 = 4, Half2 = 5, Game = 6 };

@@ -9,6 +9,7 @@
 #include "lines/LineControls.h"
 #include "lines/LineMarks.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -162,6 +163,18 @@ void LineStandingsPage::makeFilterColumn()
                                           QRect(0, 420, w / 2 - 2, 26));
     auto* gamesButton = Controls::button(column, QStringLiteral("sButton12"), QStringLiteral("Матчи"),
                                          QRect(w / 2 + 2, 420, w / 2 - 2, 26));
+    // The two buttons are the page switch of the hidden tab row: the one of the page shown stays
+    // pressed, so each reads as the page it shows, apart from "Просмотр", which runs the view.
+    auto* pageButtons = new QButtonGroup(column);
+    pageButtons->setExclusive(true);
+    for (QPushButton* b : {tablesButton, gamesButton}) {
+        b->setCheckable(true);
+        pageButtons->addButton(b);
+    }
+    tablesButton->setChecked(true);
+    tablesButton->setToolTip(tr("Показать таблицы"));
+    gamesButton->setToolTip(tr("Показать матчи команд"));
+    view_->setToolTip(tr("Построить таблицы по фильтрам"));
     connect(tablesButton, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(0); });
     connect(gamesButton, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
 }
@@ -252,15 +265,18 @@ void LineStandingsPage::run()
     }
     showStandings(right_, kRightSlot, filter, HomeAway(rightWhere_->currentIndex()), RestDays(rightRest_->currentIndex()));
     const ResultSetModel* rightModel = GridView::model(right_);
+    int rightRow = -1;
     if (rightModel->rowCount() > 0) {
-        int row = -1;
-        if (filter.kind != StandingsFilter::Kind::ConferenceOfTeam) row = rightModel->rowCount() - 1;
-        for (int r = 0; row < 0 && r < rightModel->rowCount(); ++r)
-            if (rightModel->resultSet()->value(r, 0).toString() == filter.team) row = r;
-        if (row >= 0) {
-            selectRow(right_, row);
-            DBGridEh16CellClick();
-        }
+        if (filter.kind != StandingsFilter::Kind::ConferenceOfTeam) rightRow = rightModel->rowCount() - 1;
+        for (int r = 0; rightRow < 0 && r < rightModel->rowCount(); ++r)
+            if (rightModel->resultSet()->value(r, 0).toString() == filter.team) rightRow = r;
+    }
+    if (rightRow >= 0) {
+        selectRow(right_, rightRow);
+        DBGridEh16CellClick();
+    } else {
+        // The chosen team has no row under these filters: no games of an earlier team stay.
+        GridView::show(rightGames_, ResultSet());
     }
 
     // The left table: every team; the chosen team's row, else the last one.
@@ -268,7 +284,11 @@ void LineStandingsPage::run()
     showStandings(left_, kLeftSlot, {}, HomeAway(leftWhere_->currentIndex()), RestDays(leftRest_->currentIndex()));
     const ResultSetModel* leftModel = GridView::model(left_);
     const int rows = leftModel->rowCount();
-    if (rows == 0) return;
+    if (rows == 0) {
+        GridView::show(leftGames_, ResultSet());
+        GridView::show(headToHead_, ResultSet());
+        return;
+    }
     int row = 0;
     while (row < rows - 1 && leftModel->resultSet()->value(row, 0).toString() != leftStandTeam_) ++row;
     selectRow(left_, row);
@@ -282,7 +302,8 @@ void LineStandingsPage::showStandings(QTableView* grid, int slot, const Standing
     GridView::show(grid, ResultSet());
     auto rows = GridView::show(
         grid, shell_.session().database().read().query(lineStandings(shell_.context(), m, segment(), homeAway, filter, rest)));
-    for (const int field : {4, 5, 6}) rows->setDisplayFormat(field, QStringLiteral("#.0"));
+    // "0.0": a percentage of 0 reads "0.0", not ".0".
+    for (const int field : {4, 5, 6}) rows->setDisplayFormat(field, QStringLiteral("0.0"));
     GridView::setColumnWidth(grid, 0, 134);
     for (int c = 1; c <= 3; ++c) GridView::setColumnWidth(grid, c, 42);
     for (int c = 4; c <= 6; ++c) GridView::setColumnWidth(grid, c, 44);

@@ -44,26 +44,27 @@ TEST_F(LineQueriesTest, LineStandingsCountWinsCoversAndOvers)
     };
     using K = StandingsFilter::Kind;
     const Case cases[] = {
-        {"wins, game", LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}, {}, 5,
-         {{"Boston", 4, 3, 1}, {"Denver", 3, 1, 2}, {"Utah", 2, 1, 1}, {"All Stars", 1, 0, 1}}},
+        // Game 8 against the exhibition team counts for nobody.
+        {"wins, game", LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}, {}, 4,
+         {{"Boston", 3, 2, 1}, {"Denver", 3, 1, 2}, {"Utah", 2, 1, 1}}},
         // game 7 is a push for both; game 4 has no line
-        {"spread, game", LineMeasure::Spread, Segment::Game, HomeAway::All, {}, {}, 5,
-         {{"Boston", 4, 2, 1}, {"O'Brien City", 2, 1, 1}, {"Denver", 2, 0, 1}, {"Utah", 1, 1, 0}, {"All Stars", 1, 0, 1}}},
+        {"spread, game", LineMeasure::Spread, Segment::Game, HomeAway::All, {}, {}, 4,
+         {{"Boston", 3, 1, 1}, {"O'Brien City", 2, 1, 1}, {"Denver", 2, 0, 1}, {"Utah", 1, 1, 0}}},
         // game 5 lands on its total
-        {"total, game", LineMeasure::Total, Segment::Game, HomeAway::All, {}, {}, 5,
-         {{"Boston", 4, 1, 3}, {"O'Brien City", 2, 0, 1}, {"Denver", 2, 0, 1}, {"Utah", 1, 0, 1}, {"All Stars", 1, 1, 0}}},
+        {"total, game", LineMeasure::Total, Segment::Game, HomeAway::All, {}, {}, 4,
+         {{"Boston", 3, 0, 3}, {"O'Brien City", 2, 0, 1}, {"Denver", 2, 0, 1}, {"Utah", 1, 0, 1}}},
         // game 5 is tied in every quarter
-        {"wins, quarter 1", LineMeasure::WinLoss, Segment::Q1, HomeAway::All, {}, {}, 5,
-         {{"Boston", 4, 3, 1}, {"Denver", 3, 2, 0}, {"O'Brien City", 2, 0, 1}, {"Utah", 2, 0, 2}}},
+        {"wins, quarter 1", LineMeasure::WinLoss, Segment::Q1, HomeAway::All, {}, {}, 4,
+         {{"Boston", 3, 2, 1}, {"Denver", 3, 2, 0}, {"O'Brien City", 2, 0, 1}, {"Utah", 2, 0, 2}}},
         {"wins, east", LineMeasure::WinLoss, Segment::Game, HomeAway::All, {K::East, {}}, {"Boston", "O'Brien City"}, 2,
          {}},
         {"wins, west", LineMeasure::WinLoss, Segment::Game, HomeAway::All, {K::West, {}}, {"Utah", "Denver"}, 2, {}},
         {"wins, conference of O'Brien City", LineMeasure::WinLoss, Segment::Game, HomeAway::All,
          {K::ConferenceOfTeam, "O'Brien City"}, {"Boston", "O'Brien City"}, 2, {}},
         {"wins, home", LineMeasure::WinLoss, Segment::Game, HomeAway::Home, {}, {}, 4,
-         {{"Boston", 2, 2, 0}, {"Denver", 2, 1, 1}, {"Utah", 1, 0, 1}, {"O'Brien City", 1, 1, 0}}},
-        {"spread, half 1", LineMeasure::Spread, Segment::Half1, HomeAway::All, {}, {}, 5,
-         {{"Boston", 4, 4, 0}, {"Denver", 2, 1, 1}}},
+         {{"Boston", 1, 1, 0}, {"Denver", 2, 1, 1}, {"Utah", 1, 0, 1}, {"O'Brien City", 1, 1, 0}}},
+        {"spread, half 1", LineMeasure::Spread, Segment::Half1, HomeAway::All, {}, {}, 4,
+         {{"Boston", 3, 3, 0}, {"Denver", 2, 1, 1}}},
         {"spread, away, east", LineMeasure::Spread, Segment::Game, HomeAway::Away, {K::East, {}}, {}, 2,
          {{"Boston", 2, 0, 1}, {"O'Brien City", 1, 0, 1}}},
         {"total, quarter 4, west", LineMeasure::Total, Segment::Q4, HomeAway::All, {K::West, {}}, {"Utah", "Denver"}, 2,
@@ -82,6 +83,7 @@ TEST_F(LineQueriesTest, LineStandingsCountWinsCoversAndOvers)
             EXPECT_EQ(rs.value(r, 2).toInt(), t.won) << t.name;
             EXPECT_EQ(rs.value(r, 3).toInt(), t.lost) << t.name;
         }
+        EXPECT_LT(rowOf(rs, "Team", "All Stars"), 0);
     }
 }
 
@@ -91,26 +93,27 @@ TEST_F(LineQueriesTest, LineStandingsColumnsPerMeasure)
         ZV_RUN(rs, lineStandings(current(), LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}));
         EXPECT_EQ(rs.fieldNames(), QStringList({"Team", "___G", "___W", "___L", "__Pct", "__Scr", "_oScr"}));
         const int boston = rowOf(rs, "Team", "Boston");
-        EXPECT_NEAR(rs.value(boston, "__Pct").toDouble(), 75, Eps);
-        EXPECT_NEAR(rs.value(boston, "__Scr").toDouble(), 104.75, Eps);
-        EXPECT_NEAR(rs.value(boston, "_oScr").toDouble(), 101, Eps);
+        // Games 3, 6 and 7; game 8 against the exhibition team is out.
+        EXPECT_NEAR(rs.value(boston, "__Pct").toDouble(), 200.0 / 3, Eps);
+        EXPECT_NEAR(rs.value(boston, "__Scr").toDouble(), (102 + 100 + 97) / 3.0, Eps);
+        EXPECT_NEAR(rs.value(boston, "_oScr").toDouble(), (98 + 95 + 101) / 3.0, Eps);
     }
     {
         ZV_RUN(rs, lineStandings(current(), LineMeasure::Spread, Segment::Game, HomeAway::All, {}));
         EXPECT_EQ(rs.fieldNames(), QStringList({"Team", "___G", "___W", "___L", "__ATS", "__SPL", "_oScr"}));
         const int boston = rowOf(rs, "Team", "Boston");
-        EXPECT_NEAR(rs.value(boston, "__ATS").toDouble(), 200.0 / 3, Eps);
-        // (102-3.5 + 100-5.5 + 97+4 + 120-8) / 4
-        EXPECT_NEAR(rs.value(boston, "__SPL").toDouble(), 101.5, Eps);
+        EXPECT_NEAR(rs.value(boston, "__ATS").toDouble(), 50, Eps);
+        // (102-3.5 + 100-5.5 + 97+4) / 3
+        EXPECT_NEAR(rs.value(boston, "__SPL").toDouble(), 98, Eps);
         EXPECT_EQ(rs.value(0, "Team").toString(), "Utah");  // 1-0 against the spread
     }
     {
         ZV_RUN(rs, lineStandings(current(), LineMeasure::Total, Segment::Game, HomeAway::All, {}));
         EXPECT_EQ(rs.fieldNames(), QStringList({"Team", "___G", "___O", "___U", "_OPct", "_gScr", "Total"}));
         const int boston = rowOf(rs, "Team", "Boston");
-        EXPECT_NEAR(rs.value(boston, "_OPct").toDouble(), 25, Eps);
-        EXPECT_NEAR(rs.value(boston, "_gScr").toDouble(), 205.75, Eps);
-        EXPECT_NEAR(rs.value(boston, "Total").toDouble(), 205.875, Eps);
+        EXPECT_NEAR(rs.value(boston, "_OPct").toDouble(), 0, Eps);
+        EXPECT_NEAR(rs.value(boston, "_gScr").toDouble(), (200 + 195 + 198) / 3.0, Eps);
+        EXPECT_NEAR(rs.value(boston, "Total").toDouble(), (200.5 + 198 + 200) / 3, Eps);
     }
 }
 
@@ -128,7 +131,7 @@ TEST_F(LineQueriesTest, OnlyTiedSegmentsLeaveThePercentageEmpty)
     EXPECT_TRUE(rs.value(r, "__Pct").isNull());
     EXPECT_NEAR(rs.value(r, "__Scr").toDouble(), 25, Eps);
     const int boston = rowOf(rs, "Team", "Boston");
-    EXPECT_EQ(rs.value(boston, "___W").toInt(), 2);
+    EXPECT_EQ(rs.value(boston, "___W").toInt(), 1);  // game 3; game 8 is against the exhibition team
     EXPECT_NEAR(rs.value(boston, "__Pct").toDouble(), 100, Eps);
 }
 
@@ -148,17 +151,17 @@ TEST_F(LineQueriesTest, StandingsGameListsWithSegmentLines)
         Game game;                  // one row checked field by field
     };
     const Case cases[] = {
-        {"Boston", Segment::Game, HomeAway::All, {8, 7, 6, 3}, {7, 101, 97, 4, -4, 200, 198}},  // a push
-        {"Boston", Segment::Game, HomeAway::All, {8, 7, 6, 3}, {6, 95, 100, -5.5, 5, 198, 195}},
-        {"Boston", Segment::Game, HomeAway::Home, {8, 3}, {3, 102, 98, -3.5, 4, 200.5, 200}},
+        // Game 8 against the exhibition team is in no list.
+        {"Boston", Segment::Game, HomeAway::All, {7, 6, 3}, {7, 101, 97, 4, -4, 200, 198}},  // a push
+        {"Boston", Segment::Game, HomeAway::All, {7, 6, 3}, {6, 95, 100, -5.5, 5, 198, 195}},
+        {"Boston", Segment::Game, HomeAway::Home, {3}, {3, 102, 98, -3.5, 4, 200.5, 200}},
         {"Boston", Segment::Game, HomeAway::Away, {7, 6}, {7, 101, 97, 4, -4, 200, 198}},
-        {"Boston", Segment::Q1, HomeAway::All, {8, 7, 6, 3}, {7, 30, 20, 1, -10, 50, 50}},
-        {"Boston", Segment::Half1, HomeAway::All, {8, 7, 6, 3}, {3, 50, 48, -1.75, 2, 100.25, 98}},
-        {"Boston", Segment::Half2, HomeAway::All, {8, 7, 6, 3}, {3, 52, 50, -1.75, 2, 100.25, 102}},
+        {"Boston", Segment::Q1, HomeAway::All, {7, 6, 3}, {7, 30, 20, 1, -10, 50, 50}},
+        {"Boston", Segment::Half1, HomeAway::All, {7, 6, 3}, {3, 50, 48, -1.75, 2, 100.25, 98}},
+        {"Boston", Segment::Half2, HomeAway::All, {7, 6, 3}, {3, 52, 50, -1.75, 2, 100.25, 102}},
         {"Denver", Segment::Game, HomeAway::All, {7, 5}, {5, 110, 105, 2, -5, 215, 215}},
         {"O'Brien City", Segment::Game, HomeAway::All, {5, 3}, {5, 110, 105, -2, 5, 215, 215}},
         {"Utah", Segment::Game, HomeAway::All, {6}, {6, 95, 100, 5.5, -5, 198, 195}},  // game 4 has no line
-        {"All Stars", Segment::Game, HomeAway::All, {8}, {8, 120, 110, 8, -10, 225, 230}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.team) + " segment " + std::to_string(int(c.segment)) + " arena "
@@ -176,6 +179,9 @@ TEST_F(LineQueriesTest, StandingsGameListsWithSegmentLines)
         EXPECT_NEAR(rs.value(r, "LT").toDouble(), c.game.lt, Eps);
         EXPECT_NEAR(rs.value(r, "GT").toDouble(), c.game.gt, Eps);
     }
+    // The exhibition team has no list of its own either.
+    ZV_RUN(exhibition, standingsGameList(current(), "All Stars", Segment::Game, HomeAway::All));
+    EXPECT_EQ(exhibition.rowCount(), 0);
 }
 
 TEST_F(LineQueriesTest, AllSeasonHeadToHeadJoinsEverySeason)
@@ -215,9 +221,10 @@ TEST_F(LineQueriesTest, TeamAverages)
         double bostonPoints, bostonAllowed;
     };
     const Case cases[] = {
-        {HomeAway::All, 5, 104.75, 101},
-        {HomeAway::Home, 4, 111, 104},
-        {HomeAway::Away, 5, 98.5, 98},
+        // Boston's games 3, 6 and 7; game 8 against the exhibition team is out, and so is its row.
+        {HomeAway::All, 4, (102 + 100 + 97) / 3.0, (98 + 95 + 101) / 3.0},
+        {HomeAway::Home, 4, 102, 98},
+        {HomeAway::Away, 4, 98.5, 98},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.homeAway));
@@ -228,13 +235,14 @@ TEST_F(LineQueriesTest, TeamAverages)
         ASSERT_GE(boston, 0);
         EXPECT_NEAR(rs.value(boston, "_PT").toDouble(), c.bostonPoints, Eps);
         EXPECT_NEAR(rs.value(boston, "oPT").toDouble(), c.bostonAllowed, Eps);
+        EXPECT_LT(rowOf(rs, "TNAME", "All Stars"), 0);
     }
     ZV_RUN(rs, teamAverages(current(), HomeAway::All));
     const int boston = rowOf(rs, "TNAME", "Boston");
-    EXPECT_NEAR(rs.value(boston, "_FG").toDouble(), 50, Eps);
-    EXPECT_NEAR(rs.value(boston, "oFG").toDouble(), 38.75 / 83.5 * 100, Eps);
-    EXPECT_NEAR(rs.value(boston, "_TG").toDouble(), 33.0 / 87 * 100, Eps);
-    EXPECT_NEAR(rs.value(boston, "_TR").toDouble(), 43.5, Eps);
+    EXPECT_NEAR(rs.value(boston, "_FG").toDouble(), 114.0 / 240 * 100, Eps);
+    EXPECT_NEAR(rs.value(boston, "oFG").toDouble(), 113.0 / 246 * 100, Eps);
+    EXPECT_NEAR(rs.value(boston, "_TG").toDouble(), 23.0 / 63 * 100, Eps);
+    EXPECT_NEAR(rs.value(boston, "_TR").toDouble(), 127.0 / 3, Eps);
     EXPECT_NEAR(rs.value(rowOf(rs, "TNAME", "Denver"), "_PT").toDouble(), 98, Eps);
 }
 
@@ -251,17 +259,19 @@ TEST_F(LineQueriesTest, QuarterAndHalfAnalysis)
         int fields, rows;
         std::vector<Value> boston;
     };
-    // Boston's line games: 3, 6, 7, 8; handicaps -3.5, -5.5, +4, -8; totals 200.5, 198, 200, 225.
+    // Boston's line games: 3, 6, 7 (game 8 is against the exhibition team); handicaps -3.5,
+    // -5.5, +4; totals 200.5, 198, 200. First quarters 25, 25, 20 against 24, 20, 30; first
+    // halves 50, 50, 50 against 48, 45, 50; finals 102, 100, 97 against 98, 95, 101.
     const Case cases[] = {
-        {"quarters, relative", false, true, HomeAway::All, 21, 5,
-         {{"_Q1", 25}, {"oQ1", 24.75}, {"LDf1", -0.5625}, {"LTt1", -1.71875}, {"LDfF", 0.5}, {"LTtF", -0.125}}},
-        {"quarters, absolute", false, false, HomeAway::All, 21, 5,
-         {{"Df1", 0.25}, {"Tt1", 49.75}, {"DfF", 3.75}, {"TtF", 205.75}}},
-        {"halves, absolute", true, false, HomeAway::All, 13, 5,
-         {{"_H1", 52.5}, {"oH1", 49.5}, {"Df1", 3}, {"LDfF", 3.75}, {"LTtF", 205.75}}},
-        {"halves, relative", true, true, HomeAway::All, 13, 5, {{"LDf1", 1.375}, {"LTt1", -0.9375}}},
-        {"quarters, relative, home", false, true, HomeAway::Home, 21, 4, {{"_Fl", 111}}},
-        {"quarters, relative, away", false, true, HomeAway::Away, 21, 4, {{"_Fl", 98.5}}},
+        {"quarters, relative", false, true, HomeAway::All, 21, 4,
+         {{"_Q1", 70.0 / 3}, {"oQ1", 74.0 / 3}, {"LDf1", -1.75}, {"LTt1", -1.875}, {"LDfF", 0}, {"LTtF", -5.5 / 3}}},
+        {"quarters, absolute", false, false, HomeAway::All, 21, 4,
+         {{"Df1", -4.0 / 3}, {"Tt1", 48}, {"DfF", 5.0 / 3}, {"TtF", 593.0 / 3}}},
+        {"halves, absolute", true, false, HomeAway::All, 13, 4,
+         {{"_H1", 50}, {"oH1", 143.0 / 3}, {"Df1", 7.0 / 3}, {"LDfF", 5.0 / 3}, {"LTtF", 593.0 / 3}}},
+        {"halves, relative", true, true, HomeAway::All, 13, 4, {{"LDf1", 1.5}, {"LTt1", -25.0 / 12}}},
+        {"quarters, relative, home", false, true, HomeAway::Home, 21, 4, {{"_Fl", 102}}},
+        {"quarters, relative, away", false, true, HomeAway::Away, 21, 3, {{"_Fl", 98.5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -411,24 +421,24 @@ TEST_F(LineQueriesTest, PlayerChartOneSeasonOrAllSeasons)
     struct Case {
         const char* name;
         QString players, teams;
-        const char* player;
+        qint64 player;
         const char* opponent;
         HomeAway homeAway;
         std::vector<qint64> keys;
         std::vector<qint64> points;
     };
     const Case cases[] = {
-        {"current season", s.SeasonPlayerTable, s.SeasonTeamTable, "A.Archer", "", HomeAway::All, {3, 6, 7, 8}, {11, 12, 10, 11}},
-        {"current, Denver", s.SeasonPlayerTable, s.SeasonTeamTable, "A.Archer", "Denver", HomeAway::All, {7}, {10}},
-        {"all seasons, Denver", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", HomeAway::All, {1, 2, 7},
+        {"current season", s.SeasonPlayerTable, s.SeasonTeamTable, 101, "", HomeAway::All, {3, 6, 7, 8}, {11, 12, 10, 11}},
+        {"current, Denver", s.SeasonPlayerTable, s.SeasonTeamTable, 101, "Denver", HomeAway::All, {7}, {10}},
+        {"all seasons, Denver", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, 101, "Denver", HomeAway::All, {1, 2, 7},
          {13, 10, 10}},
-        {"all seasons, Denver, home", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", HomeAway::Home, {1}, {13}},
-        {"all seasons, Denver, away", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "A.Archer", "Denver", HomeAway::Away, {2, 7},
+        {"all seasons, Denver, home", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, 101, "Denver", HomeAway::Home, {1}, {13}},
+        {"all seasons, Denver, away", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, 101, "Denver", HomeAway::Away, {2, 7},
          {10, 10}},
-        {"all seasons, Boston", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, "F.Ford", "Boston", HomeAway::All, {1, 2, 7},
+        {"all seasons, Boston", s.AllSeasonPlayerTables, s.AllSeasonTeamTables, 301, "Boston", HomeAway::All, {1, 2, 7},
          {18, 20, 22}},
-        {"traded player", s.SeasonPlayerTable, s.SeasonTeamTable, "H.Hill", "", HomeAway::All, {4, 6}, {8, 9}},
-        {"apostrophe", s.SeasonPlayerTable, s.SeasonTeamTable, "D.O'Dell", "", HomeAway::All, {3, 5}, {18, 24}},
+        {"traded player", s.SeasonPlayerTable, s.SeasonTeamTable, 303, "", HomeAway::All, {4, 6}, {8, 9}},
+        {"apostrophe", s.SeasonPlayerTable, s.SeasonTeamTable, 201, "", HomeAway::All, {3, 5}, {18, 24}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -437,7 +447,7 @@ TEST_F(LineQueriesTest, PlayerChartOneSeasonOrAllSeasons)
         EXPECT_EQ(column(rs, 6), c.keys);
         EXPECT_EQ(column(rs, 1), c.points);
     }
-    ZV_RUN(rs, playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, "A.Archer", "", HomeAway::All));
+    ZV_RUN(rs, playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, 101, "", HomeAway::All));
     EXPECT_EQ(textColumn(rs, 2), QStringList({"O'Brien City", "Utah", "Denver", "All Stars"}));
     EXPECT_EQ(column(rs, 9), (std::vector<qint64>{102, 100, 97, 120}));
     EXPECT_EQ(column(rs, 10), (std::vector<qint64>{98, 95, 101, 110}));
@@ -451,18 +461,19 @@ namespace {
 
 class LineRestDaysTest : public HandFixtureTest {};
 
-// Boston plays on January 5, 8, 9 and 10: games 7 and 8 are the second games of back-to-backs.
+// Boston plays on January 5, 8, 9 and 10: games 7 and 8 are the second games of back-to-backs;
+// game 8, against the exhibition team, counts for nobody.
 TEST_F(LineRestDaysTest, NoRestKeepsTheSecondGamesOfBackToBacks)
 {
     ZV_RUN(rs, lineStandings(current(), LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}, RestDays::None));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.value(0, "Team").toString(), "Boston");
-    EXPECT_EQ(rs.value(0, "___G").toInt(), 2);
-    EXPECT_EQ(rs.value(0, "___W").toInt(), 1);
+    EXPECT_EQ(rs.value(0, "___G").toInt(), 1);
+    EXPECT_EQ(rs.value(0, "___W").toInt(), 0);
     EXPECT_EQ(rs.value(0, "___L").toInt(), 1);
 
     ZV_RUN(games, standingsGameList(current(), "Boston", Segment::Game, HomeAway::All, RestDays::None));
-    EXPECT_EQ(textColumn(games, 1), QStringList({"8", "7"}));
+    EXPECT_EQ(textColumn(games, 1), QStringList({"7"}));
 }
 
 TEST_F(LineRestDaysTest, LongRestNeedsFourDaysBetweenGames)

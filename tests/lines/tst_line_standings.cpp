@@ -55,9 +55,9 @@ private slots:
         QCOMPARE(page->rightStandTeam(), QString("O'Brien City"));
         QCOMPARE(keys("DBGridEh19"), QStringList({"5", "3"}));
         // the left table ranks every team and opens the chosen one
-        QCOMPARE(grid("DBGridEh15")->rowCount(), 5);
+        QCOMPARE(grid("DBGridEh15")->rowCount(), 4);  // not the exhibition team
         QCOMPARE(page->leftStandTeam(), QString("Boston"));
-        QCOMPARE(keys("DBGridEh18"), QStringList({"8", "7", "6", "3"}));  // game 4 has no line
+        QCOMPARE(keys("DBGridEh18"), QStringList({"7", "6", "3"}));  // game 4 has no line, game 8 is an exhibition
         // every meeting of Boston and O'Brien City, ordered by key
         QCOMPARE(keys("DBGridEh17"), QStringList({"3"}));
         QVERIFY(w->notifier().lines().isEmpty());
@@ -88,7 +88,7 @@ private slots:
         choose("ComboBoxEx9", "Utah");
         choose("ComboBoxEx11", "На выезде");
         const QStringList left = shownColumn(grid("DBGridEh15"), 0);
-        QCOMPARE(left.size(), 4);  // Boston, O'Brien City, Denver, All Stars
+        QCOMPARE(left.size(), 3);  // Boston, O'Brien City, Denver: never the exhibition team
         QVERIFY(!left.contains("Utah"));
         QCOMPARE(page->leftStandTeam(), left.last());
         QVERIFY(!keys("DBGridEh18").isEmpty());
@@ -164,6 +164,8 @@ private slots:
         // Boston's last game moves to January 13: three days of rest after January 9
         w = std::make_unique<StartedWindow>();
         w->execute("UPDATE sched SET GDate = {d'2008-01-13'} WHERE GKey = 8");
+        // The All Stars play in the West here: an exhibition game would count for nobody.
+        w->execute("UPDATE db1 SET CONFERENCE = 0 WHERE BTADR = 5");
         QVERIFY(w->start());
         page = w->window().findChild<LineStandingsPage*>();
         QVERIFY(box("ComboBoxEx13")->isEnabled());
@@ -181,10 +183,46 @@ private slots:
     {
         auto* pages = page->findChild<QTabWidget*>("StandingsPages");
         QVERIFY(pages && !pages->tabBar()->isVisible());
-        page->findChild<QPushButton*>("sButton12")->click();
+        auto* tables = page->findChild<QPushButton*>("sButton1");
+        auto* games = page->findChild<QPushButton*>("sButton12");
+        // The button of the page shown stays pressed.
+        QVERIFY(tables->isChecked() && !games->isChecked());
+        games->click();
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet27"));
-        page->findChild<QPushButton*>("sButton1")->click();
+        QVERIFY(games->isChecked() && !tables->isChecked());
+        games->click();  // pressed again: stays on its page
+        QVERIFY(games->isChecked());
+        tables->click();
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet26"));
+        QVERIFY(tables->isChecked() && !games->isChecked());
+        // "Просмотр" runs the view and is no page switch.
+        QVERIFY(!page->findChild<QPushButton*>("Button100")->isCheckable());
+    }
+
+    void aTeamWithoutARowClearsItsGameList()
+    {
+        choose("sComboBox9", "Относительный (от линии)");
+        choose("ComboBoxEx10", "Utah");
+        view();
+        QCOMPARE(keys("DBGridEh19"), QStringList({"6"}));
+        // Away with a line Utah has no game: its row and its list go, nothing of it stays.
+        choose("ComboBoxEx11", "На выезде");
+        QVERIFY(!shownColumn(grid("DBGridEh16"), 0).contains("Utah"));
+        QCOMPARE(grid("DBGridEh19")->rowCount(), 0);
+        QVERIFY(w->notifier().lines().isEmpty());
+    }
+
+    void aZeroPercentageShowsItsLeadingZero()
+    {
+        // Boston has no over in its three league games.
+        choose("sComboBox5", "Тотал");
+        view();
+        const ResultSetModel* left = grid("DBGridEh15");
+        const int row = shownColumn(left, 0).indexOf("Boston");
+        QVERIFY(row >= 0);
+        QCOMPARE(shownText(left, row, 2), QString("0"));
+        QCOMPARE(shownText(left, row, 4), QString("0.0"));
+        QCOMPARE(shownText(left, row, 6), QString("199.5"));  // (200.5 + 198 + 200) / 3
     }
 };
 

@@ -61,6 +61,8 @@ TEST(ViewQueryTexts, LineStandingsAgainstTheSpreadForAHalf)
                         "Where db1.tname ='Utah'",
                         ")",
                         "And sched.HteamADR = BTADR",
+                        "And sched.HteamADR In (Select x.BTADR from db1 x Where x.CONFERENCE <> -1)",
+                        "And sched.AteamADR In (Select y.BTADR from db1 y Where y.CONFERENCE <> -1)",
                         "Group by TNAME",
                         "Order by " + w + "/(" + w + "+" + l + ") Desc",
                     }));
@@ -74,7 +76,7 @@ TEST(ViewQueryTexts, AllSeasonUnionsHaveOnePartPerSeason)
     EXPECT_EQ(text[0], "Select SEASON,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,i.SFNL,j.SFNL from sched,db1 a,db1 b,"
                        "ts01 i,ts01 j");
     EXPECT_TRUE(text[22].endsWith("ts03 i,ts03 j"));
-    const QStringList chart = playerChart("ps01,ps02", "ts01,ts02", "A.Archer", "Denver", HomeAway::Home);
+    const QStringList chart = playerChart("ps01,ps02", "ts01,ts02", 101, "Denver", HomeAway::Home);
     EXPECT_EQ(chart.count("Union"), 1);
     EXPECT_TRUE(chart[0].endsWith("from sched,db1 a,db1 b,ps01,ts01 i,ts01 j"));
     EXPECT_EQ(chart.indexOf("And b.TNAME = 'Denver'"), 9);
