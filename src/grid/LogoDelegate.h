@@ -7,9 +7,9 @@ namespace zorvex {
 
 class LogoLists;
 
-// Draws the cells as usual, then the team logo of the row over the leading blanks of the "c2"
-// column, from the 24-pixel list of the league that leagueName() names at paint time.
-// One delegate may serve several grids.
+// Draws the cells as usual; in the "c2" column the team logo of the row at the left of the cell
+// (no taller than the row), from the 24-pixel list of the league that leagueName() names at
+// paint time, and the team name beside it. One delegate may serve several grids.
 class LogoDelegate : public FittingDelegate {
     Q_OBJECT
 public:

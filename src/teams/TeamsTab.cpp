@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 
 #include "app/Shell.h"
+#include "teams/CourtKey.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
@@ -110,6 +111,9 @@ void TeamsTab::buildAnalysisPage(QWidget* page)
     first_->move(50, 300);
     second_ = new CourtView(2, page);
     second_->move(1008 - 50 - CourtView::kWidth, 300);
+    // The key of the courts' numbers, between the two courts.
+    auto* key = new CourtKey(page);
+    key->setGeometry(50 + CourtView::kWidth + 2, 300, 1008 - 2 * (50 + CourtView::kWidth) - 4, CourtView::kHeight);
 }
 
 QString TeamsTab::divisionHeader(const QString& league)

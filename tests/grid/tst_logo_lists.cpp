@@ -163,6 +163,60 @@ private slots:
         QVERIFY(logos.teamColor("NBA", 4) != logos.teamColor("WNBA", 4));
         QCOMPARE(paintCell(0).rgb(), QColor(Qt::white).rgb());
     }
+
+    void theLogoFitsTheRowAndTheNameStandsBesideIt()
+    {
+        // The logo's place: at the left, no taller than the row, in the middle of its height.
+        struct Case {
+            QRect cell;
+            QSize logo;
+            QRect expected;
+        };
+        const Case cases[] = {
+            {QRect(100, 48, 127, 24), QSize(24, 24), QRect(102, 48, 24, 24)},  // as tall as the row
+            {QRect(100, 40, 124, 20), QSize(24, 24), QRect(102, 40, 20, 20)},  // scaled down to the row
+            {QRect(0, 0, 124, 30), QSize(24, 24), QRect(2, 3, 24, 24)},        // a taller row: centred
+            {QRect(0, 0, 124, 12), QSize(24, 16), QRect(2, 0, 18, 12)},        // keeps its shape
+            {QRect(0, 0, 124, 20), QSize(), QRect()},
+        };
+        for (const Case& c : cases) QCOMPARE(LogoCell::logoRect(c.cell, c.logo), c.expected);
+        QCOMPARE(LogoCell::textLeft(QRect(102, 40, 20, 20)), 102 + 20 + LogoCell::kGap);
+        QCOMPARE(LogoCell::shownText("       LA Lakers"), QString("LA Lakers"));
+        QCOMPARE(LogoCell::shownText("Utah "), QString("Utah "));
+
+        // Painted in a 20-pixel row: nothing of the logo below the row, the name's first letter
+        // right of the logo and clear of it.
+        LogoLists logos;
+        logos.setTeams("NBA", nbaTeams());
+        LogoDelegate delegate(&logos, [] { return QString("NBA"); });
+        ResultSetModel model;
+        model.setResultSet(std::make_shared<ResultSet>(
+            QStringList{"c1", "c2", "BTADR"},
+            std::vector<std::vector<Value>>{{Value("A [G] "), Value("       Dallas"), Value(4)}}));
+        QImage image(124, 30, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 124, 20);
+        option.state = QStyle::State_Enabled;
+        option.font.setPixelSize(13);
+        delegate.paint(&painter, option, model.index(0, 1));
+        painter.end();
+        const QColor team = logos.teamColor("NBA", 4);
+        QCOMPARE(image.pixelColor(2 + 10, 1).rgb(), team.rgb());   // inside the logo, above its letters
+        for (int x = 0; x < 124; ++x) QCOMPARE(image.pixelColor(x, 22).rgb(), QColor(Qt::white).rgb());
+        // The text's dark pixels all lie right of the logo.
+        int firstDark = -1;
+        for (int x = 0; x < 124 && firstDark < 0; ++x)
+            for (int y = 0; y < 20; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c != team && c.lightness() < 80 && x > 22) {
+                    firstDark = x;
+                    break;
+                }
+            }
+        QVERIFY(firstDark >= LogoCell::textLeft(QRect(2, 0, 20, 20)));
+    }
 };
 
 QTEST_MAIN(TestLogoLists)

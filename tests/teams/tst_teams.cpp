@@ -9,6 +9,8 @@
 #include "support/GridReading.h"
 #include "support/StartedWindow.h"
 #include "teams/ConferenceStandings.h"
+#include "teams/CourtKey.h"
+#include "teams/CourtView.h"
 #include "teams/TeamTiles.h"
 #include "teams/TeamsTab.h"
 #include "details/DetailWindows.h"
@@ -94,6 +96,26 @@ private slots:
         QCOMPARE(text(w, "PG2"), QString("empty[ 0]"));
         QCOMPARE(text(w, "C2"), QString("empty[0]"));
         QVERIFY(started->notifier().lines().isEmpty());
+    }
+
+    void theCourtsHaveAKeyBetweenThem()
+    {
+        QVERIFY(started->start());
+        QWidget& w = started->window();
+        auto* key = w.findChild<CourtKey*>("CourtKey");
+        QVERIFY(key);
+        QCOMPARE(key->text(), CourtKey::text());
+        QVERIFY(key->text().contains("EFF"));
+        QVERIFY(key->text().contains("EFF-3"));
+        // Beside both courts, covering neither, and its text fits its height.
+        const QList<CourtView*> courts = w.findChildren<CourtView*>();
+        QCOMPARE(courts.size(), 2);
+        for (const CourtView* court : courts) {
+            QVERIFY(!key->geometry().intersects(court->geometry()));
+            QCOMPARE(key->y(), court->y());
+        }
+        QVERIFY(key->width() >= 100);
+        QVERIFY(key->heightForWidth(key->width()) <= key->height());
     }
 
     void historyRosterCountsOnlyTheTeamsGames()
