@@ -1,5 +1,7 @@
 #include "charts/ChartMarks.h"
 
+#include "charts/MarkLayout.h"
+
 #include <QBrush>
 #include <QChart>
 #include <QFont>
@@ -14,7 +16,6 @@ namespace zorvex {
 
 namespace {
 constexpr qreal kPadding = 2;
-constexpr qreal kGap = 6;  // between a point and the bottom of its mark
 } // namespace
 
 ChartMarks::ChartMarks(QChart* chart, QXYSeries* series, const QColor& background, const QColor& textColour,
@@ -70,16 +71,32 @@ int ChartMarks::shownCount() const
 void ChartMarks::layout()
 {
     const QRectF area = chart_->plotArea();
+    // The marks of the points in view, placed together so that none covers another or leaves
+    // the plot area.
+    QList<const Item*> shown;
+    QList<MarkLayout::Anchor> anchors;
     for (const Item& item : items_) {
         const QPointF point = chart_->mapToPosition(item.at, series_);
+        const bool inView = area.width() > 0 && point.x() >= area.left() - 0.5 && point.x() <= area.right() + 0.5;
+        item.box->setVisible(inView);
+        if (!inView) continue;
         const QRectF textRect = item.text->boundingRect();
         const QSizeF size(textRect.width() + 2 * kPadding, textRect.height() + 2 * kPadding);
-        const QPointF topLeft(point.x() - size.width() / 2, point.y() - kGap - size.height());
         item.box->setRect(QRectF(QPointF(0, 0), size));
-        item.box->setPos(topLeft);
         item.text->setPos(kPadding, kPadding);
-        item.box->setVisible(area.width() > 0 && point.x() >= area.left() - 0.5 && point.x() <= area.right() + 0.5);
+        shown << &item;
+        anchors << MarkLayout::Anchor{point, size};
     }
+    const QList<QRectF> boxes = MarkLayout::place(anchors, area);
+    for (int i = 0; i < shown.size(); ++i) shown[i]->box->setPos(boxes[i].topLeft());
+}
+
+QList<QRectF> ChartMarks::shownBoxes() const
+{
+    QList<QRectF> boxes;
+    for (const Item& item : items_)
+        if (item.box->isVisible()) boxes << item.box->mapRectToParent(item.box->rect());
+    return boxes;
 }
 
 } // namespace zorvex

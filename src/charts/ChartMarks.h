@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 class QGraphicsRectItem;
@@ -14,8 +15,9 @@ class QXYSeries;
 
 namespace zorvex {
 
-// Boxed texts over the points of a chart's series. The marks follow their points when the plot
-// area or an axis range changes (panning, resizing); a mark whose point is out of view is hidden.
+// Boxed texts at the points of a chart's series. The marks follow their points when the plot
+// area or an axis range changes (panning, resizing); a mark whose point is out of view is hidden,
+// and the others are placed so that none covers another or leaves the plot area.
 class ChartMarks : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     // How many marks are shown now.
     int shownCount() const;
     const QColor& background() const { return background_; }
+    // The boxes shown, in the chart's coordinates.
+    QList<QRectF> shownBoxes() const;
 
 private:
     void layout();

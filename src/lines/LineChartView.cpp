@@ -3,6 +3,7 @@
 #include "lines/TeamChartSeries.h"
 #include "charts/ChartMarks.h"
 #include "charts/ChartLook.h"
+#include "charts/MarkLayout.h"
 
 #include <QLineSeries>
 #include <QValueAxis>
@@ -42,6 +43,16 @@ LineChartView::LineChartView(QWidget* parent) : PannedChartView(new QChart, pare
 
     marks_ = new ChartMarks(chart, values_, ChartLook::kMarkBackground, kValueColour, this);
     ChartLook::apply(chart);
+    connect(bottom_, &QValueAxis::rangeChanged, this, &LineChartView::fitValueAxis);
+}
+
+void LineChartView::fitValueAxis()
+{
+    const MarkLayout::Range range = MarkLayout::valueRange(fitted_, bottom_->min(), bottom_->max(), withZero_);
+    left_->setTickType(QValueAxis::TicksDynamic);
+    left_->setTickAnchor(0);
+    left_->setTickInterval(MarkLayout::tickStep(range.high - range.low));
+    left_->setRange(range.low, range.high);
 }
 
 void LineChartView::draw(const TeamChartSeries& series)
@@ -49,24 +60,17 @@ void LineChartView::draw(const TeamChartSeries& series)
     values_->clear();
     zeroLine_->clear();
 
-    double low = 0, high = 0;
+    fitted_.clear();
     QList<ChartMarks::Mark> marks;
     for (const TeamChartSeries::Point& p : series.values) {
         values_->append(p.x, p.y);
-        low = marks.isEmpty() ? p.y : qMin(low, p.y);
-        high = marks.isEmpty() ? p.y : qMax(high, p.y);
-        marks << ChartMarks::Mark{QPointF(p.x, p.y), p.label};
+        fitted_ << QPointF(p.x, p.y);
+        marks << ChartMarks::Mark{QPointF(p.x, p.y), TeamChartSeries::markText(p)};
     }
     zeroLine_->append(series.zeroLine);
-    if (!series.zeroLine.isEmpty()) {
-        low = qMin(low, 0.0);
-        high = qMax(high, 0.0);
-    }
-    // Room above and below for the labels.
-    const double margin = qMax(2.0, (high - low) * 0.2);
-    left_->setRange(low - margin, high + margin);
-    left_->applyNiceNumbers();
+    withZero_ = !series.zeroLine.isEmpty();
     bottom_->setRange(kFirstGame, kLastShownGame);
+    fitValueAxis();  // also when the bottom axis was on the first games already
     chart()->setTitle(series.title.toHtmlEscaped());  // the title is read as rich text
     marks_->setMarks(marks);
 }

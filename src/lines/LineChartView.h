@@ -3,6 +3,7 @@
 #include "charts/PannedChartView.h"
 
 #include <QList>
+#include <QPointF>
 
 class QLineSeries;
 class QValueAxis;
@@ -12,8 +13,9 @@ namespace zorvex {
 class ChartMarks;
 struct TeamChartSeries;
 
-// A game-to-game line chart: the values LS1 with a mark at every point, the zero line LS2,
-// the bottom axis fixed on twelve games and panned sideways by dragging.
+// A game-to-game line chart: the values LS1 with a mark (label and value) at every point, the
+// zero line LS2, the bottom axis fixed on twelve games and panned sideways by dragging; the left
+// axis follows the games in view.
 class LineChartView : public PannedChartView {
     Q_OBJECT
 public:
@@ -32,6 +34,11 @@ public:
     const ChartMarks& marks() const { return *marks_; }
 
 private:
+    // The left axis fitted to the points in view, with a little room above and below.
+    void fitValueAxis();
+
+    QList<QPointF> fitted_;  // the values and, when drawn, the zero line
+    bool withZero_ = false;
     QLineSeries* values_;
     QLineSeries* zeroLine_;
     QValueAxis* bottom_;

@@ -15,6 +15,11 @@ QString TeamChartSeries::titleFor(const QString& team)
     return QStringLiteral("<-------") + team + QStringLiteral("-------|");
 }
 
+QString TeamChartSeries::markText(const Point& point)
+{
+    return point.label + QLatin1Char('\n') + QString::number(point.y, 'g', 6);
+}
+
 TeamChartSeries TeamChartSeries::of(const ResultSet& rows, bool total, bool relative, const QString& team)
 {
     TeamChartSeries chart;

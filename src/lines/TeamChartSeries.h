@@ -25,6 +25,8 @@ struct TeamChartSeries {
     // rows: Gkey, handicap, line total, own points, opponent's points, opponent, date, team,
     // ordered by game key.
     static TeamChartSeries of(const ResultSet& rows, bool total, bool relative, const QString& team);
+    // The text of a point's mark: its label and, under it, its value ("12", "-3.5").
+    static QString markText(const Point& point);
     static QString titleFor(const QString& team);
 };
 

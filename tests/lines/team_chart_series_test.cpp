@@ -53,6 +53,13 @@ TEST(TeamChartSeries, MarginsAndTotalsFromTheLatestGame)
     }
 }
 
+TEST(TeamChartSeries, MarksCarryTheLabelAndTheValue)
+{
+    const std::pair<double, const char*> cases[] = {{2, "2"}, {-3.5, "-3.5"}, {0, "0"}, {230, "230"}, {-0.25, "-0.25"}};
+    for (const auto& [y, shown] : cases)
+        EXPECT_EQ(TeamChartSeries::markText({1, y, "10.01.2008\nUtah[-8]"}), QString("10.01.2008\nUtah[-8]\n") + shown);
+}
+
 TEST(TeamChartSeries, NoGamesGiveAnEmptyChartWithTheTitle)
 {
     const TeamChartSeries chart = TeamChartSeries::of(ResultSet(), false, true, "Utah");

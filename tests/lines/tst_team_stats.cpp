@@ -5,6 +5,7 @@
 #include "grid/GridColors.h"
 #include "grid/PictureMenu.h"
 #include "grid/ResultSetModel.h"
+#include "charts/ChartMarks.h"
 #include "lines/LineChartView.h"
 #include "lines/TeamChartSeries.h"
 #include "lines/TeamStatsTab.h"
@@ -15,6 +16,8 @@
 #include <QComboBox>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QValueAxis>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,16 +62,17 @@ private slots:
         click("Button11");
         const ResultSetModel* grid = gridModel(tab, "DBGridEh2");
         QCOMPARE(grid->columnCount(), 23);
-        QCOMPARE(grid->rowCount(), 5);
-        QCOMPARE(shownText(grid, 0, 0), QString("All Stars"));  // 110 points in its one game
-        QCOMPARE(shownText(grid, 1, 0), QString("Boston"));     // 104.75 points a game
-        QCOMPARE(shownText(grid, 1, 21), QString("104.8"));
+        // The exhibition team has no row, and Boston's game against it is out.
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(shownText(grid, 0, 0), QString("O'Brien City"));  // 104 points a game
+        QCOMPARE(shownText(grid, 1, 0), QString("Boston"));        // (102 + 100 + 97) / 3
+        QCOMPARE(shownText(grid, 1, 21), QString("99.7"));
         for (const int column : {9, 10, 15, 16, 17, 18})
             QCOMPARE(grid->data(grid->index(0, column), Qt::BackgroundRole).value<QColor>(), QColor(241, 236, 235));
         QCOMPARE(grid->data(grid->index(0, 1), Qt::BackgroundRole).value<QColor>(), GridColors::kWhite);
         choose("ComboBoxEx5", "Дома");
         click("Button11");
-        QCOMPARE(gridModel(tab, "DBGridEh2")->rowCount(), 4);  // All Stars never at home
+        QCOMPARE(gridModel(tab, "DBGridEh2")->rowCount(), 4);
     }
 
     void quarterAnalysisVariants()
@@ -95,13 +99,14 @@ private slots:
             QCOMPARE(grid->data(grid->index(0, 3), Qt::BackgroundRole).value<QColor>(), QColor(241, 236, 235));
             QCOMPARE(grid->data(grid->index(0, 5), Qt::BackgroundRole).value<QColor>(), GridColors::kWhite);
         }
-        // Boston at home with a line: games 3 (102-98, -3.5) and 8 (120-110, -8): LDfF = 7 - 5.75
+        // Boston at home with a line: game 3 (102-98, -3.5); game 8 is against the exhibition team:
+        // LDfF = 4 - 3.5
         choose("sComboBox4", "Дома");
         click("sButton5");
         const ResultSetModel* grid = gridModel(tab, "DBGridEh14");
         const int boston = shownColumn(grid, 0).indexOf("Boston");
         QVERIFY(boston >= 0);
-        QCOMPARE(shownText(grid, boston, 11), QString("1.3"));
+        QCOMPARE(shownText(grid, boston, 11), QString("0.5"));
     }
 
     void chartOfRelativeSpreadHasItsZeroLine()
@@ -115,8 +120,29 @@ private slots:
         QCOMPARE(points, QList<QPointF>({{1, 2}, {2, 0}, {3, -0.5}, {4, 0.5}}));
         QCOMPARE(view->zeroLine()->count(), 4);
         QCOMPARE(view->chart()->title(), TeamChartSeries::titleFor("Boston").toHtmlEscaped());
-        QCOMPARE(view->labels().first(), QString("10.01.2008\nAll Stars[-8]"));
+        // Each mark carries the label and the value.
+        QCOMPARE(view->labels().first(), QString("10.01.2008\nAll Stars[-8]\n2"));
+        QCOMPARE(view->labels().at(2), QString("08.01.2008\nUtah[-5.5]\n-0.5"));
         QCOMPARE(view->values()->color(), QColor(64, 0, 128));
+        // The left axis fits the games in view (-0.5 to 2, and the zero line) with a little room.
+        auto* left = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).first());
+        QVERIFY(left);
+        QCOMPARE(left->min(), -2.0);
+        QCOMPARE(left->max(), 3.0);
+        // The marks stay inside the plot area and clear of each other.
+        w->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->window()));
+        for (QWidget* page = view; page->parentWidget(); page = page->parentWidget())
+            if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget())) pages->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        const QRectF area = view->chart()->plotArea();
+        QVERIFY(area.width() > 0);
+        const QList<QRectF> boxes = view->marks().shownBoxes();
+        QCOMPARE(boxes.size(), 4);
+        for (int i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(boxes[i]), qPrintable(QString::number(i)));
+            for (int j = i + 1; j < boxes.size(); ++j) QVERIFY(!boxes[i].intersects(boxes[j]));
+        }
 
         choose("ComboBoxEx22", "Тотал");
         click("Button12755");
