@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs each on its seed corpus. New inputs that reach new code are kept
 # in build-fuzz/corpus/<name>; the seeds in fuzz/corpus/<name> are only read (<name> is the
-# target without its _fuzz: jet_translator, refresh_page, dbf_reader). What a run finds
+# target without its _fuzz: jet_translator, refresh_page, dbf_reader, feed_file). What a run finds
 # (crash-*, leak-*, oom-*, slow-unit-*, timeout-*) is written to build-fuzz/artifacts/<name>/,
 # never into the source tree.
 #
@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-100000}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(jet_translator_fuzz refresh_page_fuzz dbf_reader_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(jet_translator_fuzz refresh_page_fuzz dbf_reader_fuzz feed_file_fuzz)
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz/run.sh: clang++ is needed (apt-get install clang)" >&2
   exit 2
