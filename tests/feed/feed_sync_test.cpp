@@ -209,6 +209,9 @@ TEST_F(FeedSyncTest, ALeagueSyncedFromTheDemosFeedEqualsTheDemosLeague)
     EXPECT_EQ(db.number("SELECT count(*) FROM ls01 h JOIN ls01 a ON a.LGkey = h.LGkey AND a.LSTEAMADR <> h.LSTEAMADR "
                         "WHERE h.GFora <> -a.GFora OR h.GTotal <> a.GTotal"), 0);
     EXPECT_EQ(db.text("SELECT A5 FROM settings WHERE Name = 'srv'"), server->baseUrl());
+    // Overtime games carry their overtime points in sOT, and the quarters and overtime make the final.
+    EXPECT_GT(db.number("SELECT count(*) FROM ts01 WHERE sOT > 0"), 0);
+    EXPECT_EQ(db.number("SELECT count(*) FROM ts01 WHERE sQ1 + sQ2 + sQ3 + sQ4 + sOT <> sFnl"), 0);
 }
 
 TEST_F(FeedSyncTest, ASecondSyncChangesNothing)
