@@ -101,10 +101,16 @@ void LeagueDatabase::addMissingIndexes()
         write_->beginTransaction();
         const int made = int(Schema::addMissingIndexes(write_->handle()).size());
         Schema::analyze(write_->handle(), tables);
+        // A key its rows do not allow is said along with the indexes, so only once too.
+        QStringList held;
+        for (const Schema::Index& key : Schema::keysHeldBack(write_->handle()))
+            held << QStringLiteral("%1 holds the same %2 twice: it works without that key, more slowly")
+                        .arg(key.table, key.columns.join(QStringLiteral(", ")));
         write_->commit();
         maintenanceNote_ = QStringLiteral("The league database was given %1 indexes for faster views (once, %2 s)")
                                .arg(made)
                                .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
+        if (!held.isEmpty()) maintenanceNote_ += QStringLiteral("; ") + held.join(QStringLiteral("; "));
     } catch (const DatabaseError& e) {
         write_->rollback();
         maintenanceNote_ = QStringLiteral("The league database could not be given its indexes (%1): the views work, more slowly")

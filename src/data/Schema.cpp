@@ -109,10 +109,13 @@ QList<Schema::Index> Schema::leagueIndexes()
         index("sched", {"Season", "GKey"}, "sched_Season"),
         index("sched", {"GDate"}),
         index("sched", {"HTEAMADR", "ATEAMADR"}),
+        index("sched", {"HTEAMADR", "Season", "GDate"}),
+        index("sched", {"ATEAMADR", "Season", "GDate"}),
         index("plb", {"BADR"}),
         index("plb", {"PTADR"}),
         index("fan", {"TName"}),
         key("db1", "BTADR"),
+        key("sched", "GKey"),
         key("plb", "BADR"),
         key("plpos", "PPS"),
     };
@@ -201,6 +204,17 @@ QList<Schema::Index> Schema::missingIndexes(sqlite3* db)
         if (!indexes.contains(i.name().toLower()) && tables.contains(i.table.toLower()) && !(i.unique && hasDuplicates(db, i)))
             missing << i;
     return missing;
+}
+
+QList<Schema::Index> Schema::keysHeldBack(sqlite3* db)
+{
+    const QSet<QString> tables = lowerSet(firstColumn(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")));
+    const QSet<QString> indexes = lowerSet(firstColumn(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")));
+    QList<Index> held;
+    for (const Index& i : leagueIndexes())
+        if (i.unique && !indexes.contains(i.name().toLower()) && tables.contains(i.table.toLower()) && hasDuplicates(db, i))
+            held << i;
+    return held;
 }
 
 QStringList Schema::addMissingIndexes(sqlite3* db)

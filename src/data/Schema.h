@@ -52,6 +52,8 @@ public:
     // The indexes of the schema that the file lacks and can have: on the fixed tables and on
     // each season table the file holds; a key only where its table holds no duplicates.
     static QList<Index> missingIndexes(sqlite3* db);
+    // The keys of the fixed tables that the file lacks because their table holds duplicates.
+    static QList<Index> keysHeldBack(sqlite3* db);
     // Makes the missing indexes and drops the ones they replace, inside the caller's
     // transaction. Returns the names of the indexes made (empty when the file had them all).
     static QStringList addMissingIndexes(sqlite3* db);

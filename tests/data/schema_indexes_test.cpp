@@ -136,3 +136,42 @@ TEST(SchemaIndexes, StatisticsCanBeBroughtUpToDateForChosenTables)
     db.write().updateStatistics();
     EXPECT_TRUE(column(db.read().handle(), analyzed).contains("ps03"));
 }
+
+TEST(SchemaIndexes, ScheduleWithAGameTwiceOpensWithoutItsKeyAndSaysSoOnce)
+{
+    QTemporaryDir dir;
+    writeOlderFile(dir.path());
+    {
+        Connection file(LeagueDatabase::filePath(dir.path(), "NBA"), Connection::Mode::ReadWrite);
+        file.execute("Insert into sched Values (7, 1, {d'2008-01-05'}, 1, 2, 1, 1, 2)");
+        file.execute("Insert into sched Values (7, 1, {d'2008-01-05'}, 1, 2, 1, 1, 2)");
+        file.execute("Insert into sched Values (8, 1, {d'2008-01-06'}, 2, 1, 1, 2, 1)");
+    }
+    {
+        LeagueDatabase db(dir.path(), "NBA");
+        const QString note = db.maintenanceNote();
+        EXPECT_TRUE(note.contains("sched holds the same GKey twice")) << note.toStdString();
+        EXPECT_TRUE(note.contains("plb holds the same BADR twice")) << note.toStdString();
+        const QSet<QString> made = indexNames(db.read().handle());
+        EXPECT_FALSE(made.contains("sched_GKey_key"));
+        // The plain index and the teams' indexes by season and day are there all the same.
+        for (const char* name : {"sched_GKey", "sched_HTEAMADR_Season_GDate", "sched_ATEAMADR_Season_GDate"})
+            EXPECT_TRUE(made.contains(name)) << name;
+        EXPECT_EQ(db.read().query("Select Count(*) from sched Where GKey = 7").value(0, 0).toInt(), 2);
+        // The file still takes a game it already holds.
+        EXPECT_EQ(db.write().execute("Insert into sched Values (8, 1, {d'2008-01-06'}, 2, 1, 1, 2, 1)"), 1);
+    }
+    LeagueDatabase again(dir.path(), "NBA");
+    EXPECT_TRUE(again.maintenanceNote().isEmpty()) << again.maintenanceNote().toStdString();
+}
+
+TEST(SchemaIndexes, ScheduleKeyHoldsOnceMade)
+{
+    QTemporaryDir dir;
+    writeOlderFile(dir.path());
+    LeagueDatabase db(dir.path(), "NBA");
+    EXPECT_FALSE(db.maintenanceNote().contains("sched")) << db.maintenanceNote().toStdString();
+    EXPECT_TRUE(indexNames(db.read().handle()).contains("sched_GKey_key"));
+    EXPECT_EQ(db.write().execute("Insert into sched Values (7, 1, {d'2008-01-05'}, 1, 2, 1, 1, 2)"), 1);
+    EXPECT_THROW(db.write().execute("Insert into sched Values (7, 1, {d'2008-01-06'}, 2, 1, 1, 2, 1)"), DatabaseError);
+}

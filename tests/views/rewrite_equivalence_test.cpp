@@ -139,7 +139,6 @@ const char* const kNullsAndDuplicates =
     "INSERT INTO ts02 (TGKEY, STEAMADR, VTEAMADR) VALUES (3, NULL, NULL), (NULL, 2, 1);"
     "INSERT INTO ps02 SELECT * FROM ps02 WHERE PGKey = 3 AND PADR = 201;"
     "INSERT INTO ps02 (PGKey, PADR, Player, PTEAMADR, WTEAMADR) VALUES (3, NULL, NULL, 2, 1), (NULL, 201, 'D.O''Dell', 2, 1);"
-    "INSERT INTO sched SELECT * FROM sched WHERE GKey = 3;"
     "INSERT INTO sched (GKey, Season) VALUES (NULL, 2), (10, NULL);";
 
 TEST(RewriteEquivalence, HandMadeLeagueWithNullsAndDuplicates)
@@ -150,13 +149,14 @@ TEST(RewriteEquivalence, HandMadeLeagueWithNullsAndDuplicates)
     expectSameRowsEveryWay(league.file(), HandFixture::season(2), {});
 }
 
-TEST(RewriteEquivalence, HandMadeLeagueWithoutKeysAndWithDuplicatePlayersAndTeams)
+TEST(RewriteEquivalence, HandMadeLeagueWithoutKeysAndWithDuplicatePlayersTeamsAndGames)
 {
     HandFixture league;
     ASSERT_TRUE(league.isValid());
-    exec(league.file(), "DROP INDEX plb_BADR_key; DROP INDEX db1_BTADR_key;"
+    exec(league.file(), "DROP INDEX plb_BADR_key; DROP INDEX db1_BTADR_key; DROP INDEX sched_GKey_key;"
                         "INSERT INTO plb SELECT * FROM plb WHERE BADR = 201;"
-                        "INSERT INTO db1 SELECT * FROM db1 WHERE BTADR = 1;");
+                        "INSERT INTO db1 SELECT * FROM db1 WHERE BTADR = 1;"
+                        "INSERT INTO sched SELECT * FROM sched WHERE GKey = 3;");
     exec(league.file(), kNullsAndDuplicates);
     expectSameRowsEveryWay(league.file(), HandFixture::season(2), {});
 }
