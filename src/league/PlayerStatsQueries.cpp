@@ -54,15 +54,15 @@ QStringList playerGameLog(const SeasonContext& season, const QString& player, co
 QStringList chartPlayerList(const SeasonContext& season, const QString& team)
 {
     return {
-        "Select Distinct Player, TName, Right(Player,Len(Player)-2) from db1," + season.SeasonPlayerTable,
+        "Select Distinct Player, TName, Right(Player,Len(Player)-2), PADR from db1," + season.SeasonPlayerTable,
         "Where TName =" + quote(team),
         "And BTADR = PTEAMADR",
         "Order by Right(Player,Len(Player)-2)",
     };
 }
 
-QStringList playerChart(const QString& playerTables, const QString& teamTables, const QString& player,
-                        const QString& opponent, HomeAway homeAway)
+QStringList playerChart(const QString& playerTables, const QString& teamTables, qint64 player, const QString& opponent,
+                        HomeAway homeAway)
 {
     const QStringList players = splitTableList(playerTables);
     const QStringList teams = splitTableList(teamTables);
@@ -76,7 +76,7 @@ QStringList playerChart(const QString& playerTables, const QString& teamTables, 
               << "Where Gkey = PGkey"
               << "And Gkey = i.TGkey"
               << "And Gkey = j.TGkey"
-              << "And Player = " + quote(player)
+              << "And PADR = " + SqlText::number(player)
               << "And i.SteamADR = PTeamADR"
               << "And j.SteamADR = WTeamADR"
               << "And a.BTADR = PTEAMADR"

@@ -14,10 +14,11 @@ namespace zorvex {
 // Empty team: every player of the league.
 QStringList playerAverages(const SeasonContext& season, const QString& team, HomeAway homeAway);
 QStringList playerGameLog(const SeasonContext& season, const QString& player, const QString& team, HomeAway homeAway);
+// The team's players of the season: name, team, surname, id (PADR).
 QStringList chartPlayerList(const SeasonContext& season, const QString& team);
-// Empty opponent: every opponent ("Все команды"). The table lists are single names or the
-// all-season lists.
-QStringList playerChart(const QString& playerTables, const QString& teamTables, const QString& player,
-                        const QString& opponent, HomeAway homeAway);
+// The games of the player with that id (PADR). Empty opponent: every opponent ("Все команды").
+// The table lists are single names or the all-season lists.
+QStringList playerChart(const QString& playerTables, const QString& teamTables, qint64 player, const QString& opponent,
+                        HomeAway homeAway);
 
 } // namespace zorvex

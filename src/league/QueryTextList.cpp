@@ -144,6 +144,16 @@ void addAnalyticsTexts(const SeasonContext& s, const QuerySubjects& x, const Add
             add("team chart" + tag, teamChart(s, x.team, segment, arena));
         }
     }
+    // The rest situations: the team's previous game the day before, or four days or more before.
+    for (RestDays rest : {RestDays::None, RestDays::ThreeOrMore}) {
+        for (HomeAway arena : kArenas) {
+            const std::string tag = " rest " + std::to_string(int(rest)) + " arena " + std::to_string(int(arena));
+            for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total})
+                add("line standings measure " + std::to_string(int(measure)) + tag,
+                    lineStandings(s, measure, Segment::Game, arena, {K::AllTeams, {}}, rest));
+            add("standings game list" + tag, standingsGameList(s, x.team, Segment::Game, arena, rest));
+        }
+    }
     add("all-season head-to-head", allSeasonHeadToHead(s.AllSeasonTeamTables, x.home, x.team));
     for (HomeAway arena : kArenas) {
         const std::string tag = " arena " + std::to_string(int(arena));
@@ -155,9 +165,9 @@ void addAnalyticsTexts(const SeasonContext& s, const QuerySubjects& x, const Add
         add("player averages all" + tag, playerAverages(s, "", arena));
         add("player averages team" + tag, playerAverages(s, x.team, arena));
         add("player game log" + tag, playerGameLog(s, x.playerName, x.team, arena));
-        add("player chart one season" + tag, playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, x.playerName, "", arena));
+        add("player chart one season" + tag, playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, x.player, "", arena));
         add("player chart all seasons" + tag,
-            playerChart(s.AllSeasonPlayerTables, s.AllSeasonTeamTables, x.otherPlayerName, x.otherTeam, arena));
+            playerChart(s.AllSeasonPlayerTables, s.AllSeasonTeamTables, x.otherPlayer, x.otherTeam, arena));
     }
     add("chart player list", chartPlayerList(s, x.team));
 }

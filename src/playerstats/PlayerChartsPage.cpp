@@ -142,7 +142,11 @@ void PlayerChartsPage::ComboBoxEx5Change()
     const SeasonContext& season = shell_.context();
     if (!season.SeasonPlayerTable.isEmpty() && team_->count() > 0) {
         const ResultSet rows = shell_.session().database().read().query(chartPlayerList(season, team_->currentText()));
-        for (int r = 0; r < rows.rowCount(); ++r) players_->addItem(rows.value(r, 0).toString());
+        // Each name carries the player's id, which the chart chooses by.
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            auto* item = new QListWidgetItem(rows.value(r, 0).toString(), players_);
+            item->setData(Qt::UserRole, qlonglong(rows.value(r, 3).toInt()));
+        }
         if (players_->count() > 0) players_->setCurrentRow(0);
     }
     view_->setEnabled(true);
@@ -193,15 +197,16 @@ void PlayerChartsPage::Button13Click()
 
 void PlayerChartsPage::draw()
 {
-    const QListWidgetItem* current = players_->currentItem();
-    const QString player = current ? current->text() : players_->item(0)->text();
+    const QListWidgetItem* current = players_->currentItem() ? players_->currentItem() : players_->item(0);
+    const QString player = current->text();
+    const qint64 playerId = current->data(Qt::UserRole).toLongLong();
     const QString team = team_->currentText();
     const QString opponent = opponent_->currentText() == kAllTeams ? QString() : opponent_->currentText();
     const SeasonContext& season = shell_.context();
     const bool everySeason = allSeasons_->isChecked();
     const ResultSet rows = shell_.session().database().read().query(
         playerChart(everySeason ? season.AllSeasonPlayerTables : season.SeasonPlayerTable,
-                    everySeason ? season.AllSeasonTeamTables : season.SeasonTeamTable, player, opponent,
+                    everySeason ? season.AllSeasonTeamTables : season.SeasonTeamTable, playerId, opponent,
                     HomeAway(qMax(0, arena_->currentIndex()))));
     const PlayerChart drawn = PlayerChart::of(rows, chartedValue());
 

@@ -11,7 +11,7 @@ namespace {
 
 class PlayerChartTest : public HandFixtureTest {
 protected:
-    static std::optional<PlayerChart> chartOf(const QString& player, const QString& opponent, PlayerChart::Value value)
+    static std::optional<PlayerChart> chartOf(qint64 player, const QString& opponent, PlayerChart::Value value)
     {
         const SeasonContext& s = current();
         auto rows = run(playerChart(s.SeasonPlayerTable, s.SeasonTeamTable, player, opponent, HomeAway::All));
@@ -37,7 +37,7 @@ TEST_F(PlayerChartTest, LatestGameFirstWithItsLabel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.value));
-        const auto chart = chartOf("A.Archer", "", c.value);
+        const auto chart = chartOf(101, "", c.value);
         ASSERT_TRUE(chart);
         ASSERT_EQ(chart->points().size(), 4u);
         for (int k = 0; k < 4; ++k) {
@@ -49,19 +49,19 @@ TEST_F(PlayerChartTest, LatestGameFirstWithItsLabel)
         // Game 6 at Utah: Boston's score first.
         EXPECT_EQ(chart->points()[2].label, "08.01.2008\n UTA 100-95\n" + c.detailOfGame6 + "\n");
     }
-    const auto points = chartOf("A.Archer", "", V::Points);
+    const auto points = chartOf(101, "", V::Points);
     ASSERT_TRUE(points);
     EXPECT_EQ(PlayerChart::markText(points->points()[0]), "10.01.2008\n ALL 120-110\n(30m,4-8)\n11");
 }
 
 TEST_F(PlayerChartTest, OneGameOrNone)
 {
-    const auto one = chartOf("A.Archer", "Denver", PlayerChart::Value::Points);
+    const auto one = chartOf(101, "Denver", PlayerChart::Value::Points);
     ASSERT_TRUE(one);
     ASSERT_EQ(one->points().size(), 1u);
     EXPECT_DOUBLE_EQ(one->average(), 10 / 1.001);
 
-    const auto none = chartOf("C.Cole", "Utah", PlayerChart::Value::Points);
+    const auto none = chartOf(103, "Utah", PlayerChart::Value::Points);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->points().empty());
     EXPECT_EQ(none->average(), 0);
