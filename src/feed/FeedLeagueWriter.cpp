@@ -38,7 +38,8 @@ const char* const kOwnTables =
     "CREATE TABLE IF NOT EXISTS feed_team (TeamId INTEGER PRIMARY KEY, BTADR INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS feed_season (SeasonYear TEXT NOT NULL, Playoffs INTEGER NOT NULL, SInDEX INTEGER NOT NULL,"
     " PRIMARY KEY (SeasonYear, Playoffs));"
-    "CREATE TABLE IF NOT EXISTS feed_player (BADR INTEGER PRIMARY KEY, LastGame DATE NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS feed_player (BADR INTEGER PRIMARY KEY, LastGame DATE NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS feed_game (GameId TEXT PRIMARY KEY, GKey INTEGER NOT NULL);";
 
 QString seasonName(const FeedSchedule& s, bool playoffs)
 {
@@ -70,6 +71,9 @@ FeedLeagueWriter::FeedLeagueWriter(const QString& file, const QString& league) :
         schedRow_ = std::make_unique<FeedStatement>(db_, QStringLiteral("INSERT INTO sched (GKey, Season, GDate, HTEAMADR, ATEAMADR, STD, HTeam, ATeam) VALUES (?,?,?,?,?,0,?,?)"));
         schedMove_ = std::make_unique<FeedStatement>(db_, QStringLiteral("UPDATE sched SET GDate = ?, HTEAMADR = ?, ATEAMADR = ?, HTeam = ?, ATeam = ? WHERE GKey = ? AND STD = 0 AND (GDate <> ? OR HTEAMADR <> ? OR ATEAMADR <> ?)"));
         schedState_ = std::make_unique<FeedStatement>(db_, QStringLiteral("SELECT STD FROM sched WHERE GKey = ?"));
+        schedSame_ = std::make_unique<FeedStatement>(db_, QStringLiteral("SELECT GKey FROM sched WHERE GDate = ? AND HTEAMADR = ? AND ATEAMADR = ? AND GKey NOT IN (SELECT GKey FROM feed_game)"));
+        gameFind_ = std::make_unique<FeedStatement>(db_, QStringLiteral("SELECT GKey FROM feed_game WHERE GameId = ?"));
+        gameAdd_ = std::make_unique<FeedStatement>(db_, QStringLiteral("INSERT INTO feed_game (GameId, GKey) VALUES (?,?)"));
         playerFind_ = std::make_unique<FeedStatement>(db_, QStringLiteral("SELECT LastGame FROM feed_player WHERE BADR = ?"));
         playerAdd_ = std::make_unique<FeedStatement>(db_, QStringLiteral("INSERT INTO plb (BADR, BPlayer, PTADR, BPS, BH, BW, BNumber, BDOF) SELECT ?,?,?,?,NULL,NULL,?,NULL WHERE NOT EXISTS (SELECT 1 FROM plb WHERE BADR = ?)"));
         playerUpdate_ = std::make_unique<FeedStatement>(db_, QStringLiteral("UPDATE plb SET BPlayer = ?, PTADR = ?, BNumber = coalesce(?, BNumber), BPS = CASE WHEN ? <> '' THEN ? ELSE BPS END WHERE BADR = ?"));
@@ -85,6 +89,9 @@ FeedLeagueWriter::~FeedLeagueWriter()
     schedRow_.reset();
     schedMove_.reset();
     schedState_.reset();
+    schedSame_.reset();
+    gameFind_.reset();
+    gameAdd_.reset();
     playerFind_.reset();
     playerAdd_.reset();
     playerUpdate_.reset();
@@ -146,7 +153,14 @@ void FeedLeagueWriter::create(const QString& file, const QString& league, const 
     });
 }
 
-qint64 FeedLeagueWriter::gameKey(const QString& gameId) { return gameId.toLongLong(); }
+qint64 FeedLeagueWriter::gameKey(const QString& gameId)
+{
+    if (const auto found = gameKeys_.constFind(gameId); found != gameKeys_.cend()) return *found;
+    const QVariant kept = gameFind_->value({gameId});
+    const qint64 key = kept.isValid() ? kept.toLongLong() : gameId.toLongLong();
+    gameKeys_.insert(gameId, key);
+    return key;
+}
 
 QString FeedLeagueWriter::boxName(const QString& firstName, const QString& familyName)
 {
@@ -216,8 +230,17 @@ int FeedLeagueWriter::schedule(const FeedSchedule& schedule)
         for (const FeedScheduleGame& g : schedule.games) {
             const int season = seasonIndex(schedule, g.kind == FeedGameKind::Playoff);
             const int home = teamKey(g.home), away = teamKey(g.away);
-            const qint64 key = gameKey(g.gameId);
             const QString date = g.date.toString(Qt::ISODate);
+            qint64 key = gameKey(g.gameId);
+            if (!schedState_->value({key}).isValid()) {
+                // A game the league has under a key of its own: the same day and teams.
+                const QVariant same = schedSame_->value({date, home, away});
+                if (same.isValid()) {
+                    key = same.toLongLong();
+                    gameAdd_->run({g.gameId, key});
+                    gameKeys_.insert(g.gameId, key);
+                }
+            }
             if (schedState_->value({key}).isValid()) schedMove_->run({date, home, away, home, away, key, date, home, away});
             else added += schedRow_->run({key, season, date, home, away, home, away});
         }

@@ -30,8 +30,10 @@ public:
     // base address in A5 of 'srv'.
     static void create(const QString& file, const QString& league, const QString& feedBase);
 
-    // sched.GKey of a game id: the id as a number (22600101 for "0022600101").
-    static qint64 gameKey(const QString& gameId);
+    // sched.GKey of a game id: the id as a number (22600101 for "0022600101"), or the key of the
+    // game the league held before with the same date and teams (a league not built from the
+    // feed, such as the demo's), remembered in feed_game.
+    qint64 gameKey(const QString& gameId);
     // "J.Brown" for Jaylen Brown, as box scores print names.
     static QString boxName(const QString& firstName, const QString& familyName);
 
@@ -73,8 +75,9 @@ private:
     QString league_;
     sqlite3* db_ = nullptr;
     QHash<qint64, int> teamKeys_;
+    QHash<QString, qint64> gameKeys_;
     QStringList unknownTeams_;
-    std::unique_ptr<FeedStatement> schedRow_, schedMove_, schedState_, playerFind_, playerAdd_, playerUpdate_,
+    std::unique_ptr<FeedStatement> schedRow_, schedMove_, schedState_, schedSame_, gameFind_, gameAdd_, playerFind_, playerAdd_, playerUpdate_,
         playerSeen_, feedPlayer_;
 };
 

@@ -64,16 +64,26 @@ FeedSync::Report FeedSync::run()
 {
     Report report;
     const QString file = LeagueDatabase::filePath(options_.dataRoot, options_.league);
-    if (!QDir().mkpath(LeagueDatabase::folderPath(options_.dataRoot, options_.league))) {
+    const QString folder = LeagueDatabase::folderPath(options_.dataRoot, options_.league);
+    const bool hadFolder = QFileInfo::exists(folder);
+    if (!QDir().mkpath(folder)) {
         report.status = kRefreshFailed;
         report.notes << QStringLiteral("Cannot create the folder of %1").arg(file);
         return report;
     }
+    runLocked(file, report);
+    // A run that built nothing leaves no empty league folder behind.
+    if (!hadFolder && !QFileInfo::exists(file)) QDir().rmdir(folder);
+    return report;
+}
+
+void FeedSync::runLocked(const QString& file, Report& report)
+{
     RefreshLock lock(file);
     if (!lock.tryLock()) {
         report.status = kRefreshAlreadyRunning;
         report.notes << lock.refusal();
-        return report;
+        return;
     }
     try {
         const bool exists = QFileInfo::exists(file);
@@ -87,7 +97,7 @@ FeedSync::Report FeedSync::run()
         if (!scheduleFile.ok()) {
             report.status = statusOf(scheduleFile);
             report.notes << scheduleFile.error;
-            return report;
+            return;
         }
         FeedSchedule schedule;
         try {
@@ -95,7 +105,7 @@ FeedSync::Report FeedSync::run()
         } catch (const FeedError& e) {
             report.status = kRefreshBadPage;
             report.notes << QStringLiteral("The schedule %1 cannot be used: %2").arg(client.address(FeedClient::schedulePath()), e.message());
-            return report;
+            return;
         }
         report.refused << schedule.refused;
         std::stable_sort(schedule.games.begin(), schedule.games.end(), [](const FeedScheduleGame& a, const FeedScheduleGame& b) {
@@ -170,7 +180,6 @@ FeedSync::Report FeedSync::run()
         report.status = kRefreshFailed;
         report.notes << e.message();
     }
-    return report;
 }
 
 } // namespace zorvex

@@ -46,6 +46,9 @@ public:
     static QString defaultFeed(const QString& league);
 
 private:
+    // The run under the league's run lock, its folder made.
+    void runLocked(const QString& file, Report& report);
+
     Options options_;
     std::function<void(int, int)> progress_;
 };

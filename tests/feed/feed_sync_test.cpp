@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -226,6 +227,29 @@ TEST_F(FeedSyncTest, ASecondSyncChangesNothing)
     EXPECT_EQ(dump(SqliteFile(file())), first);
 }
 
+TEST_F(FeedSyncTest, TheDemoLeagueSyncedFromItsOwnFeedGetsTodaysLinesAndNothingElse)
+{
+    QDir().mkpath(QFileInfo(file()).absolutePath());
+    ASSERT_TRUE(QFile::copy(demo().file(), file()));
+    auto games = [this] {
+        const SqliteFile db(file());
+        QStringList rows = dump(db).filter(QRegularExpression("^(sched|db1|db2|plb|Сезон 2026 (ps|ts)):"));
+        return rows;
+    };
+    const QStringList before = games();
+    const FeedSync::Report report = sync();
+    EXPECT_EQ(report.status, kRefreshDone) << report.describe().join('\n').toStdString();
+    EXPECT_EQ(report.gamesAdded, 0);
+    EXPECT_EQ(report.gamesLoaded, 0);
+    EXPECT_TRUE(report.unknownTeams.isEmpty());
+    EXPECT_EQ(games(), before);
+    // The games of the working day keep their own keys and get the feed's lines.
+    const SqliteFile db(file());
+    EXPECT_GT(report.linesStored, 0);
+    EXPECT_EQ(db.number("SELECT count(*) FROM ls01 JOIN sched ON GKey = LGkey WHERE GDate = '2026-07-10'"), 2 * report.linesStored);
+    EXPECT_EQ(db.number("SELECT max(GKey) FROM sched"), SqliteFile(demo().file()).number("SELECT max(GKey) FROM sched"));
+}
+
 TEST_F(FeedSyncTest, GamesWaitUntilFinalWithTheirBoxScoreAndTheNextSyncLoadsThem)
 {
     const QStringList ids = gamesWithBoxScores();
@@ -333,7 +357,8 @@ TEST_F(FeedSyncTest, AServerDownExits3AndARunningRefreshExits5)
                         QString("http://127.0.0.1:%1").arg(PageServer::freePort()), "--today", "2026-07-10"});
     ASSERT_TRUE(run.waitForFinished(60000));
     EXPECT_EQ(run.exitCode(), kRefreshServerUnreachable) << run.readAllStandardError().toStdString();
-    EXPECT_FALSE(QFile::exists(file()));  // nothing built from nothing
+    EXPECT_FALSE(QFile::exists(file()));  // nothing built from nothing, no folder left
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(file()).absolutePath()));
 
     QDir().mkpath(QFileInfo(file()).absolutePath());
     RefreshLock lock(file());
