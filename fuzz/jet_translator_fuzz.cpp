@@ -71,9 +71,9 @@ const char* const kNulls =
     "INSERT INTO ps02 (PGKey, PADR, Player, PTEAMADR, WTEAMADR) VALUES (1, NULL, NULL, 2, 1), (NULL, 201, 'D.O''Dell', 2, 1);"
     "INSERT INTO sched (GKey, Season) VALUES (NULL, 2), (10, NULL);";
 
-// Players, teams and positions without their keys, and twice.
+// Players, teams, positions and games without their keys, and twice.
 const char* const kDuplicates =
-    "DROP INDEX plb_BADR_key; DROP INDEX db1_BTADR_key; DROP INDEX plpos_PPS_key;"
+    "DROP INDEX plb_BADR_key; DROP INDEX db1_BTADR_key; DROP INDEX plpos_PPS_key; DROP INDEX sched_GKey_key;"
     "INSERT INTO plb SELECT * FROM plb WHERE BADR = 101;"
     "INSERT INTO db1 SELECT * FROM db1 WHERE BTADR = 1;"
     "INSERT INTO plpos SELECT * FROM plpos WHERE PPS = 'G';"
