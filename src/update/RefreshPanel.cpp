@@ -6,10 +6,13 @@
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
 #include "data/ResultSet.h"
+#include "feed/FeedSync.h"
 #include "league/RefreshQueries.h"
 #include "refresh/RefreshLoader.h"
 #include "refresh/RefreshPageFetcher.h"
+#include "refresh/RefreshStatus.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,7 +26,7 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
     setObjectName(QStringLiteral("RefreshPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
-    setGeometry(PanelToggle::kHiddenLeft, 27, 245, 118);
+    setGeometry(PanelToggle::kHiddenLeft, 27, 245, 144);
 
     title_ = new QLabel(QStringLiteral("Обновление"), this);
     title_->setObjectName(QStringLiteral("sLabel175"));
@@ -47,6 +50,12 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
     progress_->setObjectName(QStringLiteral("sLabel170"));
     progress_->setGeometry(12, 84, 221, 16);
 
+    source_ = new QComboBox(this);
+    source_->setObjectName(QStringLiteral("RefreshSource"));
+    source_->setGeometry(12, 106, 221, 24);
+    source_->addItem(tr("Источник: сервер обновлений"));
+    source_->addItem(tr("Источник: публичный фид лиги"));
+
     fetcher_ = new RefreshPageFetcher(this);
     loader_ = new RefreshLoader(*fetcher_, this);
     connect(loader_, &RefreshLoader::progress, this, &RefreshPanel::showProgress);
@@ -63,6 +72,7 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
             startDateFollowsClock_ = startDate_ == QDate::currentDate();
         }
         ranInLeague_ = false;
+        chooseSource();
     });
     connect(&shell_, &Shell::seasonReloaded, this, &RefreshPanel::showWaitingGames);
 }
@@ -79,7 +89,46 @@ void RefreshPanel::showWaitingGames()
     }
 }
 
-bool RefreshPanel::isRunning() const { return loader_->isRunning(); }
+bool RefreshPanel::isRunning() const { return loader_->isRunning() || syncing_; }
+
+RefreshPanel::Source RefreshPanel::source() const { return source_->currentIndex() == 1 ? Source::Feed : Source::Server; }
+
+void RefreshPanel::chooseSource()
+{
+    try {
+        const QString server = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A1"));
+        const QString feed = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A5"));
+        source_->setCurrentIndex(server.trimmed().isEmpty() && !feed.trimmed().isEmpty() ? 1 : 0);
+    } catch (const DatabaseError&) {
+        // A league without usable settings: the data server, and a run says what is wrong.
+        source_->setCurrentIndex(0);
+    }
+}
+
+void RefreshPanel::syncFromFeed()
+{
+    FeedSync::Options options;
+    options.dataRoot = shell_.session().dataRoot();
+    options.league = shell_.context().LeagueName;
+    options.today = today();
+    syncing_ = true;
+    const auto finished = qScopeGuard([this] { syncing_ = false; });
+    FeedSync sync(options);
+    int done = 0, total = 0;
+    sync.onProgress([&](int d, int t) {
+        done = d;
+        total = t;
+        showProgress(done, total);
+    });
+    const FeedSync::Report report = sync.run();
+    const QString text = report.describe().join(QLatin1Char('\n'));
+    // New seasons and teams are read again with the league; the progress stays the run's.
+    shell_.selectLeague(options.league);
+    ranInLeague_ = true;
+    if (total > 0) showProgress(done, total);
+    if (report.status == kRefreshDone) shell_.notifier().message(text);
+    else shell_.notifier().error(text);
+}
 
 QDate RefreshPanel::today() const
 {
@@ -98,12 +147,16 @@ void RefreshPanel::showProgress(int done, int total)
 
 void RefreshPanel::sButton16Click()
 {
-    if (loader_->isRunning()) return;
+    if (isRunning()) return;
     ranInLeague_ = true;
     button_->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { button_->setEnabled(true); });
 
     shell_.session().setWorkingDay(today());
+    if (source() == Source::Feed) {
+        syncFromFeed();
+        return;
+    }
     // The rows always go into the newest season's tables: select it first when another is shown.
     if (!shell_.selectNewestSeason()) return;
     const SeasonContext& context = shell_.context();

@@ -14,9 +14,10 @@ class RefreshLoader;
 class RefreshPageFetcher;
 class Shell;
 
-// The refresh panel that slides in at the right edge: loads played games from the data server.
-// A run waits for each page in a local event loop, so the window stays usable; the button is
-// disabled until the run ends, so runs never overlap.
+// The refresh panel that slides in at the right edge: loads played games from the league's
+// source, its data server or the league's public game feed (the same sync as
+// `zorvex-league sync`). A run waits for each page in a local event loop, so the window stays
+// usable; the button is disabled until the run ends, so runs never overlap.
 class RefreshPanel : public QFrame {
     Q_OBJECT
 public:
@@ -31,10 +32,20 @@ public:
     // fixed (--today), else the system date at the time of the run.
     QDate today() const;
 
-    // One refresh run.
+    // One refresh run, from the source chosen.
     void sButton16Click();
 
+    // The sources a run can load from, in the order of the source list.
+    enum class Source { Server, Feed };
+    QComboBox* sourceList() const { return source_; }
+    Source source() const;
+
 private:
+    // A run from the league's public game feed: its games, box scores and today's lines.
+    void syncFromFeed();
+    // The source a league's runs start with: the feed when the league names no data server
+    // but a feed (a league built from the feed), else the server.
+    void chooseSource();
     void showProgress(int done, int total);
     // Before the league's first run: how many games wait for their page.
     void showWaitingGames();
@@ -44,11 +55,13 @@ private:
     QPushButton* button_;
     QProgressBar* gauge_;
     QLabel* progress_;
+    QComboBox* source_;
     RefreshPageFetcher* fetcher_;
     RefreshLoader* loader_;
     QDate startDate_;
     bool startDateFollowsClock_ = true;
     bool ranInLeague_ = false;  // the progress text shows a run of this league
+    bool syncing_ = false;      // a run from the feed is going on
 };
 
 } // namespace zorvex
