@@ -21,7 +21,7 @@ const QHash<QString, VerbInfo>& verbs()
         {"key", {V::Key, true}},           {"check", {V::Check, true}},       {"tab", {V::Tab, true}},
         {"dump", {V::Dump, true}},         {"marks", {V::Marks, true}},       {"windows", {V::Windows, false}},
         {"geometry", {V::Geometry, true}}, {"answer", {V::Answer, false}},    {"shot", {V::Shot, false}},
-        {"wait", {V::Wait, false}},
+        {"wait", {V::Wait, false}},        {"resize", {V::Resize, false}},
     };
     return table;
 }
@@ -104,6 +104,11 @@ std::optional<ScriptAction> ScriptAction::parse(const QString& line, QString& er
         break;
     case V::Wait:
         if (words.size() != 1 || !parseNumber(words[0], a.milliseconds)) return fail(QStringLiteral("needs milliseconds"));
+        break;
+    case V::Resize:
+        if (words.size() != 2 || !parseNumber(words[0], a.width) || !parseNumber(words[1], a.height) || a.width == 0 ||
+            a.height == 0)
+            return fail(QStringLiteral("needs a width and a height in pixels"));
         break;
     }
     return a;

@@ -36,7 +36,7 @@ bool isRuntimeName(const QString& name)
 bool needsTarget(ScriptAction::Verb verb)
 {
     using V = ScriptAction::Verb;
-    return verb != V::Windows && verb != V::Answer && verb != V::Shot && verb != V::Wait;
+    return verb != V::Windows && verb != V::Answer && verb != V::Shot && verb != V::Wait && verb != V::Resize;
 }
 
 QString colorName(const QVariant& v) { return v.value<QColor>().name(QColor::HexRgb).toUpper(); }
@@ -196,6 +196,11 @@ bool ScriptRunner::perform(const ScriptAction& a, QString& error)
         return true;
     }
     case V::Wait:
+        return true;
+    case V::Resize:
+        // The window's inside takes the size (as a user drags its corner); its layout follows.
+        window_.resize(a.width, a.height);
+        QApplication::sendPostedEvents();
         return true;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "details/DetailWindows.h"
 
+#include "app/Anchors.h"
 #include "app/Shell.h"
 #include "grid/GridColors.h"
 #include "details/BoxScoreWindow.h"
@@ -79,6 +80,9 @@ void DetailWindows::buildManager(QWidget* mainWindow)
         connect(row.close, &QPushButton::clicked, this, [this, slot] { bsMnPanClose(slot); });
         connect(row.hide, &QPushButton::clicked, this, [this, slot] { bsMnPanHide(slot); });
     }
+    // Parked at the lower right corner, it keeps to that corner as the window grows; the user
+    // may drag it anywhere from there.
+    Anchors::follow(manager_, Anchors::kRightBottom);
     manager_->show();
     manager_->raise();
 }
@@ -179,7 +183,8 @@ void DetailWindows::placeRow(int slot, const QString& title)
     row.title->setToolTip(title);
     row.title->resize(214, 20);
     growManager(row.title->height() + 2);
-    if (slot == 0 && slots_.onlyOne(0)) manager_->move(kSingleWindowPlace);
+    if (slot == 0 && slots_.onlyOne(0))
+        Anchors::setDescribedGeometry(manager_, QRect(kSingleWindowPlace, manager_->size()), Anchors::kStay);
     // The new row goes to the bottom of the manager.
     const int top = manager_->height() - 20 - 3;
     row.title->move(39, top);
@@ -273,7 +278,8 @@ void DetailWindows::bsMnPanClose(int slot)
     growManager(-kRowHeight);
     for (QPushButton* b : {row.title.data(), row.close.data(), row.hide.data()}) b->setGeometry(b->x(), 0, b->width(), 0);
     slots_.close(slot);
-    if (slots_.count() == 0) manager_->move(kParkingPlace);
+    if (slots_.count() == 0)
+        Anchors::setDescribedGeometry(manager_, QRect(kParkingPlace, manager_->size()), Anchors::kRightBottom);
     emit windowClosed(slot);
 }
 

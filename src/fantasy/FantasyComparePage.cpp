@@ -1,5 +1,6 @@
 #include "fantasy/FantasyComparePage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Shell.h"
 #include "app/DetailOpeners.h"
@@ -47,6 +48,9 @@ FantasyComparePage::FantasyComparePage(Shell& shell, QWidget* parent) : QWidget(
     DetailOpeners::openProfiles(shell_, secondRated_);
     projecting_ = FantasyTeamRating::projectingPanel(this, QStringLiteral("PR3"), QStringLiteral("PRDEdit3"),
                                                      QPoint(kLeft, 596));
+    // A larger window widens both rosters' grids and gives its height to the second.
+    Anchors::set(firstRated_, Anchors::kWide);
+    Anchors::set(secondRated_, Anchors::kFill);
 }
 
 void FantasyComparePage::sButton2Click()

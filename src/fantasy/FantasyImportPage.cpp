@@ -1,5 +1,6 @@
 #include "fantasy/FantasyImportPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
@@ -103,6 +104,7 @@ QWebEngineView* FantasyImportPage::browser()
     profile->setHttpCacheType(QWebEngineProfile::NoCache);
     browser_->setPage(new QWebEnginePage(profile, browser_));
     browser_->setGeometry(kBrowserPlace);
+    Anchors::set(browser_, Anchors::kFill);
     browser_->show();
     connect(browser_, &QWebEngineView::loadFinished, this, &FantasyImportPage::WebBrowser4DocumentComplete);
     return browser_;

@@ -1,5 +1,6 @@
 #include "fantasy/FantasyRankingPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
@@ -48,9 +49,10 @@ FantasyRankingPage::FantasyRankingPage(Shell& shell, QWidget* parent) : QWidget(
 
     const int left = 192;
     label(this, {}, QStringLiteral("Статистика игроков лиги:"), QRect(left, 2, 300, 18), true);
-    label(this, {}, QStringLiteral("*Click to get Games List! | **Double click to get Profile!"),
-          QRect(left + 424, 2, 400, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* hint = label(this, {}, QStringLiteral("*Click to get Games List! | **Double click to get Profile!"),
+                         QRect(left + 424, 2, 400, 18));
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Anchors::set(hint, Anchors::kRight);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh8"), FantasyResultGrids::style(), QRect(left, 22, kGridWidth, 329),
                              QStringLiteral("ADOQuery52"));
     DetailOpeners::openProfiles(shell_, grid_);
@@ -62,11 +64,15 @@ FantasyRankingPage::FantasyRankingPage(Shell& shell, QWidget* parent) : QWidget(
 
     buildConditions(546);
     buildTeamChoice(620);
+    // The players' grid takes the room of a larger window; the games' grid and the conditions
+    // under it move down, the filter column keeps its place.
+    Anchors::set(grid_, Anchors::kFill);
+    Anchors::set(games_, Anchors::kWideBottom);
 }
 
 void FantasyRankingPage::buildConditions(int top)
 {
-    label(this, {}, QStringLiteral("Conditions :"), QRect(192, top, 90, 18), true);
+    Anchors::set(label(this, {}, QStringLiteral("Conditions :"), QRect(192, top, 90, 18), true), Anchors::kBottom);
     top += 20;
     const auto rows = fantasyConditionRows();
     for (int i = 0; i < int(kConditionControls.size()); ++i) {
@@ -82,6 +88,7 @@ void FantasyRankingPage::buildConditions(int top)
         spin->setRange(-1000, 1000);
         spin->setValue(0);
         spin->setGeometry(x + 110, y, 50, 20);
+        Anchors::set({check, spin}, Anchors::kBottom);
         // The rating condition stays off: the rating is not known while the rows are chosen.
         if (rows[i].expression == QLatin1String("(PFM)")) {
             check->setEnabled(false);
@@ -109,10 +116,12 @@ void FantasyRankingPage::buildTeamChoice(int top)
     choice->addButton(allPlayers_);
     choice->addButton(teamPlayers_);
     connect(team_, &QComboBox::activated, this, [this] { teamPlayers_->setChecked(true); });
+    Anchors::set({allPlayers_, teamPlayers_, team_}, Anchors::kBottom);
 
     auto* run = Controls::button(this, QStringLiteral("Button1288"), QStringLiteral("Просмотр"),
                                  QRect(192 + kGridWidth - 120, top - 2, 120, 26));
     connect(run, &QPushButton::clicked, this, &FantasyRankingPage::Button1288Click);
+    Anchors::set(run, Anchors::kRightBottom);
 }
 
 void FantasyRankingPage::Button1288Click()

@@ -1,5 +1,6 @@
 #include "fantasy/FantasySchedulePage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
@@ -54,6 +55,11 @@ FantasySchedulePage::FantasySchedulePage(Shell& shell, QWidget* parent) : QWidge
     auto* count = Controls::button(this, QStringLiteral("sButton4"), QStringLiteral("Подсчитать"),
                                    QRect(892, 564, 120, 28));
     connect(count, &QPushButton::clicked, this, &FantasySchedulePage::sButton4Click);
+    // The weeks' grid takes the room of a larger window; the gauge and its button move down.
+    Anchors::set({legend_, hint}, Anchors::kWide);
+    Anchors::set(grid_, Anchors::kFill);
+    Anchors::set(gauge_, Anchors::kWideBottom);
+    Anchors::set(count, Anchors::kRightBottom);
 }
 
 void FantasySchedulePage::sButton4Click()

@@ -1,5 +1,7 @@
 #include "fantasy/FantasyTab.h"
 
+#include "app/Anchors.h"
+
 #include "fantasy/FantasyComparePage.h"
 #include "fantasy/FantasyImportPage.h"
 #include "fantasy/FantasyRankingPage.h"
@@ -16,7 +18,10 @@ FantasyTab::FantasyTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     setObjectName(QStringLiteral("TabSheet4"));
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("sPageControl1"));
-    pages_->setGeometry(0, 0, 1020, 694);
+    // The strip of the sub-tabs starts under the window's top menu, which lies over the right
+    // half of the tab's top edge; the pages take the room of a larger window.
+    pages_->setGeometry(0, kStripTop, 1020, 694 - kStripTop);
+    Anchors::set(pages_, Anchors::kFill);
 
     ranking_ = new FantasyRankingPage(shell_);
     pages_->addTab(ranking_, QStringLiteral(" Ранкинг / Статистика игроков "));

@@ -19,6 +19,10 @@ class FantasyTab : public QWidget {
 public:
     FantasyTab(Shell& shell, QWidget* parent = nullptr);
 
+    // Top of the sub-tab strip in the tab: below the window's top menu, which reaches 28 pixels
+    // down the window, a few pixels into the tab.
+    static constexpr int kStripTop = 10;
+
     // Brings the ranking sub-tab to the front.
     void showRanking();
 

@@ -1,5 +1,6 @@
 #include "fantasy/FantasyTeamRating.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
@@ -51,7 +52,9 @@ QTabWidget* sidePages(QWidget* parent, QWidget* store, FantasyRatingPanel* panel
 
 QPushButton* runButton(QWidget* parent, const QString& name)
 {
-    return Controls::button(parent, name, QStringLiteral("Просмотр"), QRect(kGridLeft + kGridWidth - 120, 0, 120, 21));
+    QPushButton* run = Controls::button(parent, name, QStringLiteral("Просмотр"), QRect(kGridLeft + kGridWidth - 120, 0, 120, 21));
+    Anchors::set(run, Anchors::kRight);
+    return run;
 }
 
 QCheckBox* projectingPanel(QWidget* parent, const QString& checkName, const QString& dateName, const QPoint& at)
@@ -60,14 +63,16 @@ QCheckBox* projectingPanel(QWidget* parent, const QString& checkName, const QStr
     check->setObjectName(checkName);
     check->setGeometry(at.x(), at.y(), 100, 20);
     check->setEnabled(false);
-    Controls::label(parent, {}, QStringLiteral("Base   on   stats  of selected  period for week   incld.  Day :"),
-                    QRect(at.x() + 104, at.y(), 330, 20))
-        ->setEnabled(false);
+    QLabel* basis = Controls::label(parent, {}, QStringLiteral("Base   on   stats  of selected  period for week   incld.  Day :"),
+                                    QRect(at.x() + 104, at.y(), 330, 20));
+    basis->setEnabled(false);
     auto* day = new QDateEdit(parent);
     day->setObjectName(dateName);
     day->setGeometry(at.x() + 438, at.y(), 90, 20);
     day->setEnabled(false);
     day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // The projection row lies under the grids and moves down with them.
+    Anchors::set({check, basis, day}, Anchors::kBottom);
     day->setMinimumDate(QDate(2000, 1, 1));
     day->setSpecialValueText(QStringLiteral(" "));
     day->setDate(QDate(2000, 1, 1));

@@ -1,5 +1,6 @@
 #include "fantasy/FantasyTeamsPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Shell.h"
 #include "app/DetailOpeners.h"
@@ -37,9 +38,10 @@ FantasyTeamsPage::FantasyTeamsPage(Shell& shell, QWidget* parent) : QWidget(pare
 
     const GridStyle style = FantasyResultGrids::style();
     Controls::label(this, {}, QStringLiteral("Статистика игроков команды:"), QRect(kLeft, 2, 300, 18), true);
-    Controls::label(this, {}, QStringLiteral("*Click to get Games List! | **Double click to get Profile!"),
-                    QRect(kLeft + 304, 2, 390, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* hint = Controls::label(this, {}, QStringLiteral("*Click to get Games List! | **Double click to get Profile!"),
+                                   QRect(kLeft + 304, 2, 390, 18));
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Anchors::set(hint, Anchors::kRight);
     connect(runButton(this, QStringLiteral("Button1120")), &QPushButton::clicked, this, &FantasyTeamsPage::Button1120Click);
     rated_ = GridView::create(this, QStringLiteral("DBGridEh5"), style, QRect(kLeft, 22, kWidth, 203),
                               QStringLiteral("ADOQuery46"));
@@ -48,9 +50,9 @@ FantasyTeamsPage::FantasyTeamsPage(Shell& shell, QWidget* parent) : QWidget(pare
     summaryGrid_ = GridView::create(this, QStringLiteral("DBGridEh7"), style, QRect(kLeft, 227, 808, kSummaryHeight),
                                     QStringLiteral("ADOQuery48"));
 
-    connect(Controls::button(this, QStringLiteral("Button12276"), QStringLiteral("Save to notebook"),
-                             QRect(kLeft, 273, 120, 24)),
-            &QPushButton::clicked, this, &FantasyTeamsPage::Button12276Click);
+    QPushButton* keep = Controls::button(this, QStringLiteral("Button12276"), QStringLiteral("Save to notebook"),
+                                         QRect(kLeft, 273, 120, 24));
+    connect(keep, &QPushButton::clicked, this, &FantasyTeamsPage::Button12276Click);
     notebook_ = new QListWidget(this);
     notebook_->setObjectName(QStringLiteral("ListBox8"));
     notebook_->setGeometry(kLeft + 124, 273, kWidth - 124, 58);
@@ -62,6 +64,10 @@ FantasyTeamsPage::FantasyTeamsPage(Shell& shell, QWidget* parent) : QWidget(pare
     DetailOpeners::openBoxScores(shell_, games_);
     projecting_ = FantasyTeamRating::projectingPanel(this, QStringLiteral("PRCB"), QStringLiteral("PRDEdit"),
                                                      QPoint(kLeft, 526));
+    // The roster's grid takes the room of a larger window; what lies under it moves down.
+    Anchors::set(rated_, Anchors::kFill);
+    Anchors::set({summaryGrid_, keep}, Anchors::kBottom);
+    Anchors::set({notebook_, games_}, Anchors::kWideBottom);
 }
 
 void FantasyTeamsPage::Button1120Click()

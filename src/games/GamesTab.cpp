@@ -1,5 +1,6 @@
 #include "games/GamesTab.h"
 
+#include "app/Anchors.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "games/CalendarView.h"
@@ -52,6 +53,11 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     calendar_->setGeometry(4, kGamesTop, 380, kGamesHeight);
     results_ = new ResultsView(shell_, this);
     results_->setGeometry(642, kGamesTop, 376, kResultsHeight);
+    // A larger window widens the standings and gives the calendar and the results the room
+    // below; the control panel between them keeps its size.
+    Anchors::set(standings, Anchors::kWide);
+    Anchors::set(calendar_, Anchors::kTall);
+    Anchors::set(results_, Anchors::kFill);
 
     shell_.lists().addTeamList(headToHead_->team(), {kAllTeams});
     shell_.lists().addTeamList(headToHead_->firstTeam(), {kAllTeams});

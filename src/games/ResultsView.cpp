@@ -1,5 +1,6 @@
 #include "games/ResultsView.h"
 
+#include "app/Anchors.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "marks/GameMarks.h"
@@ -17,8 +18,10 @@ ResultsView::ResultsView(Shell& shell, QWidget* parent) : QWidget(parent), shell
 {
     setObjectName(QStringLiteral("ResultsView"));
     GamesGrid::label(this, QStringLiteral("sLabel72"), QStringLiteral("Результаты матчей:"), 2, 0, 170, true);
-    GamesGrid::label(this, QStringLiteral("sLabel73"), QStringLiteral("*Double click to get BoxScore!"), 170, 0, 204)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* hint =
+        GamesGrid::label(this, QStringLiteral("sLabel73"), QStringLiteral("*Double click to get BoxScore!"), 170, 0, 204);
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Anchors::set(hint, Anchors::kRight);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh20"), GamesGrid::style(), {}, QStringLiteral("DataSource24"));
     model_ = GridView::model(grid_);
     grid_->setGeometry(0, 20, 376, 346);

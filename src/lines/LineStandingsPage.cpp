@@ -1,5 +1,6 @@
 #include "lines/LineStandingsPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
@@ -78,6 +79,7 @@ LineStandingsPage::LineStandingsPage(Shell& shell, QWidget* parent) : QWidget(pa
     pages_->setObjectName(QStringLiteral("StandingsPages"));
     pages_->tabBar()->hide();
     pages_->setGeometry(kPagesLeft, 44, 2 * kTableWidth + 6, 618);
+    Anchors::set(pages_, Anchors::kFill);
     auto* tables = new QWidget;
     tables->setObjectName(QStringLiteral("TabSheet26"));
     auto* games = new QWidget;
@@ -184,18 +186,25 @@ void LineStandingsPage::makeTablesPage(QWidget* page)
     const GridStyle style = LineControls::gridStyle();
     left_ = GridView::create(page, QStringLiteral("DBGridEh15"), style, QRect(0, 4, kTableWidth, 470),
                              QStringLiteral("DataSource71"));
-    label(page, QStringLiteral("StandingsCaption"), QStringLiteral("NBA Standings [W/L, ATS or Overs]"),
-          QRect(0, 478, kTableWidth, 18), true);
-    label(page, QStringLiteral("StandingsClickNote"), QStringLiteral("*Сlick to get Games List!"), QRect(0, 496, kTableWidth, 18));
-    LineControls::legend(page, QStringLiteral("StandingsLegend"), kStandingsLegend, 0, 516, kTableWidth + 40);
+    // A larger window makes the left table taller (its notes move down) and gives the right
+    // column its width, the head-to-head grid its height.
+    Anchors::set(left_, Anchors::kTall);
+    Anchors::set({label(page, QStringLiteral("StandingsCaption"), QStringLiteral("NBA Standings [W/L, ATS or Overs]"),
+                        QRect(0, 478, kTableWidth, 18), true),
+                  label(page, QStringLiteral("StandingsClickNote"), QStringLiteral("*Сlick to get Games List!"),
+                        QRect(0, 496, kTableWidth, 18)),
+                  LineControls::legend(page, QStringLiteral("StandingsLegend"), kStandingsLegend, 0, 516, kTableWidth + 40)},
+                 Anchors::kBottom);
 
     right_ = GridView::create(page, QStringLiteral("DBGridEh16"), style, QRect(kRightLeft, 4, kTableWidth, 300),
                               QStringLiteral("DataSource72"));
     label(page, QStringLiteral("HeadToHeadCaption"), QStringLiteral("Личные встречи :"), QRect(kRightLeft, 310, 200, 18), true);
-    label(page, QStringLiteral("HeadToHeadNote"), kDoubleClick, QRect(kRightLeft + 200, 310, kTableWidth - 200, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* note = label(page, QStringLiteral("HeadToHeadNote"), kDoubleClick, QRect(kRightLeft + 200, 310, kTableWidth - 200, 18));
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headToHead_ = GridView::create(page, QStringLiteral("DBGridEh17"), style,
                                    QRect(kRightLeft, 330, kTableWidth, 264), QStringLiteral("DataSource43"));
+    Anchors::set({right_, note}, Anchors::kWide);
+    Anchors::set(headToHead_, Anchors::kFill);
     GridView::model(headToHead_)->setCellRule([this](const ResultSet& rows, int row, int column) {
         return LineMarks::cell(rows, row, column, rightStandTeam_);
     });
@@ -213,15 +222,21 @@ void LineStandingsPage::makeGamesPage(QWidget* page)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     leftGames_ = GridView::create(page, QStringLiteral("DBGridEh18"), style, QRect(0, 24, kTableWidth, 470),
                                   QStringLiteral("DataSource35"));
-    LineControls::legend(page, QStringLiteral("GamesLegend"), kGamesLegend, 0, 500, kTableWidth);
+    // The left list grows taller, the right one wider and taller; the notes under them move down.
+    Anchors::set(leftGames_, Anchors::kTall);
+    Anchors::set(LineControls::legend(page, QStringLiteral("GamesLegend"), kGamesLegend, 0, 500, kTableWidth),
+                 Anchors::kBottom);
 
     label(page, QStringLiteral("RightGamesCaption"), QStringLiteral("Матчи команды :"), QRect(kRightLeft, 4, 200, 18), true);
-    label(page, QStringLiteral("RightGamesNote"), kDoubleClick, QRect(kRightLeft + 200, 4, kTableWidth - 200, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* rightNote = label(page, QStringLiteral("RightGamesNote"), kDoubleClick, QRect(kRightLeft + 200, 4, kTableWidth - 200, 18));
+    rightNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rightGames_ = GridView::create(page, QStringLiteral("DBGridEh19"), style, QRect(kRightLeft, 24, kTableWidth, 470),
                                    QStringLiteral("DataSource36"));
-    label(page, QStringLiteral("RightGamesFilterNote"), QStringLiteral("Selected games [filtred]"),
-          QRect(kRightLeft, 500, kTableWidth, 18));
+    Anchors::set(rightNote, Anchors::kWide);
+    Anchors::set(rightGames_, Anchors::kFill);
+    Anchors::set(label(page, QStringLiteral("RightGamesFilterNote"), QStringLiteral("Selected games [filtred]"),
+                       QRect(kRightLeft, 500, kTableWidth, 18)),
+                 Anchors::kBottom);
 
     GridView::model(leftGames_)->setCellRule([this](const ResultSet& rows, int row, int column) {
         return LineMarks::cell(rows, row, column, leftStandTeam_);

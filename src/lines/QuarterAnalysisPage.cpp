@@ -1,5 +1,6 @@
 #include "lines/QuarterAnalysisPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "league/HomeAway.h"
 #include "app/Shell.h"
@@ -57,12 +58,14 @@ QuarterAnalysisPage::QuarterAnalysisPage(Shell& shell, QWidget* parent) : QWidge
 
     Controls::label(this, QStringLiteral("QuarterAnalysisCaption"), QStringLiteral("Статистика команд :"), QRect(160, 4, 300, 18),
                     true);
-    Controls::label(this, QStringLiteral("QuarterAnalysisNote"), QStringLiteral("*Double click get Roster!"),
-                    QRect(700, 4, 300, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* note = Controls::label(this, QStringLiteral("QuarterAnalysisNote"), QStringLiteral("*Double click get Roster!"), QRect(700, 4, 300, 18));
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh14"), LineControls::gridStyle(), QRect(160, 24, 840, 520),
                              QStringLiteral("DataSource70"));
-    LineControls::legend(this, QStringLiteral("QuarterAnalysisLegend"), kLegend, 4, 550, 1000);
+    // The grid takes the room of a larger window; the legend moves down under it.
+    Anchors::set(note, Anchors::kRight);
+    Anchors::set(grid_, Anchors::kFill);
+    Anchors::set(LineControls::legend(this, QStringLiteral("QuarterAnalysisLegend"), kLegend, 4, 550, 1000), Anchors::kBottom);
 }
 
 void QuarterAnalysisPage::sButton5Click()

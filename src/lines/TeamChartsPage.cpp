@@ -1,5 +1,6 @@
 #include "lines/TeamChartsPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "league/HomeAway.h"
 #include "app/Shell.h"
@@ -34,6 +35,7 @@ TeamChartsPage::TeamChartsPage(Shell& shell, QWidget* parent) : QWidget(parent),
     chart_ = new LineChartView(this);
     chart_->setObjectName(QStringLiteral("LACh"));
     chart_->setGeometry(160, 4, 844, 620);
+    Anchors::set(chart_, Anchors::kFill);
 }
 
 void TeamChartsPage::Button12755Click()

@@ -1,5 +1,6 @@
 #include "lines/TeamGameStatsPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "league/HomeAway.h"
 #include "app/Shell.h"
@@ -39,12 +40,14 @@ TeamGameStatsPage::TeamGameStatsPage(Shell& shell, QWidget* parent) : QWidget(pa
 
     Controls::label(this, QStringLiteral("TeamGameStatsCaption"), QStringLiteral("Статистика команд :"), QRect(160, 4, 300, 18),
                     true);
-    Controls::label(this, QStringLiteral("TeamGameStatsNote"), QStringLiteral("*Double click to get Roster!"),
-                    QRect(700, 4, 300, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* note = Controls::label(this, QStringLiteral("TeamGameStatsNote"), QStringLiteral("*Double click to get Roster!"), QRect(700, 4, 300, 18));
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh2"), LineControls::gridStyle(), QRect(160, 24, 840, 520),
                              QStringLiteral("DataSource28"));
-    LineControls::legend(this, QStringLiteral("TeamGameStatsLegend"), kLegend, 160, 550, 840);
+    // The grid takes the room of a larger window; the legend moves down under it.
+    Anchors::set(note, Anchors::kRight);
+    Anchors::set(grid_, Anchors::kFill);
+    Anchors::set(LineControls::legend(this, QStringLiteral("TeamGameStatsLegend"), kLegend, 160, 550, 840), Anchors::kBottom);
 
     // The season reload makes the view available.
     shell_.reloadChain().add(ReloadStage::AnalyticsButtons, QStringLiteral("team statistics button"),

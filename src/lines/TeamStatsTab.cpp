@@ -1,5 +1,7 @@
 #include "lines/TeamStatsTab.h"
 
+#include "app/Anchors.h"
+
 #include "lines/QuarterAnalysisPage.h"
 #include "lines/TeamChartsPage.h"
 #include "lines/TeamGameStatsPage.h"
@@ -14,6 +16,7 @@ TeamStatsTab::TeamStatsTab(Shell& shell, QWidget* parent) : QWidget(parent)
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("TeamStatsPages"));
     pages->setGeometry(0, 0, 1012, 666);
+    Anchors::set(pages, Anchors::kFill);
     pages->addTab(new TeamGameStatsPage(shell), QStringLiteral(" Игровая статистика "));
     pages->addTab(new QuarterAnalysisPage(shell), QStringLiteral(" Анализ статистики \"от линии\" "));
     pages->addTab(new TeamChartsPage(shell), QStringLiteral(" Графики команд "));

@@ -1,5 +1,6 @@
 #include "players/PlayersTab.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 
 #include "app/Notifier.h"
@@ -33,9 +34,9 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     setObjectName(QStringLiteral("TabSheet1"));
 
     label(this, QStringLiteral("sLabel84"), QStringLiteral("Статистика игроков лиги:"), QRect(6, 4, 300, 18));
-    label(this, QStringLiteral("sLabel24"), QStringLiteral("*Double click to get Profile!"), QRect(820, 4, 190, 18),
-          true)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* hint = label(this, QStringLiteral("sLabel24"), QStringLiteral("*Double click to get Profile!"),
+                         QRect(820, 4, 190, 18), true);
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     grid_ = GridView::create(this, QStringLiteral("DBGrid1"), GridStyle::playerList(24, 16), QRect(4, 24, 1010, 477),
                              QStringLiteral("DataSource1"));
@@ -63,9 +64,14 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     refreshButton_->setGeometry(914, controlsTop - 1, 100, 24);
     connect(refreshButton_, &QPushButton::clicked, this, &PlayersTab::sBitBtn1Click);
 
-    label(this, QStringLiteral("sLabel64"), PlayerTableLegend::title(), QRect(6, 540, 400, 18), true);
+    QLabel* legendTitle = label(this, QStringLiteral("sLabel64"), PlayerTableLegend::title(), QRect(6, 540, 400, 18), true);
     QLabel* legend = label(this, QStringLiteral("sLabel63"), PlayerTableLegend::lines().join(QLatin1Char('\n')),
                            QRect(6, 560, 1010, 130));
+    // A larger window gives its room to the grid; the row under it and the legend move down.
+    Anchors::set(hint, Anchors::kRight);
+    Anchors::set(grid_, Anchors::kFill);
+    Anchors::set({search_, searchButton_, legendTitle, legend}, Anchors::kBottom);
+    Anchors::set({displayed_, refreshButton_}, Anchors::kRightBottom);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
     courier.setPixelSize(12);

@@ -1,5 +1,6 @@
 #include "playerstats/PlayerChartsPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "league/HomeAway.h"
 #include "app/Shell.h"
@@ -118,6 +119,7 @@ PlayerChartsPage::PlayerChartsPage(Shell& shell, QWidget* parent) : QWidget(pare
     auto* view = new PannedChartView(chart_, this);
     view->setObjectName(QStringLiteral("PlCh"));
     view->setGeometry(kSideWidth + 14, 4, 1010 - kSideWidth - 14, 630);
+    Anchors::set(view, Anchors::kFill);
 
     shell_.reloadChain().add(ReloadStage::PlayerChartButton, QStringLiteral("player chart button"),
                              [this] { view_->setEnabled(true); });

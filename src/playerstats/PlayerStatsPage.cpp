@@ -1,5 +1,6 @@
 #include "playerstats/PlayerStatsPage.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "league/HomeAway.h"
 #include "app/Shell.h"
@@ -63,18 +64,18 @@ PlayerStatsPage::PlayerStatsPage(Shell& shell, QWidget* parent) : QWidget(parent
     // The averages.
     label(this, {}, QStringLiteral("Статистика игроков лиги:"), QRect(6, 4, 190, 18), true);
     averagesTitle_ = label(this, QStringLiteral("Label46"), {}, QRect(200, 4, 420, 18), true);
-    label(this, {}, QStringLiteral("*Click to get Games List!"), QRect(kGridWidth - 196, 4, 200, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* averagesHint = label(this, {}, QStringLiteral("*Click to get Games List!"), QRect(kGridWidth - 196, 4, 200, 18));
+    averagesHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     averages_ = GridView::create(this, QStringLiteral("DBGridEh1"), statsGridStyle(), QRect(4, 24, kGridWidth, 290),
                                  QStringLiteral("DataSource30"));
     averagesModel_ = GridView::model(averages_);
     connect(averages_, &QTableView::clicked, this, [this](const QModelIndex& index) { DBGridEh3CellClick(index.row()); });
 
     // The game log of the clicked player.
-    label(this, {}, QStringLiteral("Статистика выбранного игрока:"), QRect(6, 320, 190, 18), true);
+    QLabel* gameLogCaption = label(this, {}, QStringLiteral("Статистика выбранного игрока:"), QRect(6, 320, 190, 18), true);
     gameLogTitle_ = label(this, QStringLiteral("Label44"), {}, QRect(200, 320, 420, 18), true);
-    label(this, {}, QStringLiteral("*Double click to get BoxScore!"), QRect(kGridWidth - 196, 320, 200, 18))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* gameLogHint = label(this, {}, QStringLiteral("*Double click to get BoxScore!"), QRect(kGridWidth - 196, 320, 200, 18));
+    gameLogHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gameLog_ = GridView::create(this, QStringLiteral("DBGridEh3"), statsGridStyle(), QRect(4, 340, kGridWidth, 240),
                                 QStringLiteral("DataSource32"));
     gameLogModel_ = GridView::model(gameLog_);
@@ -101,7 +102,7 @@ PlayerStatsPage::PlayerStatsPage(Shell& shell, QWidget* parent) : QWidget(parent
     shell_.lists().addTeamList(team_);
     connect(team_, &QComboBox::activated, this, &PlayerStatsPage::PlSTEXChange);
 
-    label(this, {}, QStringLiteral("1) Дома / На выезде :"), QRect(kSideLeft, 102, kSideWidth, 18));
+    QLabel* arenaCaption = label(this, {}, QStringLiteral("1) Дома / На выезде :"), QRect(kSideLeft, 102, kSideWidth, 18));
     arena_ = new QComboBox(this);
     arena_->setObjectName(QStringLiteral("ComboBoxEx6"));
     arena_->setGeometry(kSideLeft, 120, kSideWidth, 22);
@@ -114,13 +115,22 @@ PlayerStatsPage::PlayerStatsPage(Shell& shell, QWidget* parent) : QWidget(parent
     connect(view_, &QPushButton::clicked, this, &PlayerStatsPage::Button12Click);
 
     // The hint pointing to the fantasy tab.
-    label(this, {}, QStringLiteral("Совет :"), QRect(kSideLeft, 340, kSideWidth, 18), true);
-    label(this, {}, QStringLiteral("*Наиболее полная статистика\nнаходится в разделе \"Fantasy\"."),
-          QRect(kSideLeft, 360, kSideWidth, 34))
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* adviceCaption = label(this, {}, QStringLiteral("Совет :"), QRect(kSideLeft, 340, kSideWidth, 18), true);
+    QLabel* advice = label(this, {}, QStringLiteral("*Наиболее полная статистика\nнаходится в разделе \"Fantasy\"."),
+                           QRect(kSideLeft, 360, kSideWidth, 34));
+    advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPushButton* go = Controls::button(this, QStringLiteral("sButton8"), QStringLiteral("Перейти!"),
                                        QRect(kSideLeft, 398, kSideWidth, 26));
     connect(go, &QPushButton::clicked, this, &PlayerStatsPage::fantasyRankingWanted);
+
+    // A larger window widens both grids and makes the game log taller; the choice of players
+    // keeps to the right of the grids.
+    Anchors::set(averages_, Anchors::kWide);
+    Anchors::set(averagesHint, Anchors::kRight);
+    Anchors::set(gameLog_, Anchors::kFill);
+    Anchors::set(gameLogHint, Anchors::kRight);
+    Anchors::set(legend, Anchors::kBottom);
+    Anchors::set({allPlayers_, teamPlayers_, team_, arenaCaption, arena_, view_, adviceCaption, advice, go}, Anchors::kRight);
 
     shell_.reloadChain().add(ReloadStage::AnalyticsButtons, QStringLiteral("player statistics button"),
                              [this] { view_->setEnabled(true); });

@@ -1,5 +1,6 @@
 #include "program/MainWindow.h"
 
+#include "app/Anchors.h"
 #include "app/PanelToggle.h"
 #include "app/Shell.h"
 #include "program/TopMenuPanel.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -25,19 +27,46 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
 {
     setObjectName(QStringLiteral("Vantrell"));
     setWindowTitle(QStringLiteral("[NBA]Zorvex"));
-    resize(1032, 748);
+    resize(kDescribedSize);
     move(-4, -4);
+    // Down to what a small screen leaves under its panel; below the described size it scrolls.
+    setMinimumSize(480, 360);
 
-    mainPanel_ = new QWidget(this);
+    // Every control keeps its place at the described size; a larger window gives its room to
+    // the anchored ones (grids, charts, pages), a smaller one scrolls the content.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("WindowScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("WindowContent"));
+    content_->setMinimumSize(kDescribedSize);
+    content_->resize(kDescribedSize);
+    Anchors::describe(content_, kDescribedSize);
+    scroller_->setWidget(content_);
+    setCentralWidget(scroller_);
+
+    mainPanel_ = new QWidget(content_);
     mainPanel_->setObjectName(QStringLiteral("MainPanel"));
-    setCentralWidget(mainPanel_);
-    mainPanel_->setMinimumSize(1024, 721);
+    mainPanel_->setGeometry(0, 0, 1024, 721);
+    Anchors::set(mainPanel_, Anchors::kFill);
+    statusBar_ = new QStatusBar(content_);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    statusBar_->setGeometry(0, 721, kDescribedSize.width(), kDescribedSize.height() - 721);
+    Anchors::set(statusBar_, Anchors::kWideBottom);
 
     pages_ = new QTabWidget(mainPanel_);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(0, 0, 1024, 721);
+    Anchors::set(pages_, Anchors::kFill);
 
     topMenu_ = new TopMenuPanel(mainPanel_);
+    Anchors::set(topMenu_, Anchors::kRight);
+    // The views' floating windows (busy indicator, detail windows and their manager) lie on the
+    // window itself, over the content, so they stay in sight while it scrolls; the manager keeps
+    // to the window's lower right corner.
+    Anchors::describe(this, kDescribedSize);
     shell_ = std::make_unique<Shell>(session, notifier, this);
 
     auto* teams = new TeamsTab(*shell_);
@@ -57,6 +86,9 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
 
     tools_ = new ToolsPanel(*shell_, mainPanel_);
     refresh_ = new RefreshPanel(*shell_, mainPanel_);
+    // Hidden side panels stay off to the left; a shown one keeps to the right edge.
+    Anchors::set(tools_, Anchors::kStay);
+    Anchors::set(refresh_, Anchors::kStay);
     topMenu_->raise();
     tools_->raise();
     refresh_->raise();
@@ -130,16 +162,23 @@ void MainWindow::showTab(int index)
 
 void MainWindow::toggleTools()
 {
-    const auto lefts = PanelToggle::press(tools_->x());
-    refresh_->move(lefts.other, refresh_->y());
-    tools_->move(lefts.pressed, tools_->y());
+    const auto lefts = PanelToggle::press(Anchors::describedGeometry(tools_).x());
+    slidePanel(refresh_, lefts.other);
+    slidePanel(tools_, lefts.pressed);
 }
 
 void MainWindow::toggleRefresh()
 {
-    const auto lefts = PanelToggle::press(refresh_->x());
-    tools_->move(lefts.other, tools_->y());
-    refresh_->move(lefts.pressed, refresh_->y());
+    const auto lefts = PanelToggle::press(Anchors::describedGeometry(refresh_).x());
+    slidePanel(tools_, lefts.other);
+    slidePanel(refresh_, lefts.pressed);
+}
+
+void MainWindow::slidePanel(QWidget* panel, int describedLeft)
+{
+    QRect place = Anchors::describedGeometry(panel);
+    place.moveLeft(describedLeft);
+    Anchors::setDescribedGeometry(panel, place, describedLeft >= 0 ? Anchors::kRight : Anchors::kStay);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

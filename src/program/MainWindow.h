@@ -3,10 +3,13 @@
 #include "app/DetailOpener.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <memory>
 
 class QTabWidget;
 class QKeyEvent;
+class QScrollArea;
+class QStatusBar;
 
 namespace zorvex {
 
@@ -34,6 +37,13 @@ public:
     DetailWindows& details();
     QTabWidget* pages() const { return pages_; }
     TopMenuPanel* topMenu() const { return topMenu_; }
+    // The window's content at its described size (1032 x 748): the tabs, the panels and the
+    // status bar. It takes the room of a larger window and scrolls in a smaller one.
+    static constexpr QSize kDescribedSize{1032, 748};
+    QWidget* content() const { return content_; }
+    QScrollArea* scroller() const { return scroller_; }
+    // The status bar lies at the bottom of the content, so it scrolls with it.
+    QStatusBar* statusBar() const { return statusBar_; }
     void showTab(int index);
     // Patterns of the names of controls that the views make while the program runs.
     static QStringList runtimeControlNames();
@@ -51,9 +61,14 @@ private:
     void closeAllDetails() override;
     void toggleTools();
     void toggleRefresh();
+    // Puts a side panel at its left at the described size; shown panels keep to the right edge.
+    static void slidePanel(QWidget* panel, int describedLeft);
 
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<DetailWindows> details_;  // goes before the shell it uses
+    QScrollArea* scroller_;
+    QWidget* content_;
+    QStatusBar* statusBar_;
     QWidget* mainPanel_;
     QTabWidget* pages_;
     TopMenuPanel* topMenu_;

@@ -5,6 +5,7 @@
 #include "app/Notifier.h"
 #include "app/Shell.h"
 #include "program/StartupImport.h"
+#include "program/WindowPlacement.h"
 #include "automation/ScriptRunner.h"
 #include "details/DetailWindows.h"
 #include "cli/Commands.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextStream>
@@ -57,7 +59,9 @@ int main(int argc, char* argv[])
 
     WebEngineSetup::beforeApplication();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("[NBA]Zorvex"));
+    // On X11 the window's class is (program name, application name): ("zorvex", "Zorvex").
+    QApplication::setApplicationName(QStringLiteral("Zorvex"));
+    QApplication::setOrganizationName(QStringLiteral("zorvex"));
     // Ties the window to the installed menu entry and its icon (no icon when run from the checkout).
     QApplication::setDesktopFileName(QStringLiteral("zorvex"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zorvex")));
@@ -116,6 +120,11 @@ int main(int argc, char* argv[])
         app.exec();
         return runner.exitCode();
     }
+    // The window opens where the user left it, on screen, and keeps its place for the next start.
+    QSettings settings;
+    WindowPlacement::restore(window, settings, MainWindow::kDescribedSize);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    WindowPlacement::remember(settings, window.isMaximized() ? window.normalGeometry() : window.geometry());
+    return status;
 }

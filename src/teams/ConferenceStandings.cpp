@@ -1,5 +1,6 @@
 #include "teams/ConferenceStandings.h"
 
+#include "app/Anchors.h"
 #include "app/Shell.h"
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
@@ -66,6 +67,9 @@ ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidge
     auto* construction = new QLabel(QStringLiteral("Under construction..."), playoffs);
     construction->setAlignment(Qt::AlignCenter);
     construction->setGeometry(0, 0, playoffs->width(), playoffs->height());
+    // The playoff panel takes the room of a wider window.
+    Anchors::set(playoffs, Anchors::kWide);
+    Anchors::set(construction, Anchors::kWide);
 
     // The command button of the tables, out of sight left of the tab.
     auto* reloadButton = new QPushButton(QStringLiteral("tables Reload (b15)"), this);

@@ -1,5 +1,6 @@
 #include "teams/TeamsTab.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 
 #include "app/Shell.h"
@@ -90,6 +91,9 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     logo_->setObjectName(QStringLiteral("Timage"));
     logo_->setGeometry(10, 10, kLogoWidth, kLogoHeight);
     pages_->addTab(logoPage, QStringLiteral("  Эмблема  "));
+    // A larger window widens the team's panel and gives the roster pages the rest of the room.
+    Anchors::set(panel, Anchors::kWide);
+    Anchors::set(pages_, Anchors::kFill);
 
     connect(&shell_, &Shell::leagueConnected, this, &TeamsTab::showLeagueHeader);
     connect(&shell_, &Shell::leagueConnected, this, &TeamsTab::fillTiles);
@@ -111,6 +115,10 @@ void TeamsTab::buildAnalysisPage(QWidget* page)
     first_->move(50, 300);
     second_ = new CourtView(2, page);
     second_->move(1008 - 50 - CourtView::kWidth, 300);
+    // The roster grid takes the room; the courts stay under it, the second at the right.
+    Anchors::set(grid_, Anchors::kFill);
+    Anchors::set(first_, Anchors::kBottom);
+    Anchors::set(second_, Anchors::kRightBottom);
     // The key of the courts' numbers, between the two courts.
     auto* key = new CourtKey(page);
     key->setGeometry(50 + CourtView::kWidth + 2, 300, 1008 - 2 * (50 + CourtView::kWidth) - 4, CourtView::kHeight);

@@ -1,5 +1,6 @@
 #include "web/BrowserTab.h"
 
+#include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Shell.h"
 #include "data/TeamPageAddress.h"
@@ -96,8 +97,13 @@ BrowserTab::BrowserTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
                          QRect(kColumnLeft, 382, kColumnWidth, 32));
     hint->setWordWrap(true);
 
-    menu_ = area(this, QStringLiteral("forBRMenu"), QRect(186, 4, 826, 56));
-    web_ = area(this, QStringLiteral("forBRWeb"), QRect(186, 64, 826, 624));
+    // The strip of page tabs starts under the window's top menu, which lies over the tab's top
+    // edge from the middle on.
+    menu_ = area(this, QStringLiteral("forBRMenu"), QRect(186, 10, 826, 56));
+    web_ = area(this, QStringLiteral("forBRWeb"), QRect(186, 70, 826, 618));
+    // The page takes the room of a larger window; the strip of page tabs widens with it.
+    Anchors::set(menu_, Anchors::kWide);
+    Anchors::set(web_, Anchors::kFill);
     for (int slot = 0; slot < BrowserSlots::kCount; ++slot) makeSlot(slot);
 
     // The team pages' service is named after the base address of the league's settings.
@@ -153,7 +159,8 @@ void BrowserTab::brMainGo(const QString& title, const QString& address, const QS
 
     auto* view = new QWebEngineView(web_);
     view->setObjectName(QStringLiteral("brWeb%1").arg(opened.slot));
-    view->setGeometry(kShownLeft, 3, web_->width() - 6, web_->height() - 6);
+    const QSize room = Anchors::describedGeometry(web_).size();
+    Anchors::setDescribedGeometry(view, QRect(kShownLeft, 3, room.width() - 6, room.height() - 6), Anchors::kFill);
     pages_[s] = view;
     loadPercent_[s] = 0;
     const int slot = opened.slot;
@@ -183,10 +190,10 @@ void BrowserTab::brShow(int slot)
     if (!slots_.isOpen(slot)) return;
     for (int s = 0; s < BrowserSlots::kCount; ++s) {
         paint(panels_[size_t(s)], BrowserSlots::kTabColour);
-        if (QWebEngineView* view = pages_[size_t(s)]) view->move(kHiddenLeft, view->y());
+        if (QWebEngineView* view = pages_[size_t(s)]) Anchors::moveTo(view, QPoint(kHiddenLeft, 3));
     }
     paint(panels_[size_t(slot)], BrowserSlots::kSelectedColour);
-    if (QWebEngineView* view = pages_[size_t(slot)]) view->move(kShownLeft, view->y());
+    if (QWebEngineView* view = pages_[size_t(slot)]) Anchors::moveTo(view, QPoint(kShownLeft, 3));
     shown_ = slot;
     showProgress();
 }

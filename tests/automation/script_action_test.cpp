@@ -55,3 +55,20 @@ TEST(ScriptAction, BadLinesNameTheProblem)
     ScriptAction::parse("frobnicate X", error);
     EXPECT_NE(error.indexOf("frobnicate"), -1);
 }
+
+TEST(ScriptAction, ResizeTakesAWidthAndAHeight)
+{
+    QString error;
+    const auto a = ScriptAction::parse("resize 1600 1000", error);
+    ASSERT_TRUE(a.has_value()) << error.toStdString();
+    EXPECT_EQ(a->verb, V::Resize);
+    EXPECT_EQ(a->width, 1600);
+    EXPECT_EQ(a->height, 1000);
+    EXPECT_TRUE(a->target.isEmpty());
+    for (const char* bad : {"resize", "resize 1600", "resize 1600 1000 5", "resize wide 1000", "resize 0 1000",
+                            "resize 1600 -1", "resize 1600x1000"}) {
+        error.clear();
+        EXPECT_FALSE(ScriptAction::parse(bad, error).has_value()) << bad;
+        EXPECT_TRUE(error.startsWith(QString::fromLatin1(bad).trimmed())) << bad << ": " << error.toStdString();
+    }
+}

@@ -165,3 +165,15 @@ TEST_F(ScriptRunTest, ActionsComeFromAFileOneALine)
     EXPECT_EQ(r.out.trimmed(), "Refresh [WNBA]");
     EXPECT_TRUE(QFile::exists(scratch.filePath("w.png")));
 }
+
+// A script sizes the window as a user drags its corner: the grid takes the room, the top menu
+// keeps to the right edge, and the described size gives the described places back.
+TEST_F(ScriptRunTest, ResizeGivesTheRoomToTheGrid)
+{
+    const ProgramRun r = run({"--do", "resize 1600 1000; geometry DBGrid1; geometry TopMenuPanel; geometry sBitBtn1; "
+                                      "resize 1032 748; geometry DBGrid1; geometry TopMenuPanel"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts),
+              QStringList({"DBGrid1\t4\t24\t1578\t729", "TopMenuPanel\t1064\t1\t521\t27", "sBitBtn1\t1482\t758\t100\t24",
+                           "DBGrid1\t4\t24\t1010\t477", "TopMenuPanel\t496\t1\t521\t27"}));
+}

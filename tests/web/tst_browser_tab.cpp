@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(tab->shownSlot(), 0);
         QCOMPARE(colour(0), QColor(232, 233, 238));
         QCOMPARE(tab->page(0)->x(), 3);
-        QCOMPARE(tab->page(0)->size(), QSize(826 - 6, 624 - 6));
+        QCOMPARE(tab->page(0)->size(), QSize(826 - 6, 618 - 6));
         QCOMPARE(caption(0, 0), QString("Портал :"));
         QCOMPARE(caption(0, 1), QString("[]"));  // the address has no capitals
         QCOMPARE(loadedTitle(0), QString("News front page"));
