@@ -21,6 +21,8 @@ std::optional<GameKeyRange> ProfileRules::lastGamesRange(const std::vector<qint6
 QString ProfileRules::photoAddress(const QString& base, const QString& league, qint64 playerId)
 {
     if (base.trimmed().isEmpty()) return {};
+    // A whole address with the player's place marked: the league feeds' headshots by person id.
+    if (base.contains(kPersonIdMark)) return base.trimmed().replace(kPersonIdMark, QString::number(playerId));
     return base.trimmed() + league.toLower() + QStringLiteral("/players/2005/") + QString::number(playerId)
         + QStringLiteral(".jpg");
 }

@@ -26,8 +26,10 @@ public:
     // without games has no range.
     static std::optional<GameKeyRange> lastGamesRange(const std::vector<qint64>& logKeys);
     // Photo base (host and leading path) + league in lower case + "/players/2005/" + id + ".jpg";
-    // empty when no base is set.
+    // empty when no base is set. A base holding kPersonIdMark is a whole address with the
+    // player's id in its place (https://cdn.nba.com/headshots/nba/latest/1040x760/{personId}.png).
     static QString photoAddress(const QString& base, const QString& league, qint64 playerId);
+    static inline const QString kPersonIdMark = QStringLiteral("{personId}");
     // "[team] player": the window's title in the manager.
     static QString title(const QString& team, const QString& player);
 };

@@ -149,7 +149,9 @@ void FeedLeagueWriter::create(const QString& file, const QString& league, const 
         row(QStringLiteral("injury"), {QStringLiteral("https://www.espn.com/%1/injuries").arg(tag)}, 1);
         row(QStringLiteral("thm"), {QStringLiteral("BlueGauze (internal)"), QStringLiteral("50"), QStringLiteral("50")}, 0);
         row(QStringLiteral("fteam"), {QString(), QStringLiteral("0")}, 0);
-        row(QStringLiteral("srv"), {QString(), QString(), QString(), QString(), feedBase}, 0);
+        // The photos are the feed's headshots, by person id (the player's key).
+        const QString headshots = QStringLiteral("https://cdn.%1.com/headshots/%1/latest/1040x760/{personId}.png").arg(tag);
+        row(QStringLiteral("srv"), {QString(), headshots, QString(), QString(), feedBase}, 0);
     });
 }
 

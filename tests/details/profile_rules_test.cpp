@@ -49,6 +49,9 @@ TEST(ProfileRules, PhotoAddressAndTitle)
     EXPECT_EQ(ProfileRules::photoAddress("http://h/p/", "WNBA", 7), "http://h/p/wnba/players/2005/7.jpg");
     EXPECT_EQ(ProfileRules::photoAddress("", "NBA", 101), "");
     EXPECT_EQ(ProfileRules::photoAddress("   ", "NBA", 101), "");
+    EXPECT_EQ(ProfileRules::photoAddress(" https://cdn.nba.com/headshots/nba/latest/1040x760/{personId}.png", "NBA", 1627759),
+              "https://cdn.nba.com/headshots/nba/latest/1040x760/1627759.png");
+    EXPECT_EQ(ProfileRules::photoAddress("http://h/{personId}/{personId}.png", "WNBA", 7), "http://h/7/7.png");
     EXPECT_EQ(ProfileRules::title("O'Brien City", "Dan O'Dell"), "[O'Brien City] Dan O'Dell");
     EXPECT_EQ(ProfileRules::title("", ""), "[] ");
 }

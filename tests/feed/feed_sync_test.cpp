@@ -344,6 +344,8 @@ TEST_F(FeedSyncTest, PublicSampleBoxScoreGoesInAsTheFileSays)
                       "FROM ps01 JOIN db1 t ON t.BTADR = PTEAMADR JOIN db1 o ON o.BTADR = WTEAMADR WHERE PTeam = PTEAMADR ORDER BY Pts DESC"),
               (QVector<QStringList>{{"22000180", "1627759", "J.Brown", "Boston", "Orlando", "1", "25.02", "6", "12", "2", "5", "7", "7", "0", "2", "8", "2", "1", "0", "1", "21"},
                                     {"22000180", "203516", "J.Ennis III", "Orlando", "Boston", "1", "14.57", "1", "4", "0", "2", "0", "0", "0", "1", "0", "0", "0", "0", "3", "2"}}));
+    EXPECT_EQ(db.rows("SELECT A1, A2, A5 FROM settings WHERE Name = 'srv'"),
+              (QVector<QStringList>{{"", "https://cdn.nba.com/headshots/nba/latest/1040x760/{personId}.png", server->baseUrl()}}));
     EXPECT_EQ(db.rows("SELECT BADR, BPlayer, t.TNAME, BPS, BH, BW, BNumber, BDOF FROM plb JOIN db1 t ON t.BTADR = PTADR ORDER BY BADR"),
               (QVector<QStringList>{{"203516", "James Ennis III", "Orlando", "SF", "", "", "11.0", ""},
                                     {"1627759", "Jaylen Brown", "Boston", "SF", "", "", "7.0", ""}}));
