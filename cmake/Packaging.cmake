@@ -1,5 +1,5 @@
-# Installs Zorvex as a desktop program (programs, menu entry, icons, man pages) and packs the
-# same files into a Debian package:
+# Installs Zorvex as a desktop program (programs, menu entry, icons, man pages, user guide) and
+# packs the same files into a Debian package:
 #   cmake --install build [--prefix P]
 #   cd build && cpack -G DEB
 
@@ -65,6 +65,21 @@ install(FILES ${ZORVEX_GENERATED_DIR}/zorvex.desktop DESTINATION ${CMAKE_INSTALL
 
 install(TARGETS zorvex zorvex-league RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The user guide: the program shows it from its resources; the same pages are installed to read
+# in a web browser.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/doc/guide/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvex/guide
+        FILES_MATCHING PATTERN "*.html" PATTERN "*.png")
+# Its screenshots are made by the program itself (not built by default):
+#   cmake --build build --target guide_screenshots
+add_executable(zorvex_guide_image EXCLUDE_FROM_ALL ${ZORVEX_PACKAGING_DIR}/guide_image.cpp)
+target_link_libraries(zorvex_guide_image PRIVATE Qt6::Gui)
+add_custom_target(guide_screenshots
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/guide-screenshots.sh ${CMAKE_BINARY_DIR}
+  DEPENDS zorvex zorvex_guide_image
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Screenshots of the user guide into doc/guide/images"
+  USES_TERMINAL)
+
 # Debian package. Its dependencies are the libraries the programs link (found by dpkg-shlibdeps:
 # Qt 6, SQLite) and the fonts the window asks for.
 set(CPACK_GENERATOR DEB)
@@ -89,5 +104,6 @@ include(CPack)
 # The installed layout, checked by installing into a folder of the build tree.
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
-                 -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/tests/packaging/check_install.cmake)
+                 -DVERSION=${PROJECT_VERSION} -DGUIDE_DIR=${CMAKE_SOURCE_DIR}/doc/guide
+                 -P ${CMAKE_SOURCE_DIR}/tests/packaging/check_install.cmake)
 set_tests_properties(install_layout PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -7,6 +7,8 @@
 #include "details/DetailWindows.h"
 #include "fantasy/FantasyTab.h"
 #include "games/GamesTab.h"
+#include "help/GuidePages.h"
+#include "help/HelpWindow.h"
 #include "lines/AnalyticsTab.h"
 #include "players/PlayersTab.h"
 #include "settings/ToolsPanel.h"
@@ -22,6 +24,16 @@
 #include <QTabWidget>
 
 namespace zorvex {
+
+namespace {
+// The guide's page of each tab, in the order of the tabs.
+const QStringList& guidePageOfTab()
+{
+    static const QStringList pages{QStringLiteral("players"), QStringLiteral("teams"), QStringLiteral("games"),
+                                   QStringLiteral("fantasy"), QStringLiteral("analytics"), QStringLiteral("browser")};
+    return pages;
+}
+} // namespace
 
 MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* parent) : QMainWindow(parent)
 {
@@ -103,6 +115,16 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     connect(shell_.get(), &Shell::statusNote, this, [this](const QString& text) { statusBar()->showMessage(text); });
     connect(topMenu_->toolsToggle(), &QPushButton::clicked, this, &MainWindow::toggleTools);
     connect(topMenu_->refreshToggle(), &QPushButton::clicked, this, &MainWindow::toggleRefresh);
+
+    // The user guide: the Help button opens its start page, F1 anywhere in the window the page of
+    // the tab shown.
+    guide_ = new HelpWindow(this);
+    connect(topMenu_, &TopMenuPanel::helpWanted, this, [this] { guide_->showPage(GuidePages::startPage()); });
+    connect(this, &MainWindow::keyPreview, this, [this](QKeyEvent* event, bool& handled) {
+        if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return;
+        guide_->showPage(guidePageOfTab().value(pages_->currentIndex(), GuidePages::startPage()));
+        handled = true;
+    });
 
     // The games of the day: the top menu's button and the space bar anywhere in the window.
     connect(topMenu_->gamesToday(), &QPushButton::clicked, games, &GamesTab::GamesTClick);

@@ -14,6 +14,7 @@ class QStatusBar;
 namespace zorvex {
 
 class DetailWindows;
+class HelpWindow;
 class LeagueSession;
 class Notifier;
 class Shell;
@@ -37,6 +38,8 @@ public:
     DetailWindows& details();
     QTabWidget* pages() const { return pages_; }
     TopMenuPanel* topMenu() const { return topMenu_; }
+    // The user guide's window: the Help button opens its start page, F1 the page of the tab shown.
+    HelpWindow* guide() const { return guide_; }
     // The window's content at its described size (1032 x 748): the tabs, the panels and the
     // status bar. It takes the room of a larger window and scrolls in a smaller one.
     static constexpr QSize kDescribedSize{1032, 748};
@@ -74,6 +77,7 @@ private:
     TopMenuPanel* topMenu_;
     ToolsPanel* tools_;
     RefreshPanel* refresh_;
+    HelpWindow* guide_;
 };
 
 } // namespace zorvex

@@ -48,7 +48,9 @@ TopMenuPanel::TopMenuPanel(QWidget* parent) : QFrame(parent)
     help_ = new QPushButton(QStringLiteral("Help"), this);
     help_->setObjectName(QStringLiteral("sButton24"));
     help_->setGeometry(462, 2, 56, 23);
-    help_->setEnabled(false);
+    help_->setToolTip(tr("User guide (F1: the page of the tab shown)"));
+    help_->setFocusPolicy(Qt::NoFocus);
+    connect(help_, &QPushButton::clicked, this, &TopMenuPanel::helpWanted);
 
     connect(comboDatas_, &QComboBox::currentIndexChanged, this,
             [this] { emit leagueChosen(comboDatas_->currentText()); });

@@ -19,6 +19,7 @@ public:
     QPushButton* gamesToday() const { return gamesT_; }
     QPushButton* refreshToggle() const { return refresh_; }
     QPushButton* toolsToggle() const { return tools_; }
+    QPushButton* helpButton() const { return help_; }
 
     // Show the shell's selection; no chosen signal follows.
     void showLeagues(const QStringList& leagues, const QString& selected);
@@ -30,6 +31,8 @@ signals:
     // The user picked another league or season.
     void leagueChosen(const QString& league);
     void seasonChosen(int index);
+    // The user asked for the user guide.
+    void helpWanted();
 
 private:
     QLabel* label36_;

@@ -1,11 +1,13 @@
 # Installs the build into PREFIX and checks what a desktop needs from it: both programs answer
 # --version and --help, the menu entry is valid and names the installed program and icon, the
-# icon has its fixed sizes, and each man page holds every option its program's help lists.
+# icon has its fixed sizes, each man page holds every option its program's help lists, and the
+# user guide is installed whole: every page and screenshot of GUIDE_DIR, every image a page shows.
 #
-#   cmake -DBUILD_DIR=build -DPREFIX=build/install-check -DVERSION=0.1 -P check_install.cmake
+#   cmake -DBUILD_DIR=build -DPREFIX=build/install-check -DVERSION=0.1 -DGUIDE_DIR=doc/guide \
+#         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var BUILD_DIR PREFIX VERSION)
+foreach(var BUILD_DIR PREFIX VERSION GUIDE_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_install.cmake needs -D${var}=...")
   endif()
@@ -101,7 +103,31 @@ foreach(size 48 128)
   endif()
 endforeach()
 
+# The guide: the same pages and screenshots as the tree's, and no page shows a missing image.
+set(guide "${PREFIX}/share/doc/zorvex/guide")
+if(NOT EXISTS "${guide}/index.html")
+  fail("share/doc/zorvex/guide/index.html is not installed")
+endif()
+file(GLOB_RECURSE shipped RELATIVE "${GUIDE_DIR}" "${GUIDE_DIR}/*.html" "${GUIDE_DIR}/*.png")
+file(GLOB_RECURSE installed RELATIVE "${guide}" "${guide}/*")
+list(SORT shipped)
+list(SORT installed)
+if(NOT shipped STREQUAL installed)
+  fail("the installed guide holds \"${installed}\", the tree's guide \"${shipped}\"")
+endif()
+file(GLOB pages "${guide}/*.html")
+foreach(page IN LISTS pages)
+  file(READ "${page}" html)
+  string(REGEX MATCHALL "src=\"[^\"]+\"" sources "${html}")
+  foreach(source IN LISTS sources)
+    string(REGEX REPLACE "^src=\"(.*)\"$" "\\1" image "${source}")
+    if(NOT EXISTS "${guide}/${image}")
+      fail("the guide's page ${page} shows ${image}, which is not installed")
+    endif()
+  endforeach()
+endforeach()
+
 if(NOT failures STREQUAL "")
   message(FATAL_ERROR "The installed files in ${PREFIX} are not right:\n${failures}")
 endif()
-message(STATUS "Installed into ${PREFIX}: programs, menu entry, icons and man pages are right")
+message(STATUS "Installed into ${PREFIX}: programs, menu entry, icons, man pages and guide are right")

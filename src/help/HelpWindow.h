@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QListWidget;
+class QTextBrowser;
+class QUrl;
+
+namespace zorvex {
+
+// The user guide in a window of its own: the contents at the left, the page at the right.
+// Links between pages and the contents both turn the pages.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows the window (raised, with the focus) at the named page ("players"); an unknown name
+    // shows the start page.
+    void showPage(const QString& name);
+    // The name of the page shown.
+    QString currentPage() const;
+
+    QListWidget* contents() const { return contents_; }
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    void pageShown(const QUrl& url);
+    static QString pageName(const QUrl& url);
+
+    QListWidget* contents_;
+    QTextBrowser* browser_;
+};
+
+} // namespace zorvex
