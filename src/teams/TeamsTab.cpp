@@ -115,13 +115,14 @@ void TeamsTab::buildAnalysisPage(QWidget* page)
     first_->move(50, 300);
     second_ = new CourtView(2, page);
     second_->move(1008 - 50 - CourtView::kWidth, 300);
+    // The key of the courts' numbers, between the two courts.
+    auto* key = new CourtKey(page);
+    key->setGeometry(50 + CourtView::kWidth + 2, 300, 1008 - 2 * (50 + CourtView::kWidth) - 4, CourtView::kHeight);
     // The roster grid takes the room; the courts stay under it, the second at the right.
     Anchors::set(grid_, Anchors::kFill);
     Anchors::set(first_, Anchors::kBottom);
     Anchors::set(second_, Anchors::kRightBottom);
-    // The key of the courts' numbers, between the two courts.
-    auto* key = new CourtKey(page);
-    key->setGeometry(50 + CourtView::kWidth + 2, 300, 1008 - 2 * (50 + CourtView::kWidth) - 4, CourtView::kHeight);
+    Anchors::set(key, Anchors::kBottom);
 }
 
 QString TeamsTab::divisionHeader(const QString& league)
