@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 
@@ -90,7 +91,12 @@ void FeedSync::runLocked(const QString& file, Report& report)
         QString base = options_.feedBase;
         if (base.isEmpty() && exists) base = FeedLeagueWriter(file, options_.league).setting(QStringLiteral("A5"));
         if (base.isEmpty()) base = defaultFeed(options_.league);
-        FeedClient client(base, options_.client);
+        // The pace is for the leagues' servers; a feed on this machine (the demo's) is read at once.
+        FeedClient::Options pace = options_.client;
+        const QString host = QUrl(base.contains(QLatin1String("://")) ? base : QStringLiteral("https://") + base).host();
+        if (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"))
+            pace.pacingMs = 0;
+        FeedClient client(base, pace);
 
         const FeedClient::File scheduleFile = client.get(FeedClient::schedulePath());
         report.requests = client.requests();

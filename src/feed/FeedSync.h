@@ -21,7 +21,7 @@ public:
         QString league;     // "NBA" or "WNBA"
         QString feedBase;   // empty: the league's setting, else the league's public feed
         QDate today;
-        FeedClient::Options client;
+        FeedClient::Options client;  // its pace is not kept for a feed on this machine
     };
     struct Report {
         int status = 0;          // an exit status of the refresh command

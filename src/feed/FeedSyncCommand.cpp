@@ -6,7 +6,6 @@
 #include "refresh/RefreshStatus.h"
 
 #include <QCoreApplication>
-#include <QUrl>
 
 namespace zorvex {
 
@@ -41,11 +40,6 @@ int runSyncCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "sync: needs the application object for its network requests\n";
         return kRefreshUsage;
     }
-    // The pace is for the leagues' servers; a feed on this machine (the demo's) is read at once.
-    const QString host = QUrl(options.feedBase).host();
-    if (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"))
-        options.client.pacingMs = 0;
-
     FeedSync sync(options);
     sync.onProgress([&err](int done, int total) {
         if (done == total || done % 50 == 0) err << "box scores: " << done << " of " << total << Qt::endl;

@@ -4,6 +4,7 @@
 #include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "app/Shell.h"
+#include "program/FirstStartLeagues.h"
 #include "program/StartupImport.h"
 #include "program/WindowPlacement.h"
 #include "automation/ScriptRunner.h"
@@ -24,22 +25,6 @@
 #include <cstdio>
 
 using namespace zorvex;
-
-namespace {
-
-// Builds the demo leagues when the data root holds none; true when it did.
-bool ensureLeagueData(const AppOptions& options, QTextStream& err)
-{
-    if (LeagueDatabase::anyLeagueIn(options.dataDir)) return false;
-    QString log;
-    QTextStream out(&log);
-    const int status = runDemoCommand({QStringLiteral("--data-dir"), options.dataDir, QStringLiteral("--today"),
-                                       options.today.toString(Qt::ISODate)},
-                                      out, err);
-    return status == 0;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -72,7 +57,13 @@ int main(int argc, char* argv[])
     // its import failed (the status bar says why).
     const StartupImport imported = StartupImport::run(options.dataDir);
     if (imported.failed()) err << "zorvex: " << imported.note() << '\n';
-    const bool demo = !imported.attempted() && ensureLeagueData(options, err);
+    // A data root without leagues: the real seasons from the leagues' feeds, or the demo.
+    MessageBoxNotifier firstStartBoxes(nullptr);
+    const FirstStartLeagues::Result first = imported.attempted()
+                                                ? FirstStartLeagues::Result{}
+                                                : FirstStartLeagues::run(options.dataDir, options.today, firstStartBoxes,
+                                                                         !options.offscreen(), err);
+    const bool demo = first.built == FirstStartLeagues::Built::Demo;
     LeagueSession session(options.dataDir);
     imported.explainMissingLeagues(session);
     // Scripted and screenshot runs never block on a box: what would be shown is recorded.
@@ -89,6 +80,7 @@ int main(int argc, char* argv[])
     const bool started = window.startUp(options.league, options.today);
     if (imported.attempted()) window.statusBar()->showMessage(imported.note());
     if (demo) window.statusBar()->showMessage(QStringLiteral("Demo data is shown: generated leagues in %1").arg(options.dataDir));
+    if (!first.note.isEmpty()) window.statusBar()->showMessage(first.note);
 
     if (!options.screenshotFile.isEmpty()) {
         for (const QString& line : recorder.lines()) std::fprintf(stdout, "%s\n", qPrintable(line));
