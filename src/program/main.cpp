@@ -57,12 +57,13 @@ int main(int argc, char* argv[])
     // its import failed (the status bar says why).
     const StartupImport imported = StartupImport::run(options.dataDir);
     if (imported.failed()) err << "zorvex: " << imported.note() << '\n';
-    // A data root without leagues: the real seasons from the leagues' feeds, or the demo.
+    // A data root without leagues: the real seasons from the leagues' feeds, or the demo. A run
+    // without a person at the screen (scripted, offscreen) gets the demo without a question.
     MessageBoxNotifier firstStartBoxes(nullptr);
-    const FirstStartLeagues::Result first = imported.attempted()
-                                                ? FirstStartLeagues::Result{}
-                                                : FirstStartLeagues::run(options.dataDir, options.today, firstStartBoxes,
-                                                                         !options.offscreen(), err);
+    const bool someoneToAsk = !options.offscreen() && QGuiApplication::platformName() != QLatin1String("offscreen");
+    const FirstStartLeagues::Result first =
+        imported.attempted() ? FirstStartLeagues::Result{}
+                             : FirstStartLeagues::run(options.dataDir, options.today, firstStartBoxes, someoneToAsk, err);
     const bool demo = first.built == FirstStartLeagues::Built::Demo;
     LeagueSession session(options.dataDir);
     imported.explainMissingLeagues(session);
