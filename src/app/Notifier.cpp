@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace zorvex {
@@ -33,9 +32,9 @@ std::optional<QString> MessageBoxNotifier::askText(const QString& caption, const
     dialog.setWindowTitle(caption);
     dialog.setLabelText(text);
     dialog.setInputMode(QInputDialog::TextInput);
-    if (auto* line = dialog.findChild<QLineEdit*>()) line->setMaxLength(maxLength);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue();
+    // A name longer than the store takes is cut, as the recorder cuts it.
+    return dialog.textValue().left(maxLength);
 }
 
 std::optional<QString> RecordingNotifier::askText(const QString& caption, const QString& text, int maxLength)
