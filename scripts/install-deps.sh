@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-webengine-dev
           libgl-dev libsqlite3-dev libgtest-dev libbenchmark-dev python3 python3-dbf fonts-dejavu-core fonts-liberation
-          qt6-svg-dev desktop-file-utils dpkg-dev)
+          qt6-svg-dev qt6-l10n-tools qt6-tools-dev desktop-file-utils dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
