@@ -7,6 +7,8 @@
 #include "feed/FeedStatement.h"
 #include "feed/FeedTeamFacts.h"
 
+#include <QMap>
+
 #include <sqlite3.h>
 
 namespace zorvex {
@@ -179,6 +181,12 @@ QString FeedLeagueWriter::setting(const QString& field)
     return read.value({QStringLiteral("srv")}).toString();
 }
 
+QString FeedLeagueWriter::teamName(const FeedTeamRef& team) const
+{
+    const std::optional<FeedTeamFact> fact = FeedTeamFacts::find(league_, team.tricode);
+    return fact ? fact->name : (team.city + QLatin1Char(' ') + team.name).trimmed();
+}
+
 int FeedLeagueWriter::teamKey(const FeedTeamRef& team)
 {
     if (const auto found = teamKeys_.constFind(team.teamId); found != teamKeys_.cend()) return *found;
@@ -186,7 +194,7 @@ int FeedLeagueWriter::teamKey(const FeedTeamRef& team)
     QVariant key = known.value({team.teamId});
     if (!key.isValid()) {
         const std::optional<FeedTeamFact> fact = FeedTeamFacts::find(league_, team.tricode);
-        const QString name = fact ? fact->name : (team.city + QLatin1Char(' ') + team.name).trimmed();
+        const QString name = teamName(team);
         FeedStatement byName(db_, QStringLiteral("SELECT BTADR FROM db1 WHERE TNAME = ?"));
         key = byName.value({name});
         if (!key.isValid()) {
@@ -229,6 +237,13 @@ int FeedLeagueWriter::schedule(const FeedSchedule& schedule)
 {
     int added = 0;
     transaction([&] {
+        // Teams new to the league get their keys in the order of their names, as every team
+        // list shows the teams in key order: a new league lists them alphabetically.
+        QMap<QString, FeedTeamRef> newTeams;
+        for (const FeedScheduleGame& g : schedule.games)
+            for (const FeedTeamRef* team : {&g.home, &g.away})
+                if (!teamKeys_.contains(team->teamId)) newTeams.insert(teamName(*team), *team);
+        for (const FeedTeamRef& team : std::as_const(newTeams)) teamKey(team);
         for (const FeedScheduleGame& g : schedule.games) {
             const int season = seasonIndex(schedule, g.kind == FeedGameKind::Playoff);
             const int home = teamKey(g.home), away = teamKey(g.away);

@@ -60,6 +60,7 @@ public:
     QString setting(const QString& field);
 
 private:
+    QString teamName(const FeedTeamRef& team) const;
     int teamKey(const FeedTeamRef& team);
     int seasonIndex(const FeedSchedule& schedule, bool playoffs);
     struct SeasonTables {
