@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""CPU of each user step of the window, on generated leagues of 3, 20 and 49 seasons.
+
+A step's CPU is the CPU (user + system, of the program and whatever it waited for) of a
+scripted run `zorvex --data-dir D --today T --do "<setup>; <step>"` less that of the same run
+without the step: the median of several runs of each, the two runs taken in turn so that a busy
+machine weighs on both alike. Start-up is measured against `zorvex --version`, a run that exits
+before any window. Prints one table: step, CPU ms per league size.
+
+Run by hand (not by ./test.sh or CTest):
+    bench/step_cpu.py [--runs 9] [--sizes 3,20,49] [--leagues /tmp/bench-leagues]
+                      [--bin build] [--only WORD]
+The leagues are built once by `zorvex-league demo` under --leagues (sN/) and kept; every size is
+run on a fresh copy (work-sN/), so a step that writes to the league does not change the next one.
+"""
+
+import argparse
+import os
+import shutil
+import sqlite3
+import statistics
+import subprocess
+import sys
+import tempfile
+
+TODAY = "2025-03-01"
+GOAL_MS = 100.0
+
+# Setups: where a step starts from (the tabs open, the view shown once).
+FANTASY_RANKING = "tab PageControl1 #3; tab sPageControl1 #0"
+FANTASY_WEEKS = "tab PageControl1 #3; tab sPageControl1 #3"
+STANDINGS = "tab PageControl1 #4; tab AnalyticsPages #0"
+STANDINGS_SHOWN = STANDINGS + "; click Button100"
+TEAM_STATS = "tab PageControl1 #4; tab AnalyticsPages #1; tab TeamStatsPages #"
+PLAYER_STATS = "tab PageControl1 #4; tab AnalyticsPages #2; tab PlayerAnalyticsPages #"
+GAMES = "tab PageControl1 #2"
+
+# (name, setup, step); a setup of None means the step is the start-up.
+STEPS = [
+    ("start-up to the first window", None, "wait 0"),
+    ("season reload (previous season)", "wait 0", "select ComboBases #{previous_season}"),
+    ("league switch (to WNBA)", "wait 0", "select ComboDatas WNBA"),
+    ("fantasy ranking", FANTASY_RANKING, "click Button1288"),
+    ("fantasy weekly counter", FANTASY_WEEKS, "click sButton4"),
+    ("line standings", STANDINGS, "click Button100"),
+    ("  standings: ATS table", STANDINGS_SHOWN, "select sComboBox9 #1; click Button100"),
+    ("  standings: totals", STANDINGS_SHOWN, "select sComboBox5 #1; click Button100"),
+    ("  standings: half 1", STANDINGS_SHOWN, "select sComboBox8 #4; click Button100"),
+    ("  standings: at home", STANDINGS_SHOWN, "select ComboBoxEx11 #1"),
+    ("  standings: away", STANDINGS_SHOWN, "select ComboBoxEx11 #2"),
+    ("  standings: 0 days rest", STANDINGS_SHOWN, "select ComboBoxEx13 #1"),
+    ("  standings: 3+ days rest", STANDINGS_SHOWN, "select ComboBoxEx13 #2"),
+    ("  standings: right 0 days rest", STANDINGS_SHOWN, "select ComboBoxEx18 #1"),
+    ("  standings: right 3+ days rest", STANDINGS_SHOWN, "select ComboBoxEx18 #2"),
+    ("  all-season head-to-head (team click)", STANDINGS_SHOWN, "cell DBGridEh15 3 0"),
+    ("team statistics", TEAM_STATS + "0", "click Button11"),
+    ("quarter analysis", TEAM_STATS + "1", "click sButton5"),
+    ("team charts", TEAM_STATS + "2", "click Button12755"),
+    ("player averages", PLAYER_STATS + "0", "click Button14"),
+    ("player charts", PLAYER_STATS + "1; select ListBox3 #0", "click Button17"),
+    ("profile of a player of {profile_seasons} seasons", "wait 0", "dblclick DBGrid1 {profile_row}"),
+    ("box score", GAMES, "dblclick DBGridEh20 0"),
+]
+
+
+def program_env():
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+    env.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
+    return env
+
+
+def measure(argv, env):
+    """Runs argv; returns the CPU of the process and its waited children in ms, and its output."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        proc = subprocess.Popen(argv, stdout=out, stderr=err, env=env)
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        if proc.returncode != 0:
+            raise RuntimeError("%s failed (%d): %s" % (" ".join(argv), proc.returncode,
+                                                       err.read().decode(errors="replace")[-600:]))
+        return (usage.ru_utime + usage.ru_stime) * 1000.0, out.read().decode(errors="replace")
+
+
+def build_league(tool, root, seasons):
+    place = os.path.join(root, "s%d" % seasons)
+    if os.path.exists(os.path.join(place, "Data [NBA]", "league.sqlite")):
+        return place
+    os.makedirs(place, exist_ok=True)
+    print("building the %d-season league in %s ..." % (seasons, place), file=sys.stderr, flush=True)
+    subprocess.run([tool, "demo", "--data-dir", place, "--seasons", str(seasons), "--today", TODAY], check=True,
+                   stdout=subprocess.DEVNULL)
+    return place
+
+
+def player_seasons(league_file):
+    """Seasons played by each player name, read from the league file itself."""
+    db = sqlite3.connect("file:%s?mode=ro" % league_file, uri=True)
+    tables = [r[0] for r in db.execute("SELECT name FROM sqlite_master WHERE type='table' AND name GLOB 'ps[0-9]*'")]
+    seasons = {}
+    for t in tables:
+        for (padr,) in db.execute('SELECT DISTINCT PADR FROM "%s"' % t):
+            seasons[padr] = seasons.get(padr, 0) + 1
+    names = {}
+    for badr, name in db.execute("SELECT BADR, BPlayer FROM plb"):
+        names[name] = max(names.get(name, 0), seasons.get(badr, 0))
+    db.close()
+    return names
+
+
+class Runner:
+    def __init__(self, args, binary, lang):
+        self.args = args
+        self.binary = binary
+        self.lang = lang
+        self.env = program_env()
+
+    def argv(self, data_dir, actions):
+        argv = [self.binary, "--data-dir", data_dir, "--today", TODAY]
+        if self.lang:
+            argv += ["--lang", "ru"]
+        return argv + ["--do", actions]
+
+    def runs(self, data_dir, setup, step):
+        """The two runs of a step: without it and with it."""
+        if setup is None:
+            return [self.binary, "--version"], self.argv(data_dir, step)
+        return self.argv(data_dir, setup), self.argv(data_dir, setup + "; " + step)
+
+    def steps_ms(self, data_dir, steps):
+        """Each step's CPU: the runs of every step and of every setup go in turn, round after round,
+        so that a busy moment of the machine weighs on all of them alike."""
+        pairs = [self.runs(data_dir, setup, step) for setup, step in steps]
+        distinct = []
+        for pair in pairs:
+            for argv in pair:
+                if argv not in distinct:
+                    distinct.append(argv)
+        for argv in distinct:  # warms the file cache
+            measure(argv, self.env)
+        spent = [[] for _ in distinct]
+        for _ in range(self.args.runs):
+            for k, argv in enumerate(distinct):
+                spent[k].append(measure(argv, self.env)[0])
+        median = [statistics.median(s) for s in spent]
+        return [median[distinct.index(full)] - median[distinct.index(base)] for base, full in pairs]
+
+
+def profile_pick(runner, data_dir):
+    """The first row of the players' grid whose player has the most seasons (15 when there is one)."""
+    names = player_seasons(os.path.join(data_dir, "Data [NBA]", "league.sqlite"))
+    _, grid = measure(runner.argv(data_dir, "dump DBGrid1"), runner.env)
+    best = (0, 0)
+    for row, line in enumerate(grid.splitlines()[1:]):
+        cell = line.split("\t")[0]
+        name = cell.split(" [")[0].strip()
+        seasons = names.get(name, 0)
+        if seasons >= 15:
+            return row, seasons
+        if seasons > best[1]:
+            best = (row, seasons)
+    return best
+
+
+def previous_season(runner, data_dir):
+    _, seasons = measure(runner.argv(data_dir, "dump ComboBases"), runner.env)
+    items = [s for s in seasons.splitlines() if s.strip()]
+    current = next((i for i, s in enumerate(items) if s.startswith("*")), len(items) - 1)
+    return current - 1 if current > 0 else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--runs", type=int, default=9, help="runs of each, with and without the step")
+    parser.add_argument("--sizes", default="3,20,49", help="league sizes in seasons")
+    parser.add_argument("--leagues", default="/tmp/bench-leagues", help="where the leagues are built and kept")
+    parser.add_argument("--bin", default="build", help="folder of zorvex and zorvex-league")
+    parser.add_argument("--only", default="", help="only the steps whose name holds this word")
+    args = parser.parse_args()
+
+    binary = os.path.abspath(os.path.join(args.bin, "zorvex"))
+    tool = os.path.abspath(os.path.join(args.bin, "zorvex-league"))
+    help_text = subprocess.run([binary, "--help"], capture_output=True, text=True, env=program_env()).stdout
+    runner = Runner(args, binary, "--lang" in help_text)
+    sizes = [int(s) for s in args.sizes.split(",")]
+    steps = [s for s in STEPS if args.only in s[0]]
+
+    table = {}
+    labels = {}
+    for size in sizes:
+        source = build_league(tool, args.leagues, size)
+        work = os.path.join(args.leagues, "work-s%d" % size)
+        shutil.rmtree(work, ignore_errors=True)
+        shutil.copytree(source, work, ignore=shutil.ignore_patterns("pages"))
+        row, seasons = profile_pick(runner, work)
+        fill = {"previous_season": previous_season(runner, work), "profile_row": row, "profile_seasons": seasons}
+        filled = [(setup.format(**fill) if setup else None, step.format(**fill)) for _, setup, step in steps]
+        for (name, _, _), ms in zip(steps, runner.steps_ms(work, filled)):
+            table.setdefault(name, {})[size] = ms
+            labels[name] = name.format(**fill)
+            print("%-44s %3d seasons %8.1f ms" % (labels[name], size, ms), file=sys.stderr, flush=True)
+        shutil.rmtree(work, ignore_errors=True)
+
+    print("%-44s" % "step (CPU ms)" + "".join("%12s" % ("%d seasons" % s) for s in sizes))
+    for name, _, _ in steps:
+        cells = "".join("%12.1f" % table[name][s] for s in sizes)
+        over = " over %d ms" % GOAL_MS if table[name].get(max(sizes), 0) > GOAL_MS else ""
+        print("%-44s%s%s" % (labels[name], cells, over))
+
+
+if __name__ == "__main__":
+    main()
