@@ -18,7 +18,7 @@ BusyIndicator::BusyIndicator(QWidget* window) : QFrame(window)
     const int top = int(std::nearbyint(window->height() / 2.0 - 35 / 2.0));
     const int left = int(std::nearbyint(window->width() / 2.0 - 100 / 2.0));
     setGeometry(left, top, 100, 35);
-    caption_ = new QLabel(QStringLiteral("Loading..."), this);
+    caption_ = new QLabel(tr("Loading..."), this);
     caption_->move(1, 1);
     gauge_ = new QProgressBar(this);
     gauge_->setGeometry(0, 16, 99, 18);

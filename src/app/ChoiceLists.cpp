@@ -1,6 +1,7 @@
 #include "app/ChoiceLists.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace zorvex {
@@ -14,6 +15,13 @@ void fill(QComboBox* box, const QStringList& items, int selected)
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(items.isEmpty() ? -1 : qBound(0, selected, int(items.size()) - 1));
+}
+
+QStringList translated(std::initializer_list<const char*> texts)
+{
+    QStringList items;
+    for (const char* text : texts) items << QCoreApplication::translate("zorvex::ChoiceLists", text);
+    return items;
 }
 
 } // namespace
@@ -84,22 +92,36 @@ void ChoiceLists::fillSettingsLists(const QList<QStringList>& rows) const
 
 ChoiceLists::FixedList ChoiceLists::fixedItems(const QString& name)
 {
-    static const QStringList kWhere = {"Везде", "Дома", "На выезде"};
-    static const QStringList kRest = {"Все ситуации", "0 ДНЕЙ отдыха", "3 ДНЯ отдыха и больше"};
-    static const QStringList kLine = {"Фора", "Тотал"};
-    static const QStringList kPeriods = {"Четверть 1", "Четверть 2", "Четверть 3", "Четверть 4",
-                                         "Половина 1", "Половина 2", "Вся игра"};
-    static const QStringList kResult = {"Абсолютный результат", "Относительный (от линии)"};
-    if (name == QLatin1String("sComboBox10")) return {{"Русский", "English"}, 0};
+    // The captions are translated when a list is asked for, so a box shows the language loaded.
+    static const std::initializer_list<const char*> kWhere = {
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Везде"), QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Дома"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "На выезде")};
+    static const std::initializer_list<const char*> kRest = {
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Все ситуации"), QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "0 ДНЕЙ отдыха"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "3 ДНЯ отдыха и больше")};
+    static const std::initializer_list<const char*> kLine = {QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Фора"),
+                                                             QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Тотал")};
+    static const std::initializer_list<const char*> kPeriods = {
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Четверть 1"), QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Четверть 2"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Четверть 3"), QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Четверть 4"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Половина 1"), QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Половина 2"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Вся игра")};
+    static const std::initializer_list<const char*> kResult = {
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Абсолютный результат"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Относительный (от линии)")};
+    static const std::initializer_list<const char*> kHalves = {QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Четверти"),
+                                                               QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Половины")};
+    // Each language is named in its own words: the language list is never translated.
+    if (name == QLatin1String("sComboBox10")) return {{QStringLiteral("Русский"), QStringLiteral("English")}, 0};
     if (QStringList{"ComboBoxEx11", "ComboBoxEx12", "ComboBoxEx5", "ComboBoxEx6", "ComboBoxEx7", "ComboBoxEx23",
                     "sComboBox4"}.contains(name))
-        return {kWhere, 0};
-    if (name == QLatin1String("ComboBoxEx13") || name == QLatin1String("ComboBoxEx18")) return {kRest, 0};
-    if (name == QLatin1String("ComboBoxEx22") || name == QLatin1String("sComboBox5")) return {kLine, 0};
-    if (name == QLatin1String("sComboBox2") || name == QLatin1String("sComboBox8")) return {kPeriods, 6};
-    if (name == QLatin1String("sComboBox3") || name == QLatin1String("sComboBox7")) return {kResult, 1};
-    if (name == QLatin1String("sComboBox9")) return {kResult, 0};
-    if (name == QLatin1String("sComboBox6")) return {{"Четверти", "Половины"}, 0};
+        return {translated(kWhere), 0};
+    if (name == QLatin1String("ComboBoxEx13") || name == QLatin1String("ComboBoxEx18")) return {translated(kRest), 0};
+    if (name == QLatin1String("ComboBoxEx22") || name == QLatin1String("sComboBox5")) return {translated(kLine), 0};
+    if (name == QLatin1String("sComboBox2") || name == QLatin1String("sComboBox8")) return {translated(kPeriods), 6};
+    if (name == QLatin1String("sComboBox3") || name == QLatin1String("sComboBox7")) return {translated(kResult), 1};
+    if (name == QLatin1String("sComboBox9")) return {translated(kResult), 0};
+    if (name == QLatin1String("sComboBox6")) return {translated(kHalves), 0};
     return {};
 }
 

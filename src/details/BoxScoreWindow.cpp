@@ -61,7 +61,7 @@ QString BoxScoreWindow::build(QWidget* panel, int slot, qint64 gameKey)
 
     panel->setGeometry(layout.window);
     if (auto* floating = qobject_cast<FloatingPanel*>(panel)) floating->setSavedHeight(layout.window.height());
-    label(panel, QStringLiteral("BoxScoreHint"), QStringLiteral("*Double click to get Profile!"), layout.profileHint, 11,
+    label(panel, QStringLiteral("BoxScoreHint"), tr("*Double click to get Profile!"), layout.profileHint, 11,
           true);
     return BoxScoreRules::title(game.date, game.home, game.away);
 }

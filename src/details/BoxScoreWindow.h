@@ -2,6 +2,7 @@
 
 #include "league/BoxScoreQueries.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -17,6 +18,8 @@ class Shell;
 // (title slot 50 + window slot for the home team, 70 + window slot for the away team) with the
 // team totals and shooting percentages. The tables are those of the game's own season.
 class BoxScoreWindow {
+    Q_DECLARE_TR_FUNCTIONS(BoxScoreWindow)
+
 public:
     explicit BoxScoreWindow(Shell& shell) : shell_(shell) {}
 

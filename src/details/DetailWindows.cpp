@@ -59,7 +59,7 @@ void DetailWindows::buildManager(QWidget* mainWindow)
     collapse_->setGeometry(21, 2, 16, 14);
     connect(collapse_, &QPushButton::clicked, this, &DetailWindows::sButton20Click);
 
-    auto* caption = new QLabel(QStringLiteral("-BOXSCORE-Profiles Manager-"), manager_);
+    auto* caption = new QLabel(tr("-BOXSCORE-Profiles Manager-"), manager_);
     caption->setObjectName(QStringLiteral("bsMnPanCaption"));
     caption->setGeometry(39, 2, 154, 15);
     caption->setAlignment(Qt::AlignCenter);
@@ -168,10 +168,10 @@ QString DetailWindows::buildContents(FloatingPanel* panel, int slot, int kind, q
 
 void DetailWindows::addWindowButtons(FloatingPanel* panel, int slot)
 {
-    auto* hide = smallButton(panel, QStringLiteral("x4x%1").arg(slot), QStringLiteral("Hide"), 9, false);
+    auto* hide = smallButton(panel, QStringLiteral("x4x%1").arg(slot), tr("Hide"), 9, false);
     hide->setGeometry(panel->width() - 75, 10, 30, 15);
     connect(hide, &QPushButton::clicked, this, [this, slot] { bsMnPanHide(slot); });
-    auto* close = smallButton(panel, QStringLiteral("x5x%1").arg(slot), QStringLiteral("Close"), 9, false);
+    auto* close = smallButton(panel, QStringLiteral("x5x%1").arg(slot), tr("Close"), 9, false);
     close->setGeometry(panel->width() - 40, 10, 30, 15);
     connect(close, &QPushButton::clicked, this, [this, slot] { bsMnPanClose(slot); });
 }

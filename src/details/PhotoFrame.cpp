@@ -15,7 +15,7 @@ PhotoFrame::PhotoFrame(QWidget* parent) : QFrame(parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    caption_ = new QLabel(kNoPhoto, this);
+    caption_ = new QLabel(tr(" no FOTO"), this);
     caption_->setObjectName(QStringLiteral("PhotoCaption"));
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(12);

@@ -14,8 +14,6 @@ class PhotoFetch;
 class PhotoFrame : public QFrame {
     Q_OBJECT
 public:
-    static inline const QString kNoPhoto = QStringLiteral(" no FOTO");
-
     explicit PhotoFrame(QWidget* parent = nullptr);
 
     // Starts fetching the picture at the address (nothing happens for an empty address).

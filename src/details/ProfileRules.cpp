@@ -7,7 +7,7 @@ namespace zorvex {
 QString ProfileRules::weightLabel(const QString& weightText)
 {
     const QString pad = weightText.size() == 2 ? QStringLiteral("0") : QString();
-    return QStringLiteral("Width  : ") + pad + weightText + QStringLiteral("kg");
+    return tr("Width  : %1kg").arg(pad + weightText);
 }
 
 std::optional<GameKeyRange> ProfileRules::lastGamesRange(const std::vector<qint64>& logKeys)

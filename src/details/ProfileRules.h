@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -15,6 +16,8 @@ struct GameKeyRange {
 
 // The rules of the profile window that need no widget.
 class ProfileRules {
+    Q_DECLARE_TR_FUNCTIONS(ProfileRules)
+
 public:
     static constexpr int kLastGames = 5;
 

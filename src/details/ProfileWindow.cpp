@@ -101,7 +101,7 @@ QString ProfileWindow::build(QWidget* panel, int slot, qint64 playerId)
 
     panel->setGeometry(kLeft, kTop, kWidth, kHeight);
     if (auto* floating = qobject_cast<FloatingPanel*>(panel)) floating->setSavedHeight(kHeight);
-    label(panel, QStringLiteral("ProfileHint"), QStringLiteral("*Double click to get BoxScore!"), 572, kHeight - 16, {},
+    label(panel, QStringLiteral("ProfileHint"), tr("*Double click to get BoxScore!"), 572, kHeight - 16, {},
           0, true);
 
     const QString address = ProfileRules::photoAddress(shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A2")),
@@ -125,19 +125,19 @@ int ProfileWindow::teamKey(const QString& team)
 void ProfileWindow::buildBiography(QWidget* panel, const Biography& bio)
 {
     const QString courier = QStringLiteral("Courier New");
-    label(panel, QStringLiteral("ProfileCaption"), QStringLiteral("[Profile]"), 100, 35, {}, pixels(12), true);
+    label(panel, QStringLiteral("ProfileCaption"), tr("[Profile]"), 100, 35, {}, pixels(12), true);
     // Name and team end before the shirt number at 543: a long one gets a smaller font.
-    for (QLabel* l : {label(panel, QStringLiteral("ProfilePlayer"), QStringLiteral("Player : ") + bio.name, 325, 12, courier,
+    for (QLabel* l : {label(panel, QStringLiteral("ProfilePlayer"), tr("Player : %1").arg(bio.name), 325, 12, courier,
                             pixels(12), true),
-                      label(panel, QStringLiteral("ProfileTeam"), QStringLiteral("Team : ") + bio.team, 325, 31, courier,
+                      label(panel, QStringLiteral("ProfileTeam"), tr("Team : %1").arg(bio.team), 325, 31, courier,
                             pixels(12), true)})
         Controls::fitWidth(l, kNumberLeft - l->x() - 2);
     label(panel, QStringLiteral("ProfilePosition"), QStringLiteral("[") + bio.position + QStringLiteral("]"), 549, 57,
           courier, pixels(12), true);
-    label(panel, QStringLiteral("ProfileHeight"), QStringLiteral("Height : ") + bio.height + QStringLiteral("cm"), 325, 51);
+    label(panel, QStringLiteral("ProfileHeight"), tr("Height : %1cm").arg(bio.height), 325, 51);
     label(panel, QStringLiteral("ProfileWeight"), ProfileRules::weightLabel(bio.weight), 410, 51);
     label(panel, QStringLiteral("ProfileNumber"), QStringLiteral("#") + bio.number, kNumberLeft, 16, courier, pixels(22), true);
-    label(panel, QStringLiteral("ProfileBirthday"), QStringLiteral("Birthday  : ") + bio.born, 325, 64);
+    label(panel, QStringLiteral("ProfileBirthday"), tr("Birthday  : %1").arg(bio.born), 325, 64);
 
     line(panel, 259, 10, 419, 1);
     line(panel, 259, 77, 419, 1);
@@ -212,7 +212,7 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
     style.titleRowHeight = 24;  // above the panel: only the row shows
     QTableView* grid = GridView::create(frame, QStringLiteral("ProfileLastGames"), style, QRect(-175, -24, 742, 44));
 
-    label(panel, QStringLiteral("ProfileLastGamesLabel"), QStringLiteral("Last        games :"), 82, top, {}, pixels(11));
+    label(panel, QStringLiteral("ProfileLastGamesLabel"), tr("Last        games :"), 82, top, {}, pixels(11));
     auto* count = new QLineEdit(QStringLiteral("5"), panel);
     count->setObjectName(QStringLiteral("ProfileLastGamesCount"));
     count->setGeometry(111, top - 1, 18, 18);

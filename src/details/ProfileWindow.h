@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -16,6 +17,8 @@ class Shell;
 // lines (title slot 50 + window slot), game log of the current season (slot 70 + window slot)
 // and the averages of the last five games.
 class ProfileWindow {
+    Q_DECLARE_TR_FUNCTIONS(ProfileWindow)
+
 public:
     static constexpr int kWidth = 762;
     static constexpr int kHeight = 296;

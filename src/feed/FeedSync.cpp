@@ -8,6 +8,7 @@
 #include "refresh/RefreshLock.h"
 #include "refresh/RefreshStatus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -47,16 +48,16 @@ QString FeedSync::defaultFeed(const QString& league)
 QStringList FeedSync::Report::describe() const
 {
     QStringList lines;
-    lines << QStringLiteral("%1 %2 new games in the schedule, %3 box scores stored, %4 final games waiting for their box score, "
+    lines << QCoreApplication::translate("FeedSync", "%1 %2 new games in the schedule, %3 box scores stored, %4 final games waiting for their box score, "
                             "%5 lines stored (%6 requests)")
-                 .arg(created ? QStringLiteral("New league:") : QStringLiteral("Sync:"))
+                 .arg(created ? QCoreApplication::translate("FeedSync", "New league:") : QCoreApplication::translate("FeedSync", "Sync:"))
                  .arg(gamesAdded)
                  .arg(gamesLoaded)
                  .arg(gamesWaiting)
                  .arg(linesStored)
                  .arg(requests);
-    for (const QString& team : unknownTeams) lines << QStringLiteral("Team not known to the program, added outside the conferences: %1").arg(team);
-    for (const QString& r : refused) lines << QStringLiteral("Refused: %1").arg(r);
+    for (const QString& team : unknownTeams) lines << QCoreApplication::translate("FeedSync", "Team not known to the program, added outside the conferences: %1").arg(team);
+    for (const QString& r : refused) lines << QCoreApplication::translate("FeedSync", "Refused: %1").arg(r);
     lines << notes;
     return lines;
 }

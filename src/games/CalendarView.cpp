@@ -18,8 +18,8 @@ CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QW
     : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("CalendarView"));
-    GamesGrid::label(this, QStringLiteral("sLabel70"), QStringLiteral("Календарь матчей:"), 2, 0, 180, true);
-    GamesGrid::label(this, QStringLiteral("sLabel71"), QStringLiteral("*Click to activate Selected Teams!"), 170, 0,
+    GamesGrid::label(this, QStringLiteral("sLabel70"), tr("Календарь матчей:"), 2, 0, 180, true);
+    GamesGrid::label(this, QStringLiteral("sLabel71"), tr("*Click to activate Selected Teams!"), 170, 0,
                      210)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh21"), GamesGrid::style(), {}, QStringLiteral("DataSource16"));

@@ -28,7 +28,7 @@ GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
     : QDialog(parent), shell_(shell), chooser_(std::move(chooser))
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Games today"));
+    setWindowTitle(tr("Games today"));
     setModal(true);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -54,11 +54,11 @@ GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
     model_ = GridView::model(grid_);
     connect(grid_, &QTableView::clicked, this, &GamesDayDialog::GDBGridCellClick);
 
-    prev_ = new QPushButton(QStringLiteral("Prev"), panel_);
+    prev_ = new QPushButton(tr("Prev"), panel_);
     prev_->setObjectName(kPrev);
     prev_->setAutoDefault(false);
     connect(prev_, &QPushButton::clicked, this, &GamesDayDialog::DB1OnClick);
-    next_ = new QPushButton(QStringLiteral("Next"), panel_);
+    next_ = new QPushButton(tr("Next"), panel_);
     next_->setObjectName(kNext);
     next_->setAutoDefault(false);
     connect(next_, &QPushButton::clicked, this, &GamesDayDialog::DB2OnClick);

@@ -26,7 +26,7 @@
 namespace zorvex {
 
 namespace {
-const QString kAllTeams = QStringLiteral("Все команды");
+const char* const kAllTeams = QT_TRANSLATE_NOOP("zorvex::GamesTab", "Все команды");
 // Top of the calendar, the control panel and the results: the standings lie above. The calendar
 // and the panel reach the bottom of the tab; the results stop above the detail-window manager,
 // which is parked over the lower right corner of the window.
@@ -59,10 +59,10 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     Anchors::set(calendar_, Anchors::kTall);
     Anchors::set(results_, Anchors::kFill);
 
-    shell_.lists().addTeamList(headToHead_->team(), {kAllTeams});
-    shell_.lists().addTeamList(headToHead_->firstTeam(), {kAllTeams});
-    shell_.lists().addTeamList(headToHead_->secondTeam(), {kAllTeams});
-    shell_.lists().addTeamList(filter, {QStringLiteral("Все матчи")});
+    shell_.lists().addTeamList(headToHead_->team(), {tr(kAllTeams)});
+    shell_.lists().addTeamList(headToHead_->firstTeam(), {tr(kAllTeams)});
+    shell_.lists().addTeamList(headToHead_->secondTeam(), {tr(kAllTeams)});
+    shell_.lists().addTeamList(filter, {tr("Все матчи")});
     connect(filter, &QComboBox::currentIndexChanged, calendar_, [this] { calendar_->grid()->viewport()->update(); });
 
     connect(controls_->calendarRefresh(), &QPushButton::clicked, this, &GamesTab::sButton17Click);

@@ -17,9 +17,9 @@ namespace zorvex {
 ResultsView::ResultsView(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 {
     setObjectName(QStringLiteral("ResultsView"));
-    GamesGrid::label(this, QStringLiteral("sLabel72"), QStringLiteral("Результаты матчей:"), 2, 0, 170, true);
+    GamesGrid::label(this, QStringLiteral("sLabel72"), tr("Результаты матчей:"), 2, 0, 170, true);
     QLabel* hint =
-        GamesGrid::label(this, QStringLiteral("sLabel73"), QStringLiteral("*Double click to get BoxScore!"), 170, 0, 204);
+        GamesGrid::label(this, QStringLiteral("sLabel73"), tr("*Double click to get BoxScore!"), 170, 0, 204);
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Anchors::set(hint, Anchors::kRight);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh20"), GamesGrid::style(), {}, QStringLiteral("DataSource24"));

@@ -1,6 +1,7 @@
 #include "grid/GridPresenter.h"
 
 #include "grid/GridColors.h"
+#include "grid/GridTitles.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "grid/SortMark.h"
@@ -118,7 +119,7 @@ void GridPresenter::Magic(QTableView* grid, int slot, const MagicOptions& option
     for (const TitleItem& item : layout.items) {
         auto* button = new TitleButton(strip);
         button->setObjectName(item.name);
-        button->setText(item.title);
+        button->setText(GridTitles::shown(item.title));
         button->setHint(item.hint);
         button->setFont(titleFont);
         button->setGeometry(item.left, item.top, item.width, item.height);
@@ -132,9 +133,10 @@ void GridPresenter::Magic(QTableView* grid, int slot, const MagicOptions& option
     }
 
     // An empty title sorts nothing, even over an untitled button.
+    // The title is the spec's own word, whatever language the button shows.
     if (sorting && !sortTitle.isEmpty()) {
-        for (const QPointer<TitleButton>& button : s.buttons)
-            if (button && button->text() == sortTitle) GtClick(button);
+        for (size_t i = 0; i < layout.items.size() && i < s.buttons.size(); ++i)
+            if (s.buttons[i] && layout.items[i].title == sortTitle) GtClick(s.buttons[i]);
     }
     grid->viewport()->update();
 }

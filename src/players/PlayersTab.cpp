@@ -14,6 +14,7 @@
 #include "league/PlayerQueries.h"
 #include "players/PlayerSearch.h"
 #include "players/PlayerTableLegend.h"
+#include "language/SeasonNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +34,8 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
 {
     setObjectName(QStringLiteral("TabSheet1"));
 
-    label(this, QStringLiteral("sLabel84"), QStringLiteral("Статистика игроков лиги:"), QRect(6, 4, 300, 18));
-    QLabel* hint = label(this, QStringLiteral("sLabel24"), QStringLiteral("*Double click to get Profile!"),
+    label(this, QStringLiteral("sLabel84"), tr("Статистика игроков лиги:"), QRect(6, 4, 300, 18));
+    QLabel* hint = label(this, QStringLiteral("sLabel24"), tr("*Double click to get Profile!"),
                          QRect(820, 4, 190, 18), true);
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -48,13 +49,13 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("Sestr"));
     search_->setGeometry(4, controlsTop, 136, 22);
-    searchButton_ = new QPushButton(QStringLiteral("Search"), this);
+    searchButton_ = new QPushButton(tr("Search"), this);
     searchButton_->setObjectName(QStringLiteral("Search"));
     searchButton_->setGeometry(144, controlsTop - 1, 75, 24);
     connect(searchButton_, &QPushButton::clicked, this, &PlayersTab::SearchClick);
     connect(search_, &QLineEdit::returnPressed, this, &PlayersTab::SearchClick);
 
-    displayed_ = new QLabel(QStringLiteral("Displayed : "), this);
+    displayed_ = new QLabel(tr("Displayed : %1").arg(QString()), this);
     displayed_->setObjectName(QStringLiteral("sPanel61"));
     displayed_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     displayed_->setAlignment(Qt::AlignCenter);
@@ -89,7 +90,7 @@ void PlayersTab::sBitBtn1Click()
 void PlayersTab::refresh()
 {
     const SeasonContext& context = shell_.context();
-    displayed_->setText(QStringLiteral("Displayed : ") + context.SeasonName);
+    displayed_->setText(tr("Displayed : %1").arg(SeasonNames::shown(context.SeasonName)));
     // Until the query succeeds the grid stays empty.
     model_->setResultSet(std::make_shared<ResultSet>());
     if (context.SeasonPlayerTable.isEmpty()) return;

@@ -84,17 +84,17 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     auto* teams = new TeamsTab(*shell_);
     auto* games = new GamesTab(*shell_);
     auto* analytics = new AnalyticsTab(*shell_);
-    pages_->addTab(new PlayersTab(*shell_), QStringLiteral(" [Игроки]  "));
+    pages_->addTab(new PlayersTab(*shell_), tr(" [Игроки]  "));
     // The detail windows' manager lies on the window from the start-up on.
     shell_->setDetailOpener(this);
     shell_->addStartUpStep([this] { details(); });
-    pages_->addTab(teams, QStringLiteral(" [Команды]  "));
-    pages_->addTab(games, QStringLiteral(" [Матчи и Таблица]  "));
+    pages_->addTab(teams, tr(" [Команды]  "));
+    pages_->addTab(games, tr(" [Матчи и Таблица]  "));
     auto* fantasy = new FantasyTab(*shell_);
-    pages_->addTab(fantasy, QStringLiteral(" [Fantasy NBA]  "));
-    pages_->addTab(analytics, QStringLiteral(" [Аналитика]  "));
+    pages_->addTab(fantasy, tr(" [Fantasy NBA]  "));
+    pages_->addTab(analytics, tr(" [Аналитика]  "));
     auto* browser = new BrowserTab(*shell_);
-    pages_->addTab(browser, QStringLiteral(" [Браузер]  "));
+    pages_->addTab(browser, tr(" [Браузер]  "));
 
     tools_ = new ToolsPanel(*shell_, mainPanel_);
     refresh_ = new RefreshPanel(*shell_, mainPanel_);

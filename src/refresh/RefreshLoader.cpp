@@ -22,9 +22,9 @@
 
 namespace zorvex {
 
-const QString RefreshLoader::kNothingToLoad = QStringLiteral("Обновление не требуется!");
-const QString RefreshLoader::kNoMoreData = QStringLiteral("Больше данных на сервере нет!");
-const QString RefreshLoader::kFinished = QStringLiteral("Обновление завершено!");
+const char* const RefreshLoader::kNothingToLoad = QT_TRANSLATE_NOOP("zorvex::RefreshLoader", "Обновление не требуется!");
+const char* const RefreshLoader::kNoMoreData = QT_TRANSLATE_NOOP("zorvex::RefreshLoader", "Больше данных на сервере нет!");
+const char* const RefreshLoader::kFinished = QT_TRANSLATE_NOOP("zorvex::RefreshLoader", "Обновление завершено!");
 
 namespace {
 
@@ -62,8 +62,7 @@ RefreshLoader::~RefreshLoader() = default;
 
 QString RefreshLoader::progressText(int done, int total)
 {
-    return QStringLiteral("Обновлено  :   ") + QString::number(done) + QStringLiteral("    из  ") + QString::number(total)
-           + QStringLiteral("  игр.");
+    return tr("Обновлено  :   %1    из  %2  игр.").arg(done).arg(total);
 }
 
 int RefreshLoader::gaugePercent(int done, int total)
@@ -153,7 +152,7 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         return result;
     }
     if (keys.empty()) {
-        emit message(kNothingToLoad);
+        emit message(tr(kNothingToLoad));
         result.outcome = Outcome::NothingToLoad;
         return result;
     }
@@ -185,8 +184,8 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         if (!page.hasData()) {
             result.stop = page.failure;
             result.httpStatus = page.httpStatus;
-            emit message(page.failure == RefreshPage::Failure::None ? kNoMoreData
-                                                                    : kNoMoreData + QLatin1Char('\n') + page.error);
+            emit message(page.failure == RefreshPage::Failure::None ? tr(kNoMoreData)
+                                                                    : tr(kNoMoreData) + QLatin1Char('\n') + page.error);
             break;
         }
         askAhead();
@@ -216,7 +215,7 @@ RefreshLoader::Result RefreshLoader::run(LeagueDatabase& database, const Refresh
         emit progress(n, result.total);
     }
     emit reloadRequested();
-    emit message(kFinished);
+    emit message(tr(kFinished));
     result.outcome = Outcome::Finished;
     return result;
 }

@@ -46,9 +46,9 @@ public:
         int httpStatus = 0;  // of the page it stopped at
     };
 
-    static const QString kNothingToLoad;  // "Обновление не требуется!"
-    static const QString kNoMoreData;     // "Больше данных на сервере нет!"
-    static const QString kFinished;       // "Обновление завершено!"
+    static const char* const kNothingToLoad;  // "Обновление не требуется!"
+    static const char* const kNoMoreData;     // "Больше данных на сервере нет!"
+    static const char* const kFinished;       // "Обновление завершено!"
     // How many pages are asked for before the first of them is written.
     static constexpr int kPagesAhead = 8;
 

@@ -54,17 +54,17 @@ ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidge
     setObjectName(QStringLiteral("ConferenceStandings"));
     setGeometry(0, 0, 1016, kHeight);
     east_ = conferenceGrid(QStringLiteral("sPanelEast"), QStringLiteral("DBGridEh4"), QStringLiteral("Panel23"),
-                           QStringLiteral("Eastern Conference"), 4, eastModel_, eastLine_);
+                           tr("Eastern Conference"), 4, eastModel_, eastLine_);
     west_ = conferenceGrid(QStringLiteral("sPanelWest"), QStringLiteral("DBGridEh22"), QStringLiteral("Panel33"),
-                           QStringLiteral("Western Conference"), 4 + kPanelWidth + 12, westModel_, westLine_);
+                           tr("Western Conference"), 4 + kPanelWidth + 12, westModel_, westLine_);
 
     const int left = 4 + 2 * (kPanelWidth + 12);
-    caption(this, QStringLiteral("Playoff's Grid"), QRect(left, 2, 200, 16), true);
+    caption(this, tr("Playoff's Grid"), QRect(left, 2, 200, 16), true);
     auto* playoffs = new QFrame(this);
     playoffs->setObjectName(QStringLiteral("sPanelPlayoffs"));
     playoffs->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     playoffs->setGeometry(left, kPanelTop, 1016 - left - 4, kPanelHeight);
-    auto* construction = new QLabel(QStringLiteral("Under construction..."), playoffs);
+    auto* construction = new QLabel(tr("Under construction..."), playoffs);
     construction->setAlignment(Qt::AlignCenter);
     construction->setGeometry(0, 0, playoffs->width(), playoffs->height());
     // The playoff panel takes the room of a wider window.
@@ -72,7 +72,7 @@ ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidge
     Anchors::set(construction, Anchors::kWide);
 
     // The command button of the tables, out of sight left of the tab.
-    auto* reloadButton = new QPushButton(QStringLiteral("tables Reload (b15)"), this);
+    auto* reloadButton = new QPushButton(tr("tables Reload (b15)"), this);
     reloadButton->setObjectName(QStringLiteral("sButton15"));
     reloadButton->setGeometry(-500, 0, 120, 20);
     connect(reloadButton, &QPushButton::clicked, this, &ConferenceStandings::sButton15Click);
@@ -86,7 +86,7 @@ QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const 
                                                 ResultSetModel*& model, QFrame*& line)
 {
     caption(this, title, QRect(left, 2, 160, 16), true);
-    caption(this, QStringLiteral("*Double click to get Roster!"), QRect(left + 150, 2, kPanelWidth - 150, 16), false)
+    caption(this, tr("*Double click to get Roster!"), QRect(left + 150, 2, kPanelWidth - 150, 16), false)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* panel = new QFrame(this);
     panel->setObjectName(panelName);

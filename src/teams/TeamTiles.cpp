@@ -8,7 +8,7 @@ TeamTiles::TeamTiles(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("DBCtrlGrid1"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setToolTip(QStringLiteral("*Click to get Roster!"));
+    setToolTip(tr("*Click to get Roster!"));
 }
 
 void TeamTiles::setTeams(const QStringList& teams)
@@ -25,7 +25,7 @@ void TeamTiles::setTeams(const QStringList& teams)
         tile->setFlat(true);
         tile->setFont(font);
         tile->setCursor(Qt::PointingHandCursor);
-        tile->setToolTip(QStringLiteral("*Click to get Roster!"));
+        tile->setToolTip(tr("*Click to get Roster!"));
         tile->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding-left:4px;border:none;}"
                                            "QPushButton:hover{color:rgb(0,0,160);text-decoration:underline;}"));
         const QPoint at = cell(n);

@@ -53,7 +53,7 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     tiles_ = new TeamTiles(this);
     tiles_->setGeometry(4, 24, 6 * TeamTiles::kTileWidth + 6, TeamTiles::kRows * TeamTiles::kTileHeight + 6);
     connect(tiles_, &TeamTiles::teamClicked, this, &TeamsTab::DBText1Click);
-    hintLabel(this, QStringLiteral("*Click to get Roster!"), QRect(580, 6, 200, 16));
+    hintLabel(this, tr("*Click to get Roster!"), QRect(580, 6, 200, 16));
 
     // The shown team and the choice of roster.
     auto* panel = new QFrame(this);
@@ -67,14 +67,14 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     big.setBold(true);
     teamName_->setFont(big);
     teamName_->setGeometry(10, 8, 416, 30);
-    currentRoster_ = new QRadioButton(QStringLiteral("Current roster"), panel);
+    currentRoster_ = new QRadioButton(tr("Current roster"), panel);
     currentRoster_->setObjectName(QStringLiteral("sRNR"));
-    currentRoster_->setToolTip(QStringLiteral("*статистика сезона для игроков, играющих за клуб сейчас"));
+    currentRoster_->setToolTip(tr("*статистика сезона для игроков, играющих за клуб сейчас"));
     currentRoster_->setGeometry(10, 50, 300, 20);
     currentRoster_->setChecked(true);
-    historyRoster_ = new QRadioButton(QStringLiteral("History roster"), panel);
+    historyRoster_ = new QRadioButton(tr("History roster"), panel);
     historyRoster_->setObjectName(QStringLiteral("sRHR"));
-    historyRoster_->setToolTip(QStringLiteral(
+    historyRoster_->setToolTip(tr(
         "*статистика игр только за указанный клуб для игроков, игравших за него в установленном сезоне"));
     historyRoster_->setGeometry(10, 74, 300, 20);
 
@@ -84,13 +84,13 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     auto* analysis = new QWidget;
     analysis->setObjectName(QStringLiteral("TabSheetRoster"));
     buildAnalysisPage(analysis);
-    pages_->addTab(analysis, QStringLiteral("  [Анализ состава]  "));
+    pages_->addTab(analysis, tr("  [Анализ состава]  "));
     auto* logoPage = new QWidget;
     logoPage->setObjectName(QStringLiteral("TabSheetLogo"));
     logo_ = new QLabel(logoPage);
     logo_->setObjectName(QStringLiteral("Timage"));
     logo_->setGeometry(10, 10, kLogoWidth, kLogoHeight);
-    pages_->addTab(logoPage, QStringLiteral("  Эмблема  "));
+    pages_->addTab(logoPage, tr("  Эмблема  "));
     // A larger window widens the team's panel and gives the roster pages the rest of the room.
     Anchors::set(panel, Anchors::kWide);
     Anchors::set(pages_, Anchors::kFill);
@@ -104,7 +104,7 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
 
 void TeamsTab::buildAnalysisPage(QWidget* page)
 {
-    hintLabel(page, QStringLiteral("*Double click to get Profile!"), QRect(6, 2, 300, 16));
+    hintLabel(page, tr("*Double click to get Profile!"), QRect(6, 2, 300, 16));
     grid_ = GridView::create(page, QStringLiteral("DBGT1"), GridStyle::playerList(20, 13), QRect(2, 20, 1008, 274),
                              QStringLiteral("DataSourceT1"));
     model_ = GridView::model(grid_);
@@ -128,8 +128,8 @@ void TeamsTab::buildAnalysisPage(QWidget* page)
 QString TeamsTab::divisionHeader(const QString& league)
 {
     if (league == QLatin1String("NBA"))
-        return QStringLiteral("   Pacific  |  Northwest |  Southwest |  Southeast |  Central   |  Atlantic");
-    if (league == QLatin1String("WNBA")) return QStringLiteral("                League              ");
+        return tr("   Pacific  |  Northwest |  Southwest |  Southeast |  Central   |  Atlantic");
+    if (league == QLatin1String("WNBA")) return tr("                League              ");
     return {};
 }
 

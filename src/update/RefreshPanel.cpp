@@ -28,14 +28,14 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
     setAutoFillBackground(true);
     setGeometry(PanelToggle::kHiddenLeft, 27, 245, 144);
 
-    title_ = new QLabel(QStringLiteral("Обновление"), this);
+    title_ = new QLabel(tr("Обновление"), this);
     title_->setObjectName(QStringLiteral("sLabel175"));
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
     title_->setGeometry(10, 4, 200, 16);
 
-    button_ = new QPushButton(QStringLiteral("Refresh"), this);
+    button_ = new QPushButton(tr("Refresh"), this);
     button_->setObjectName(QStringLiteral("sButton16"));
     button_->setGeometry(12, 22, 221, 36);
 
@@ -46,7 +46,7 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
     gauge_->setValue(0);
     gauge_->setFormat(QStringLiteral("%p%"));
 
-    progress_ = new QLabel(QStringLiteral("Обновлено  :   0    из    0    игр."), this);
+    progress_ = new QLabel(tr("Обновлено  :   0    из    0    игр."), this);
     progress_->setObjectName(QStringLiteral("sLabel170"));
     progress_->setGeometry(12, 84, 221, 16);
 
@@ -65,7 +65,7 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
     connect(button_, &QPushButton::clicked, this, &RefreshPanel::sButton16Click);
 
     connect(&shell_, &Shell::leagueConnected, this, [this](const QString& league) {
-        button_->setText(QStringLiteral("Refresh [%1]").arg(league));
+        button_->setText(tr("Refresh [%1]").arg(league));
         // The start-up sets the working date just before it connects the first league.
         if (!startDate_.isValid()) {
             startDate_ = shell_.context().GamesDay;
@@ -165,7 +165,7 @@ void RefreshPanel::sButton16Click()
     std::unique_ptr<LeagueDatabase> database;
     const bool ready = shell_.runCommand([&] {
         if (shell_.session().newestSeasonSkipped())
-            throw DatabaseError(QString(), QStringLiteral("The newest season of the season list (db2) cannot be used: "
+            throw DatabaseError(QString(), tr("The newest season of the season list (db2) cannot be used: "
                                                           "the refresh does not start."));
         target.league = context.LeagueName;
         target.serverBase = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A1"));

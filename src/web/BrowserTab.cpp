@@ -58,27 +58,27 @@ BrowserTab::BrowserTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
 {
     setObjectName(QStringLiteral("TabSheet6"));
 
-    label(this, QStringLiteral("sLabel150"), QStringLiteral("Порталы :"), QRect(kColumnLeft, 8, kColumnWidth, 16), true);
+    label(this, QStringLiteral("sLabel150"), tr("Порталы :"), QRect(kColumnLeft, 8, kColumnWidth, 16), true);
     portals_ = addressList(this, QStringLiteral("por_com"), 26);
     shell_.lists().addSettingsList(portals_, 0);
-    connect(button(this, QStringLiteral("porG"), QStringLiteral("Загрузить"), QRect(kColumnLeft, 50, 90, 24)),
+    connect(button(this, QStringLiteral("porG"), tr("Загрузить"), QRect(kColumnLeft, 50, 90, 24)),
             &QPushButton::clicked, this, &BrowserTab::porGClick);
 
-    label(this, QStringLiteral("sLabel151"), QStringLiteral("Травмы :"), QRect(kColumnLeft, 86, kColumnWidth, 16), true);
+    label(this, QStringLiteral("sLabel151"), tr("Травмы :"), QRect(kColumnLeft, 86, kColumnWidth, 16), true);
     injuries_ = addressList(this, QStringLiteral("inj_com"), 104);
     shell_.lists().addSettingsList(injuries_, 1);
-    connect(button(this, QStringLiteral("injG"), QStringLiteral("Загрузить"), QRect(kColumnLeft, 128, 90, 24)),
+    connect(button(this, QStringLiteral("injG"), tr("Загрузить"), QRect(kColumnLeft, 128, 90, 24)),
             &QPushButton::clicked, this, &BrowserTab::injGClick);
 
-    teamsCaption_ = label(this, QStringLiteral("sLabel152"), QStringLiteral("Команды :"),
+    teamsCaption_ = label(this, QStringLiteral("sLabel152"), tr("Команды :"),
                           QRect(kColumnLeft, 164, kColumnWidth, 16), true);
     teams_ = addressList(this, QStringLiteral("s1_com"), 182);
     teams_->setMaxVisibleItems(32);
     shell_.lists().addTeamList(teams_);
-    connect(button(this, QStringLiteral("tmsG"), QStringLiteral("Загрузить"), QRect(kColumnLeft, 206, 90, 24)),
+    connect(button(this, QStringLiteral("tmsG"), tr("Загрузить"), QRect(kColumnLeft, 206, 90, 24)),
             &QPushButton::clicked, this, &BrowserTab::tmsGClick);
 
-    connect(button(this, QStringLiteral("sButton14"), QStringLiteral("Close [all]"),
+    connect(button(this, QStringLiteral("sButton14"), tr("Close [all]"),
                    QRect(kColumnLeft, 248, kColumnWidth, 25)),
             &QPushButton::clicked, this, &BrowserTab::sButton14Click);
     progress_ = new QProgressBar(this);
@@ -88,12 +88,12 @@ BrowserTab::BrowserTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     progress_->hide();
 
     // The game of the calendar's current row; its button has no action yet.
-    label(this, QStringLiteral("sLabel153"), QStringLiteral("Матч :"), QRect(kColumnLeft, 316, kColumnWidth, 16), true);
+    label(this, QStringLiteral("sLabel153"), tr("Матч :"), QRect(kColumnLeft, 316, kColumnWidth, 16), true);
     homeTeam_ = label(this, QStringLiteral("DBText2"), QString(), QRect(kColumnLeft, 334, 80, 16));
     label(this, QStringLiteral("sLabel154"), QStringLiteral("-"), QRect(kColumnLeft + 84, 334, 8, 16));
     awayTeam_ = label(this, QStringLiteral("DBText3"), QString(), QRect(kColumnLeft + 94, 334, 80, 16));
-    button(this, QStringLiteral("liveG"), QStringLiteral("Загрузить"), QRect(kColumnLeft, 354, 90, 24));
-    QLabel* hint = label(this, QStringLiteral("sLabel155"), QStringLiteral("*Матч выбирается в календаре (пробел)"),
+    button(this, QStringLiteral("liveG"), tr("Загрузить"), QRect(kColumnLeft, 354, 90, 24));
+    QLabel* hint = label(this, QStringLiteral("sLabel155"), tr("*Матч выбирается в календаре (пробел)"),
                          QRect(kColumnLeft, 382, kColumnWidth, 32));
     hint->setWordWrap(true);
 
@@ -221,9 +221,9 @@ void BrowserTab::showCalendarGame(const QString& home, const QString& away)
     awayTeam_->setText(away);
 }
 
-void BrowserTab::porGClick() { brMainGo(BrowserPages::kPortalTitle, portals_->currentText()); }
+void BrowserTab::porGClick() { brMainGo(tr(BrowserPages::kPortalTitle), portals_->currentText()); }
 
-void BrowserTab::injGClick() { brMainGo(BrowserPages::kInjuryTitle, injuries_->currentText()); }
+void BrowserTab::injGClick() { brMainGo(tr(BrowserPages::kInjuryTitle), injuries_->currentText()); }
 
 void BrowserTab::tmsGClick()
 {
@@ -232,7 +232,7 @@ void BrowserTab::tmsGClick()
     QString base;
     if (!shell_.runCommand([this, &base] { base = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A4")); }))
         return;
-    brMainGo(BrowserPages::kTeamsTitle, TeamPageAddress::of(base, team), team);
+    brMainGo(tr(BrowserPages::kTeamsTitle), TeamPageAddress::of(base, team), team);
 }
 
 void BrowserTab::placeTabs()
@@ -254,7 +254,7 @@ void BrowserTab::showTeamService()
 {
     const QUrl base(shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A4")));
     const QString host = base.host();
-    teamsCaption_->setText(host.isEmpty() ? QStringLiteral("Команды :") : QStringLiteral("Команды (%1) :").arg(host));
+    teamsCaption_->setText(host.isEmpty() ? tr("Команды :") : tr("Команды (%1) :").arg(host));
 }
 
 } // namespace zorvex
