@@ -400,6 +400,30 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     return plan;
 }
 
+namespace {
+
+// Fields, constants, comparisons and their logic: nothing that can stop a query with an error
+// (a function of a value of the wrong type, a division by zero, a pattern).
+bool cannotFail(const JetExpr& x)
+{
+    using Kind = JetExpr::Kind;
+    switch (x.kind) {
+    case Kind::Number: case Kind::String: case Kind::Date: case Kind::Null: case Kind::Boolean: case Kind::Column:
+    case Kind::Paren: case Kind::Between: case Kind::InList: case Kind::IsNull:
+        return true;
+    case Kind::Unary:
+        return x.text == "NOT";
+    case Kind::Binary:
+        for (const char* op : {"AND", "OR", "=", "<>", "<", ">", "<=", ">="})
+            if (x.text == op) return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::vector<JetRewrites::Implied> JetRewrites::impliedConditions(const JetSelectCore& core, const JetScope& scope)
 {
     std::vector<Implied> implied;
@@ -433,7 +457,9 @@ std::vector<JetRewrites::Implied> JetRewrites::impliedConditions(const JetSelect
             std::set<std::string> sources;
             bool plain = true;
             visitExpr(*e, [&](const JetExpr& x) {
-                if (x.query || (x.kind == JetExpr::Kind::Function && isAggregate(x.text))) plain = false;
+                // The implied condition reads the term on rows the text may never reach (past a
+                // term of the OR that holds already): only a term that cannot fail is copied.
+                if (x.query || !cannotFail(x)) plain = false;
                 if (x.kind != JetExpr::Kind::Column) return;
                 const auto field = localField(x, local);
                 if (field) sources.insert(jetLower(field->source));

@@ -619,6 +619,10 @@ const GroupingCase kImpliedCases[] = {
      "Select GKey, BADR from sched, db1 a, plb Where (a.TNAME = 'Boston' Or BPS = 'SF')\n"
      "And a.BTADR = HTEAMADR And PTADR = ATEAMADR Order by GKey, BADR",
      true, "\"sched\".\"ATEAMADR\" IN (SELECT \"plb\".\"PTADR\" FROM \"plb\" WHERE (\"plb\".\"BPS\" = 'SF'))"},
+    {"a condition that can fail, never reached past the one before it: a name divided by a name",
+     "Select GKey from sched, db1 a, db1 b Where (a.TNAME <> 'Nowhere' Or b.TNAME = 'Denver' Or b.TNAME \\ 'Boston')\n"
+     "And a.BTADR = HTEAMADR And b.BTADR = ATEAMADR Order by GKey",
+     false},
 };
 
 TEST(JetTranslator, NarrowsATableByAnOrOfConditionsOnTheTablesJoinedToIt)
