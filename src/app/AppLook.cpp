@@ -4,10 +4,12 @@
 #include "app/HintPause.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace zorvex::AppLook {
 
@@ -34,16 +36,35 @@ void apply(QApplication& app)
     app.installEventFilter(new ContrastGuard(&app));
 }
 
+namespace {
+
+// Polishes again the widgets already polished, each parent before its children (a child takes
+// the palette of its parent). One pass: setting the sheet anew would polish each widget once for
+// every level above it and match its style rules again, a quarter of a second for the window.
+void repolish(QWidget* widget)
+{
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->polish(widget);
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(widget, &changed);
+    }
+    for (QObject* child : widget->children())
+        if (child->isWidgetType()) repolish(static_cast<QWidget*>(child));
+}
+
+} // namespace
+
 void setPalette(const QPalette& palette)
 {
     QPalette themed = palette;
     themed.setColor(QPalette::ToolTipBase, Qt::white);
     themed.setColor(QPalette::ToolTipText, Qt::black);
+    if (themed == QApplication::palette()) return;
     QApplication::setPalette(themed);
-    // Widgets styled through the program's style sheet take a new palette only when polished
-    // again: setting the sheet anew repolishes every widget.
+    // Widgets styled through the program's style sheet keep the palette they were polished
+    // with: they take the new one when polished again. One not polished yet takes it when shown.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()); app && !app->styleSheet().isEmpty())
-        app->setStyleSheet(app->styleSheet());
+        for (QWidget* top : QApplication::topLevelWidgets()) repolish(top);
 }
 
 } // namespace zorvex::AppLook
