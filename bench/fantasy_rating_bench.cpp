@@ -6,7 +6,7 @@
 #include "BestTimeReporter.h"
 #include "data/Connection.h"
 #include "demo/DemoGenerator.h"
-#include "fantasy/FantasyRatingEngine.h"
+#include "models/FantasyRatingEngine.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "app/DetailOpeners.h"
 
 #include "app/DetailOpener.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "grid/ResultSetModel.h"
 
@@ -11,11 +11,11 @@ namespace zorvex {
 
 namespace {
 
-void open(Shell& shell, const QTableView* grid, const QString& field, int kind)
+void open(ViewHost& host, const QTableView* grid, const QString& field, int kind)
 {
     const auto key = DetailOpeners::currentValue(grid, field);
     if (!key) return;
-    shell.runCommand([&shell, kind, key] { shell.details().openDetail(kind, *key); });
+    host.runCommand([&host, kind, key] { host.details().openDetail(kind, *key); });
 }
 
 } // namespace
@@ -32,26 +32,26 @@ std::optional<qint64> DetailOpeners::currentValue(const QTableView* grid, const 
     return rows.value(row, index).toInt();
 }
 
-void DetailOpeners::DBGrid1DblClick(Shell& shell, const QTableView* grid)
+void DetailOpeners::DBGrid1DblClick(ViewHost& host, const QTableView* grid)
 {
-    open(shell, grid, QStringLiteral("PAdr"), DetailOpener::kProfile);
+    open(host, grid, QStringLiteral("PAdr"), DetailOpener::kProfile);
 }
 
-void DetailOpeners::DBGridEh20DblClick(Shell& shell, const QTableView* grid)
+void DetailOpeners::DBGridEh20DblClick(ViewHost& host, const QTableView* grid)
 {
-    open(shell, grid, QStringLiteral("Gkey"), DetailOpener::kBoxScore);
+    open(host, grid, QStringLiteral("Gkey"), DetailOpener::kBoxScore);
 }
 
-void DetailOpeners::openProfiles(Shell& shell, QTableView* grid)
+void DetailOpeners::openProfiles(ViewHost& host, QTableView* grid)
 {
     QObject::connect(grid, &QAbstractItemView::doubleClicked, grid,
-                     [&shell, grid] { DetailOpeners::DBGrid1DblClick(shell, grid); });
+                     [&host, grid] { DetailOpeners::DBGrid1DblClick(host, grid); });
 }
 
-void DetailOpeners::openBoxScores(Shell& shell, QTableView* grid)
+void DetailOpeners::openBoxScores(ViewHost& host, QTableView* grid)
 {
     QObject::connect(grid, &QAbstractItemView::doubleClicked, grid,
-                     [&shell, grid] { DetailOpeners::DBGridEh20DblClick(shell, grid); });
+                     [&host, grid] { DetailOpeners::DBGridEh20DblClick(host, grid); });
 }
 
 } // namespace zorvex

@@ -7,7 +7,7 @@ class QTableView;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // The shared double clicks that open detail windows from any grid over a ResultSetModel:
 // a player list opens the profile of its row's PAdr, a game list the box score of its row's
@@ -17,12 +17,12 @@ public:
     // The integer in the field of the grid's current row.
     static std::optional<qint64> currentValue(const QTableView* grid, const QString& field);
 
-    static void DBGrid1DblClick(Shell& shell, const QTableView* grid);
-    static void DBGridEh20DblClick(Shell& shell, const QTableView* grid);
+    static void DBGrid1DblClick(ViewHost& host, const QTableView* grid);
+    static void DBGridEh20DblClick(ViewHost& host, const QTableView* grid);
 
     // Connects a grid's double click to one of the handlers above.
-    static void openProfiles(Shell& shell, QTableView* grid);
-    static void openBoxScores(Shell& shell, QTableView* grid);
+    static void openProfiles(ViewHost& host, QTableView* grid);
+    static void openBoxScores(ViewHost& host, QTableView* grid);
 };
 
 } // namespace zorvex

@@ -4,6 +4,7 @@
 #include "league/LeagueSession.h"
 #include "app/SeasonReloadChain.h"
 #include "app/TeamActivation.h"
+#include "app/ViewHost.h"
 #include "grid/GridPresenter.h"
 #include "grid/LogoLists.h"
 
@@ -23,27 +24,27 @@ class Notifier;
 //
 // The league and the season change only through selectLeague and selectSeason; the shell
 // announces every change, and the top menu (or anyone else) shows it.
-class Shell : public QObject {
+class Shell : public QObject, public ViewHost {
     Q_OBJECT
 public:
     static inline const QStringList kLeagues{QStringLiteral("NBA"), QStringLiteral("WNBA")};
 
     Shell(LeagueSession& session, Notifier& notifier, QWidget* window);
 
-    ChoiceLists& lists() { return lists_; }
-    SeasonReloadChain& reloadChain() { return reloadChain_; }
+    ChoiceLists& lists() override { return lists_; }
+    SeasonReloadChain& reloadChain() override { return reloadChain_; }
     // What a click on a calendar game activates in the views that joined.
-    TeamActivation& teamActivation() { return teamActivation_; }
+    TeamActivation& teamActivation() override { return teamActivation_; }
     LeagueSession& session() { return session_; }
-    const SeasonContext& context() const { return session_.context(); }
-    Notifier& notifier() { return notifier_; }
+    const SeasonContext& context() const override { return session_.context(); }
+    Notifier& notifier() override { return notifier_; }
     // The title strips of every grid of the window, and the team logos of the open league.
-    GridPresenter& grids() { return grids_; }
-    LogoLists& logos() { return logos_; }
-    QWidget* window() const { return window_; }
+    GridPresenter& grids() override { return grids_; }
+    LogoLists& logos() override { return logos_; }
+    QWidget* window() const override { return window_; }
     // Opens the floating detail windows (profiles, box scores); the main window sets it.
     // Throws when none is set.
-    DetailOpener& details();
+    DetailOpener& details() override;
     void setDetailOpener(DetailOpener* opener) { details_ = opener; }
 
     // Steps that the start-up runs after the fixed lists (themes, detail-window slots...).
@@ -56,20 +57,23 @@ public:
     bool selectLeague(const QString& league);
     bool selectSeason(int index);
     // Reloads the selected season (after a refresh run, for instance).
-    bool seasonReload();
+    bool seasonReload() override;
     bool teamLists();      // fill the team lists and the fantasy-team lists
     bool fixedLists();     // fill the fixed choice lists and the address lists
     // The newest season, unless it is already selected; true when it is selected afterwards.
-    bool selectNewestSeason();
+    bool selectNewestSeason() override;
 
     // Runs one step as a command of its own: errors are shown, never thrown. A command called
     // from inside another one (on the same call stack) runs as part of it. A command that
     // arrives while another one waits in an event loop of its own (a message box, a page being
     // loaded) is refused, said, and false is returned: the waiting command still holds the
     // league and the views half-way.
-    bool runCommand(const std::function<void()>& step);
+    bool runCommand(const std::function<void()>& step) override;
+    bool runOnLeague(const std::function<void(LeagueSession&)>& step) override;
+    void onLeagueConnected(QObject* receiver, std::function<void(const QString& league)> step) override;
+    void onSeasonReloaded(QObject* receiver, std::function<void()> step) override;
     // True while a command waits in a nested event loop: a command now would be refused.
-    bool commandWaiting() const;
+    bool commandWaiting() const override;
 
 signals:
     // The league list and the selected league (also when a league could not be opened).

@@ -2,7 +2,7 @@
 
 #include "app/Anchors.h"
 #include "app/Controls.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "app/DetailOpeners.h"
 #include "fantasy/FantasyCompareStorePanel.h"
 #include "fantasy/FantasyRatingPanel.h"
@@ -26,15 +26,15 @@ constexpr int kWidth = kGridWidth;
 
 } // namespace
 
-FantasyComparePage::FantasyComparePage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+FantasyComparePage::FantasyComparePage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet32"));
-    store_ = new FantasyCompareStorePanel(shell_);
+    store_ = new FantasyCompareStorePanel(host_);
     panel_ = new FantasyRatingPanel(FantasyRatingPanel::compareNames());
     FantasyTeamRating::sidePages(this, store_, panel_, QStringLiteral("CompareSidePages"))->setGeometry(0, 0, 190, 620);
 
     const GridStyle style = FantasyResultGrids::style();
-    Controls::label(this, {}, QStringLiteral("1] и 2] : игроки и итоги команд"), QRect(kLeft, 2, 400, 18), true);
+    Controls::label(this, {}, tr("1] и 2] : игроки и итоги команд"), QRect(kLeft, 2, 400, 18), true);
     connect(runButton(this, QStringLiteral("sButton2")), &QPushButton::clicked, this, &FantasyComparePage::sButton2Click);
     firstRated_ = GridView::create(this, QStringLiteral("DBGridEh10"), style, QRect(kLeft, 22, kWidth, 239),
                                    QStringLiteral("ADOQuery62"));
@@ -44,8 +44,8 @@ FantasyComparePage::FantasyComparePage(Shell& shell, QWidget* parent) : QWidget(
                                       QStringLiteral("ADOQuery65"));
     secondRated_ = GridView::create(this, QStringLiteral("DBGridEh12"), style, QRect(kLeft, 351, kWidth, 239),
                                     QStringLiteral("ADOQuery63"));
-    DetailOpeners::openProfiles(shell_, firstRated_);
-    DetailOpeners::openProfiles(shell_, secondRated_);
+    DetailOpeners::openProfiles(host_, firstRated_);
+    DetailOpeners::openProfiles(host_, secondRated_);
     projecting_ = FantasyTeamRating::projectingPanel(this, QStringLiteral("PR3"), QStringLiteral("PRDEdit3"),
                                                      QPoint(kLeft, 596));
     // A larger window widens both rosters' grids and gives its height to the second.
@@ -55,11 +55,11 @@ FantasyComparePage::FantasyComparePage(Shell& shell, QWidget* parent) : QWidget(
 
 void FantasyComparePage::sButton2Click()
 {
-    shell_.runCommand([this] {
+    host_.runCommand([this] {
         const bool projecting = projecting_->isChecked();
-        FantasyTeamRating::rate(shell_, *panel_, store_->roster(0)->lines(), projecting,
+        FantasyTeamRating::rate(host_, *panel_, store_->roster(0)->lines(), projecting,
                                 {firstRated_, kFirstSlot, firstSummary_, kFirstSummarySlot}, store_->teamCaption(0));
-        FantasyTeamRating::rate(shell_, *panel_, store_->roster(1)->lines(), projecting,
+        FantasyTeamRating::rate(host_, *panel_, store_->roster(1)->lines(), projecting,
                                 {secondRated_, kSecondSlot, secondSummary_, kSecondSummarySlot},
                                 store_->teamCaption(1));
     });

@@ -9,7 +9,7 @@ namespace zorvex {
 
 class FantasyCompareStorePanel;
 class FantasyRatingPanel;
-class Shell;
+class ViewHost;
 
 // The comparison sub-tab: two fantasy rosters rated one after the other, their summary rows
 // one above the other between the two player grids, so that two teams (one roster before and
@@ -22,7 +22,7 @@ public:
     static constexpr int kSecondSummarySlot = 11;
     static constexpr int kSecondSlot = 12;
 
-    FantasyComparePage(Shell& shell, QWidget* parent = nullptr);
+    FantasyComparePage(ViewHost& host, QWidget* parent = nullptr);
 
     FantasyRatingPanel* panel() const { return panel_; }
     FantasyCompareStorePanel* store() const { return store_; }
@@ -31,7 +31,7 @@ public:
     void sButton2Click();
 
 private:
-    Shell& shell_;
+    ViewHost& host_;
     FantasyRatingPanel* panel_;
     FantasyCompareStorePanel* store_;
     QTableView* firstRated_;

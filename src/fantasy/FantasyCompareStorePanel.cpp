@@ -3,8 +3,8 @@
 #include "app/Controls.h"
 #include "app/Notifier.h"
 #include "app/SeasonReloadChain.h"
-#include "app/Shell.h"
-#include "fantasy/FantasyRosterLines.h"
+#include "app/ViewHost.h"
+#include "models/FantasyRosterLines.h"
 #include "fantasy/FantasyRosterList.h"
 #include "fantasy/FantasyStoreAccess.h"
 
@@ -26,13 +26,13 @@ constexpr int kListWidth = 161;
 
 } // namespace
 
-FantasyCompareStorePanel::FantasyCompareStorePanel(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+FantasyCompareStorePanel::FantasyCompareStorePanel(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
-    label(this, {}, QStringLiteral("Игрок команды :"), QRect(2, 2, kListWidth, 18));
+    label(this, {}, tr("Игрок команды :"), QRect(2, 2, kListWidth, 18));
     leagueTeam_ = new QComboBox(this);
     leagueTeam_->setObjectName(QStringLiteral("sComboBox1"));
     leagueTeam_->setGeometry(2, 20, kListWidth, 22);
-    shell_.lists().addTeamList(leagueTeam_);
+    host_.lists().addTeamList(leagueTeam_);
     connect(leagueTeam_, &QComboBox::activated, this, &FantasyCompareStorePanel::sComboBox1Change);
 
     leaguePlayers_ = new QListWidget(this);
@@ -61,24 +61,24 @@ FantasyCompareStorePanel::FantasyCompareStorePanel(Shell& shell, QWidget* parent
                    QStringLiteral("sListBox3"), 304, secondChosen_, secondCaption_);
     firstChosen_->setChecked(true);
 
-    connect(button(this, QStringLiteral("sButton7"), QStringLiteral("Отменить выбор"), QRect(2, 438, 96, 24)),
+    connect(button(this, QStringLiteral("sButton7"), tr("Отменить выбор"), QRect(2, 438, 96, 24)),
             &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton7Click);
-    connect(button(this, QStringLiteral("sButton6"), QStringLiteral("Очистить"), QRect(100, 438, 63, 24)),
+    connect(button(this, QStringLiteral("sButton6"), tr("Очистить"), QRect(100, 438, 63, 24)),
             &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton6Click);
-    connect(button(this, QStringLiteral("sButton9"), QStringLiteral("Save"), QRect(2, 466, kListWidth, 24)),
+    connect(button(this, QStringLiteral("sButton9"), tr("Save"), QRect(2, 466, kListWidth, 24)),
             &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton9Click);
-    label(this, {}, QStringLiteral("Ваши команды :"), QRect(2, 496, kListWidth, 18));
+    label(this, {}, tr("Ваши команды :"), QRect(2, 496, kListWidth, 18));
     teams_ = new QComboBox(this);
     teams_->setObjectName(QStringLiteral("MTCB3"));
     teams_->setGeometry(2, 514, kListWidth, 22);
-    shell_.lists().addFantasyTeamList(teams_);
-    connect(button(this, QStringLiteral("sButton3"), QStringLiteral("Load"), QRect(2, 540, kListWidth, 24)),
+    host_.lists().addFantasyTeamList(teams_);
+    connect(button(this, QStringLiteral("sButton3"), tr("Load"), QRect(2, 540, kListWidth, 24)),
             &QPushButton::clicked, this, &FantasyCompareStorePanel::sButton3Click);
 
-    shell_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("comparison team players"),
+    host_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("comparison team players"),
                              [this] { listLeagueTeam(); });
     // The teams the lists came from belong to the league they were loaded in.
-    connect(&shell_, &Shell::leagueConnected, this, [this] {
+    host_.onLeagueConnected(this, [this](const QString&) {
         firstNamed_ = secondNamed_ = false;
         firstCaption_->setText(QStringLiteral("..."));
         secondCaption_->setText(QStringLiteral("..."));
@@ -101,12 +101,12 @@ bool& FantasyCompareStorePanel::activeNamed() { return firstChosen_->isChecked()
 
 void FantasyCompareStorePanel::sComboBox1Change()
 {
-    shell_.runCommand([this] { listLeagueTeam(); });
+    host_.runCommand([this] { listLeagueTeam(); });
 }
 
 void FantasyCompareStorePanel::listLeagueTeam()
 {
-    FantasyStoreAccess::listLeagueTeam(shell_, leaguePlayers_, leagueTeam_->currentText());
+    FantasyStoreAccess::listLeagueTeam(host_, leaguePlayers_, leagueTeam_->currentText());
 }
 
 void FantasyCompareStorePanel::sListBox1DblClick()
@@ -123,7 +123,7 @@ void FantasyCompareStorePanel::sButton6Click() { activeList()->clear(); }
 
 void FantasyCompareStorePanel::sButton3Click()
 {
-    shell_.runCommand([this] { load(); });
+    host_.runCommand([this] { load(); });
 }
 
 void FantasyCompareStorePanel::load()
@@ -132,12 +132,12 @@ void FantasyCompareStorePanel::load()
     const QString name = teams_->currentText();
     activeCaption()->setText(name);
     activeNamed() = true;
-    activeList()->setLines(FantasyStoreAccess::store(shell_).load(name));
+    FantasyStoreAccess::withStore(host_, [&](FantasyTeamStore& store) { activeList()->setLines(store.load(name)); });
 }
 
 void FantasyCompareStorePanel::sButton9Click()
 {
-    shell_.runCommand([this] { save(); });
+    host_.runCommand([this] { save(); });
 }
 
 void FantasyCompareStorePanel::save()
@@ -148,17 +148,17 @@ void FantasyCompareStorePanel::save()
     QString name = activeCaption()->text();
     if (activeNamed()) {
         // The team named by the caption is replaced by the list, in one go.
-        if (!FantasyStoreAccess::confirmReplace(shell_, name)) return;
+        if (!FantasyStoreAccess::confirmReplace(host_, name)) return;
     } else {
         // A list never loaded or stored has no team of its own: it gets the name the user gives.
-        const auto given = FantasyStoreAccess::askNewTeamName(shell_);
+        const auto given = FantasyStoreAccess::askNewTeamName(host_);
         if (!given) return;
         name = *given;
     }
-    FantasyStoreAccess::store(shell_).replace(name, list->lines());
+    FantasyStoreAccess::withStore(host_, [&](FantasyTeamStore& store) { store.replace(name, list->lines()); });
     activeCaption()->setText(name);
     activeNamed() = true;
-    FantasyStoreAccess::refreshChoosers(shell_, name);
+    FantasyStoreAccess::refreshChoosers(host_, name);
 }
 
 } // namespace zorvex

@@ -10,7 +10,7 @@ class QRadioButton;
 namespace zorvex {
 
 class FantasyRosterList;
-class Shell;
+class ViewHost;
 
 // The two roster lists of the comparison sub-tab ("1]" and "2]") and what fills them: a league
 // team's players, the stored teams. The list whose button is checked is the active one; the
@@ -19,7 +19,7 @@ class Shell;
 class FantasyCompareStorePanel : public QWidget {
     Q_OBJECT
 public:
-    FantasyCompareStorePanel(Shell& shell, QWidget* parent = nullptr);
+    FantasyCompareStorePanel(ViewHost& host, QWidget* parent = nullptr);
 
     FantasyRosterList* roster(int list) const { return list == 0 ? first_ : second_; }
     QString teamCaption(int list) const;
@@ -40,7 +40,7 @@ private:
     void load();
     void save();
 
-    Shell& shell_;
+    ViewHost& host_;
     QComboBox* leagueTeam_;
     QListWidget* leaguePlayers_;
     QRadioButton* firstChosen_;

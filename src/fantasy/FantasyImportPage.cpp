@@ -3,11 +3,11 @@
 #include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Notifier.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/LeagueDatabase.h"
-#include "fantasy/FantasyLeagueImport.h"
+#include "models/FantasyLeagueImport.h"
 #include "fantasy/FantasyStoreAccess.h"
-#include "fantasy/FantasyTeamStore.h"
+#include "models/FantasyTeamStore.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -26,7 +26,8 @@
 
 namespace zorvex {
 
-const QString FantasyImportPage::kSlowPageMessage = QStringLiteral("Страница не загрузилась за 30 секунд: ");
+const QString FantasyImportPage::kSlowPageMessage =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("zorvex::FantasyImportPage", "Страница не загрузилась за 30 секунд: "));
 
 namespace {
 
@@ -45,28 +46,28 @@ QLabel* wrapped(QWidget* parent, const QString& text, const QRect& geometry)
 
 } // namespace
 
-FantasyImportPage::FantasyImportPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+FantasyImportPage::FantasyImportPage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet33"));
-    chooseLeague_ = button(this, QStringLiteral("sButton11"), QStringLiteral("Выбрать лигу"), QRect(10, 10, 130, 26));
+    chooseLeague_ = button(this, QStringLiteral("sButton11"), tr("Выбрать лигу"), QRect(10, 10, 130, 26));
     connect(chooseLeague_, &QPushButton::clicked, this, &FantasyImportPage::sButton11Click);
-    label(this, {}, QStringLiteral("*Connection is required!"), QRect(146, 14, 120, 18));
+    label(this, {}, tr("*Connection is required!"), QRect(146, 14, 120, 18));
 
-    wrapped(this, QStringLiteral("Выбрать другую(не свою) лигу (only public) :"), QRect(10, 46, 256, 18));
+    wrapped(this, tr("Выбрать другую(не свою) лигу (only public) :"), QRect(10, 46, 256, 18));
     address_ = new QLineEdit(this);
     address_->setObjectName(QStringLiteral("sEdit7"));
     address_->setGeometry(10, 66, 256, 22);
-    label(this, {}, QStringLiteral("([url] - адрес лиги)"), QRect(10, 90, 256, 18));
+    label(this, {}, tr("([url] - адрес лиги)"), QRect(10, 90, 256, 18));
 
-    wrapped(this, QStringLiteral("Введите название, под которым должна быть записана лига и нажмите Refresh :"),
+    wrapped(this, tr("Введите название, под которым должна быть записана лига и нажмите Refresh :"),
             QRect(10, 114, 256, 34));
     league_ = new QLineEdit(this);
     league_->setObjectName(QStringLiteral("sEdit8"));
     league_->setMaxLength(7);
     league_->setGeometry(10, 150, 100, 22);
-    label(this, {}, QStringLiteral("(max 7 символов)"), QRect(116, 152, 150, 18));
+    label(this, {}, tr("(max 7 символов)"), QRect(116, 152, 150, 18));
 
-    refresh_ = button(this, QStringLiteral("sButton10"), QStringLiteral("Refresh"), QRect(10, 180, 100, 26));
+    refresh_ = button(this, QStringLiteral("sButton10"), tr("Refresh"), QRect(10, 180, 100, 26));
     connect(refresh_, &QPushButton::clicked, this, &FantasyImportPage::sButton10Click);
     gauge_ = new QProgressBar(this);
     gauge_->setObjectName(QStringLiteral("sGauge5"));
@@ -76,7 +77,7 @@ FantasyImportPage::FantasyImportPage(Shell& shell, QWidget* parent) : QWidget(pa
     gauge_->setFormat(QStringLiteral("%p%"));
 
     wrapped(this,
-            QStringLiteral("1)Нажмите кнопку \"Выбрать лигу\".\n"
+            tr("1)Нажмите кнопку \"Выбрать лигу\".\n"
                            "2)Залогинетесь(если необходимо) и перейдите на заглавную страницу нужной Вам лиги.\n"
                            "3)Появится адрес записываемой лиги. Введите название, под которым запишется лига. "
                            "Нажмите \"Refresh\".\n"
@@ -114,9 +115,9 @@ QString FantasyImportPage::site()
 {
     // A page that completes while a command waits (for an answer in a message box) does not
     // ask the database: it would be refused and said for nothing.
-    if (shell_.commandWaiting()) return {};
+    if (host_.commandWaiting()) return {};
     QString base;
-    shell_.runCommand([this, &base] { base = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A3")); });
+    host_.runOnLeague([&base](LeagueSession& league) { base = league.setting(QStringLiteral("srv"), QStringLiteral("A3")); });
     return base;
 }
 
@@ -205,17 +206,17 @@ void FantasyImportPage::import()
     QString league;
     std::unique_ptr<LeagueDatabase> database;
     bool addressOk = false;
-    const bool ready = shell_.runCommand([&] {
-        importSite_ = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A3"));
+    const bool ready = host_.runOnLeague([&](LeagueSession& open) {
+        importSite_ = open.setting(QStringLiteral("srv"), QStringLiteral("A3"));
         addressOk = FantasyLeagueImport::isLeagueAddress(leagueAddress, importSite_) && !name.isEmpty();
         if (!addressOk) return;
-        league = shell_.context().LeagueName;
+        league = host_.context().LeagueName;
         // A connection of the import's own to the league it started in.
-        database = std::make_unique<LeagueDatabase>(shell_.session().dataRoot(), league);
+        database = std::make_unique<LeagueDatabase>(open.dataRoot(), league);
     });
     if (!ready) return;
     if (!addressOk) {
-        shell_.notifier().message(FantasyLeagueImport::kBadAddressMessage);
+        host_.notifier().message(FantasyLeagueImport::shown(FantasyLeagueImport::kBadAddressMessage));
         return;
     }
     FantasyLeagueImport reading(importSite_, name);
@@ -229,34 +230,34 @@ void FantasyImportPage::import()
             break;
         }
         if (!page.markup) {
-            shell_.notifier().message(kSlowPageMessage + address);
+            host_.notifier().message(tr(qUtf8Printable(kSlowPageMessage)) + address);
             break;
         }
         const auto kind = reading.addPage(*page.markup, address);
-        if (kind == FantasyLeagueImport::Page::LoginNeeded) shell_.notifier().message(FantasyLeagueImport::kLoginMessage);
+        if (kind == FantasyLeagueImport::Page::LoginNeeded) host_.notifier().message(FantasyLeagueImport::shown(FantasyLeagueImport::kLoginMessage));
         if (kind == FantasyLeagueImport::Page::NoSelectedTeam)
             refusal = FantasyLeagueImport::noSelectedTeamMessage(address, name);
         if (kind != FantasyLeagueImport::Page::Team) break;
     }
     // A page refused leaves the league's teams as they were; otherwise the old teams go once a
     // team page has been read.
-    if (!refusal.isEmpty()) shell_.notifier().message(refusal);
-    const bool sameLeague = shell_.context().LeagueName == league;
-    const bool stored = shell_.runCommand([&] {
+    if (!refusal.isEmpty()) host_.notifier().message(refusal);
+    const bool sameLeague = host_.context().LeagueName == league;
+    const bool stored = host_.runCommand([&] {
         if (refusal.isEmpty() && !reading.teams().empty())
             FantasyTeamStore(database->read(), database->write()).replaceLeague(name, reading.teams());
         // The choosers show the open league's teams: another league's have not changed.
-        if (sameLeague) FantasyStoreAccess::refreshChoosersAtFirst(shell_);
+        if (sameLeague) FantasyStoreAccess::refreshChoosersAtFirst(host_);
     });
     database.reset();
     if (!stored) return;
     gauge_->setValue(100);
-    QStringList done{FantasyLeagueImport::kDoneMessage};
+    QStringList done{FantasyLeagueImport::shown(FantasyLeagueImport::kDoneMessage)};
     done << reading.notes();
     if (!sameLeague && refusal.isEmpty() && !reading.teams().empty())
         done << tr("Команды записаны в лигу %1, в которой началась загрузка (сейчас открыта лига %2).")
-                    .arg(league, shell_.context().LeagueName);
-    shell_.notifier().message(done.join(QLatin1Char('\n')));
+                    .arg(league, host_.context().LeagueName);
+    host_.notifier().message(done.join(QLatin1Char('\n')));
 }
 
 } // namespace zorvex

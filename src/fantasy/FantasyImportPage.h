@@ -10,7 +10,7 @@ class QWebEngineView;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // The league import sub-tab: the user logs in to the fantasy site in the page's browser and
 // goes to his league's main page (or types a public league's address); Refresh then reads the
@@ -27,7 +27,7 @@ class FantasyImportPage : public QWidget {
 public:
     static const QString kSlowPageMessage;
 
-    FantasyImportPage(Shell& shell, QWidget* parent = nullptr);
+    FantasyImportPage(ViewHost& host, QWidget* parent = nullptr);
 
     // How long a page may take to load (30 s).
     void setPageTimeout(int milliseconds) { pageTimeout_ = milliseconds; }
@@ -57,7 +57,7 @@ private:
     PageRead readPage(const QString& address);
     void import();
 
-    Shell& shell_;
+    ViewHost& host_;
     QWebEngineView* browser_ = nullptr;
     QLineEdit* address_;
     QLineEdit* league_;

@@ -1,6 +1,6 @@
 #include "fantasy/FantasyNotebook.h"
 
-#include "fantasy/FantasySummary.h"
+#include "models/FantasySummary.h"
 
 namespace zorvex::FantasyNotebook {
 

@@ -3,10 +3,10 @@
 #include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Notifier.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "app/DetailOpeners.h"
-#include "fantasy/FantasyRatingEngine.h"
+#include "models/FantasyRatingEngine.h"
 #include "fantasy/FantasyRatingPanel.h"
 #include "fantasy/FantasyResultGrids.h"
 #include "grid/GridView.h"
@@ -41,26 +41,26 @@ const std::array<ConditionControl, 10> kConditionControls{{
 
 } // namespace
 
-FantasyRankingPage::FantasyRankingPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+FantasyRankingPage::FantasyRankingPage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet30"));
     panel_ = new FantasyRatingPanel(FantasyRatingPanel::rankingNames(), this);
     panel_->setGeometry(2, 2, 186, 560);
 
     const int left = 192;
-    label(this, {}, QStringLiteral("Статистика игроков лиги:"), QRect(left, 2, 300, 18), true);
-    QLabel* hint = label(this, {}, QStringLiteral("*Click to get Games List! | **Double click to get Profile!"),
+    label(this, {}, tr("Статистика игроков лиги:"), QRect(left, 2, 300, 18), true);
+    QLabel* hint = label(this, {}, tr("*Click to get Games List! | **Double click to get Profile!"),
                          QRect(left + 424, 2, 400, 18));
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Anchors::set(hint, Anchors::kRight);
     grid_ = GridView::create(this, QStringLiteral("DBGridEh8"), FantasyResultGrids::style(), QRect(left, 22, kGridWidth, 329),
                              QStringLiteral("ADOQuery52"));
-    DetailOpeners::openProfiles(shell_, grid_);
+    DetailOpeners::openProfiles(host_, grid_);
     connect(grid_, &QTableView::clicked, this, &FantasyRankingPage::DBGridEh8CellClick);
 
     games_ = GridView::create(this, QStringLiteral("DBGridEh9"), FantasyResultGrids::style(), QRect(left, 356, kGridWidth, 185),
                               QStringLiteral("ADOQuery54"));
-    DetailOpeners::openBoxScores(shell_, games_);
+    DetailOpeners::openBoxScores(host_, games_);
 
     buildConditions(546);
     buildTeamChoice(620);
@@ -72,7 +72,7 @@ FantasyRankingPage::FantasyRankingPage(Shell& shell, QWidget* parent) : QWidget(
 
 void FantasyRankingPage::buildConditions(int top)
 {
-    Anchors::set(label(this, {}, QStringLiteral("Conditions :"), QRect(192, top, 90, 18), true), Anchors::kBottom);
+    Anchors::set(label(this, {}, tr("Conditions :"), QRect(192, top, 90, 18), true), Anchors::kBottom);
     top += 20;
     const auto rows = fantasyConditionRows();
     for (int i = 0; i < int(kConditionControls.size()); ++i) {
@@ -100,17 +100,17 @@ void FantasyRankingPage::buildConditions(int top)
 
 void FantasyRankingPage::buildTeamChoice(int top)
 {
-    allPlayers_ = new QRadioButton(QStringLiteral("Все игроки НБА"), this);
+    allPlayers_ = new QRadioButton(tr("Все игроки НБА"), this);
     allPlayers_->setObjectName(QStringLiteral("RadioButton13"));
     allPlayers_->setGeometry(192, top, 130, 20);
     allPlayers_->setChecked(true);
-    teamPlayers_ = new QRadioButton(QStringLiteral("Игроки команды"), this);
+    teamPlayers_ = new QRadioButton(tr("Игроки команды"), this);
     teamPlayers_->setObjectName(QStringLiteral("RadioButton14"));
     teamPlayers_->setGeometry(326, top, 120, 20);
     team_ = new QComboBox(this);
     team_->setObjectName(QStringLiteral("ComboBoxEx20"));
     team_->setGeometry(450, top - 1, 170, 22);
-    shell_.lists().addTeamList(team_);
+    host_.lists().addTeamList(team_);
     // A group of their own: the panel's buttons live in the same page.
     auto* choice = new QButtonGroup(this);
     choice->addButton(allPlayers_);
@@ -118,7 +118,7 @@ void FantasyRankingPage::buildTeamChoice(int top)
     connect(team_, &QComboBox::activated, this, [this] { teamPlayers_->setChecked(true); });
     Anchors::set({allPlayers_, teamPlayers_, team_}, Anchors::kBottom);
 
-    auto* run = Controls::button(this, QStringLiteral("Button1288"), QStringLiteral("Просмотр"),
+    auto* run = Controls::button(this, QStringLiteral("Button1288"), tr("Просмотр"),
                                  QRect(192 + kGridWidth - 120, top - 2, 120, 26));
     connect(run, &QPushButton::clicked, this, &FantasyRankingPage::Button1288Click);
     Anchors::set(run, Anchors::kRightBottom);
@@ -126,12 +126,12 @@ void FantasyRankingPage::buildTeamChoice(int top)
 
 void FantasyRankingPage::Button1288Click()
 {
-    shell_.runCommand([this] { rank(); });
+    host_.runCommand([this] { rank(); });
 }
 
 void FantasyRankingPage::rank()
 {
-    const SeasonContext& context = shell_.context();
+    const SeasonContext& context = host_.context();
     if (context.SeasonPlayerTable.isEmpty()) return;
 
     FantasyPassOptions pass;
@@ -147,20 +147,23 @@ void FantasyRankingPage::rank()
     }
     pass.conditions = conditions;
 
-    FantasyRatingEngine engine(shell_.session().database().read(), context);
-    auto result = engine.runPass(panel_->state(), pass, kGridWidth,
-                                 [this](const QString& text) { shell_.notifier().message(text); });
-    if (result) FantasyResultGrids::showRating(shell_, grid_, kSlot, *result);
+    std::optional<FantasyPassResult> result;
+    host_.runOnLeague([&](LeagueSession& league) {
+        FantasyRatingEngine engine(league.database().read(), context);
+        result = engine.runPass(panel_->state(), pass, kGridWidth,
+                                [this](const QString& text) { host_.notifier().message(text); });
+    });
+    if (result) FantasyResultGrids::showRating(host_, grid_, kSlot, *result);
 }
 
 void FantasyRankingPage::DBGridEh8CellClick()
 {
-    shell_.runCommand([this] { listGames(); });
+    host_.runCommand([this] { listGames(); });
 }
 
 void FantasyRankingPage::listGames()
 {
-    FantasyResultGrids::showGames(shell_, grid_, games_, kGamesSlot, {70, 97, 80, 80});
+    FantasyResultGrids::showGames(host_, grid_, games_, kGamesSlot, {70, 97, 80, 80});
 }
 
 } // namespace zorvex

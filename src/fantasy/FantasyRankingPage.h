@@ -12,7 +12,7 @@ class QTableView;
 namespace zorvex {
 
 class FantasyRatingPanel;
-class Shell;
+class ViewHost;
 
 // The ranking sub-tab: every player of the league (or of one team) rated by the ticked
 // categories, with the conditions a player must meet; a click lists his games, a double
@@ -24,7 +24,7 @@ public:
     static constexpr int kGamesSlot = 9;
     static constexpr int kGridWidth = 824;
 
-    FantasyRankingPage(Shell& shell, QWidget* parent = nullptr);
+    FantasyRankingPage(ViewHost& host, QWidget* parent = nullptr);
 
     FantasyRatingPanel* panel() const { return panel_; }
 
@@ -39,7 +39,7 @@ private:
     void rank();
     void listGames();
 
-    Shell& shell_;
+    ViewHost& host_;
     FantasyRatingPanel* panel_;
     QTableView* grid_;
     QTableView* games_;

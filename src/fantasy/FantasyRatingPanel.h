@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fantasy/FantasyRatingEngine.h"
+#include "models/FantasyRatingEngine.h"
 
 #include <QWidget>
 #include <array>

@@ -1,6 +1,6 @@
 #include "fantasy/FantasyRosterList.h"
 
-#include "fantasy/FantasyRosterLines.h"
+#include "models/FantasyRosterLines.h"
 
 #include <QKeyEvent>
 

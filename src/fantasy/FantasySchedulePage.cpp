@@ -2,7 +2,7 @@
 
 #include "app/Anchors.h"
 #include "app/Controls.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "league/WeeklyScheduleCounter.h"
 #include "grid/FittingDelegate.h"
@@ -25,7 +25,7 @@ QString logoCode(const QString& name) { return TeamCodes::code(name); }
 
 } // namespace
 
-FantasySchedulePage::FantasySchedulePage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+FantasySchedulePage::FantasySchedulePage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("sTabSheet3"));
     using Controls::label;
@@ -33,10 +33,10 @@ FantasySchedulePage::FantasySchedulePage(Shell& shell, QWidget* parent) : QWidge
     legend_ = label(this, QStringLiteral("sLabel52"), QString(), QRect(6, 4, 1004, 48));
     legend_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     legend_->setWordWrap(false);
-    connect(&shell_, &Shell::leagueConnected, this, &FantasySchedulePage::showLegend);
+    host_.onLeagueConnected(this, [this](const QString&) { showLegend(); });
 
-    label(this, {}, QStringLiteral("Календарь матчей команд :"), QRect(6, 58, 300, 18), true);
-    QLabel* hint = label(this, {}, QStringLiteral("*Double click to set selected week!"), QRect(610, 58, 400, 18));
+    label(this, {}, tr("Календарь матчей команд :"), QRect(6, 58, 300, 18), true);
+    QLabel* hint = label(this, {}, tr("*Double click to set selected week!"), QRect(610, 58, 400, 18));
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     GridStyle style;
@@ -52,7 +52,7 @@ FantasySchedulePage::FantasySchedulePage(Shell& shell, QWidget* parent) : QWidge
     gauge_->setRange(0, 100);
     gauge_->setValue(0);
     gauge_->setGeometry(4, 566, 880, 24);
-    auto* count = Controls::button(this, QStringLiteral("sButton4"), QStringLiteral("Подсчитать"),
+    auto* count = Controls::button(this, QStringLiteral("sButton4"), tr("Подсчитать"),
                                    QRect(892, 564, 120, 28));
     connect(count, &QPushButton::clicked, this, &FantasySchedulePage::sButton4Click);
     // The weeks' grid takes the room of a larger window; the gauge and its button move down.
@@ -64,27 +64,33 @@ FantasySchedulePage::FantasySchedulePage(Shell& shell, QWidget* parent) : QWidge
 
 void FantasySchedulePage::sButton4Click()
 {
-    shell_.runCommand([this] { countWeeks(); });
+    host_.runCommand([this] { countWeeks(); });
 }
 
 void FantasySchedulePage::showLegend()
 {
     legend_->clear();
-    if (!shell_.session().isConnected()) return;
-    WeeklyScheduleCounter counter(shell_.session().database().read());
-    const auto teams = counter.teamSlots(&logoCode);
+    std::vector<WeeklyScheduleCounter::TeamSlot> teams;
+    host_.runOnLeague([&teams](LeagueSession& league) {
+        if (league.isConnected()) teams = WeeklyScheduleCounter(league.database().read()).teamSlots(&logoCode);
+    });
+    if (teams.empty()) return;
     legend_->setText(WeeklyScheduleCounter::legendLines(teams, kLegendTeamsPerLine).join(QLatin1Char('\n')));
 }
 
 void FantasySchedulePage::countWeeks()
 {
-    const SeasonContext& context = shell_.context();
+    const SeasonContext& context = host_.context();
     if (context.SeasonTeamTable.isEmpty()) return;
-    WeeklyScheduleCounter counter(shell_.session().database().read());
-    const auto teams = counter.teamSlots(&logoCode);
-    legend_->setText(WeeklyScheduleCounter::legendLines(teams, kLegendTeamsPerLine).join(QLatin1Char('\n')));
-    gauge_->setValue(0);
-    ResultSet weeks = counter.count(context, teams, [this](int value) { gauge_->setValue(value); });
+    std::vector<WeeklyScheduleCounter::TeamSlot> teams;
+    ResultSet weeks;
+    host_.runOnLeague([&](LeagueSession& league) {
+        WeeklyScheduleCounter counter(league.database().read());
+        teams = counter.teamSlots(&logoCode);
+        legend_->setText(WeeklyScheduleCounter::legendLines(teams, kLegendTeamsPerLine).join(QLatin1Char('\n')));
+        gauge_->setValue(0);
+        weeks = counter.count(context, teams, [this](int value) { gauge_->setValue(value); });
+    });
     GridView::show(grid_, std::move(weeks));
 
     GridView::setColumnWidth(grid_, 0, 20);
@@ -100,8 +106,8 @@ void FantasySchedulePage::countWeeks()
     }
     // The second strip clicks "W" again, which leaves the weeks in ascending order.
     const MagicOptions options{.titleHeight = 22, .columnSpec = spec, .sortTitle = QStringLiteral("W")};
-    shell_.grids().Magic(grid_, kSlot, options);
-    shell_.grids().Magic(grid_, kSlot, options);
+    host_.grids().Magic(grid_, kSlot, options);
+    host_.grids().Magic(grid_, kSlot, options);
 }
 
 void FantasySchedulePage::DBGridEh23DblClick()

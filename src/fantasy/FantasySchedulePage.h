@@ -9,7 +9,7 @@ class QTableView;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // The weekly schedule counter page: games per team in every week of the season; the codes of
 // the column titles, the key above the grid and the logos are one set, the league's own teams.
@@ -21,7 +21,7 @@ public:
     static constexpr int kLegendTeamsPerLine = 11;
     static constexpr int kTeamColumnWidth = 29;
 
-    FantasySchedulePage(Shell& shell, QWidget* parent = nullptr);
+    FantasySchedulePage(ViewHost& host, QWidget* parent = nullptr);
 
     // "Подсчитать": counts the weeks of the current season.
     void sButton4Click();
@@ -36,7 +36,7 @@ private:
     // The key of the team codes for the league's teams.
     void showLegend();
 
-    Shell& shell_;
+    ViewHost& host_;
     QLabel* legend_;
     QProgressBar* gauge_;
     QTableView* grid_;

@@ -1,64 +1,70 @@
 #include "fantasy/FantasyStoreAccess.h"
 
 #include "app/Notifier.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
 
 namespace zorvex::FantasyStoreAccess {
 
-FantasyTeamStore store(Shell& shell)
+bool withStore(ViewHost& host, const std::function<void(FantasyTeamStore&)>& step)
 {
-    LeagueDatabase& database = shell.session().database();
-    return FantasyTeamStore(database.read(), database.write());
+    return host.runOnLeague([&step](LeagueSession& league) {
+        FantasyTeamStore store(league.database().read(), league.database().write());
+        step(store);
+    });
 }
 
-void listLeagueTeam(Shell& shell, QListWidget* list, const QString& team)
+void listLeagueTeam(ViewHost& host, QListWidget* list, const QString& team)
 {
-    if (shell.context().SeasonPlayerTable.isEmpty()) return;
+    if (host.context().SeasonPlayerTable.isEmpty()) return;
     list->clear();
-    list->addItems(store(shell).leagueTeamLines(shell.context(), team));
+    withStore(host, [&](FantasyTeamStore& store) { list->addItems(store.leagueTeamLines(host.context(), team)); });
     if (list->count() > 0) list->setCurrentRow(0);
 }
 
-void refreshChoosers(Shell& shell, const QString& selected)
+void refreshChoosers(ViewHost& host, const QString& selected)
 {
-    shell.lists().fillFantasyTeamLists(store(shell).names(), selected);
+    withStore(host, [&](FantasyTeamStore& store) { host.lists().fillFantasyTeamLists(store.names(), selected); });
 }
 
-void refreshChoosersAtFirst(Shell& shell) { shell.lists().fillFantasyTeamLists(store(shell).names()); }
+void refreshChoosersAtFirst(ViewHost& host)
+{
+    withStore(host, [&host](FantasyTeamStore& store) { host.lists().fillFantasyTeamLists(store.names()); });
+}
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("FantasyStoreAccess", text); }
 
 } // namespace
 
-bool confirmReplace(Shell& shell, const QString& team)
+bool confirmReplace(ViewHost& host, const QString& team)
 {
-    return shell.notifier().question(
-        QStringLiteral("Save"),
-        translated("Really?\n\nКоманда \"%1\" будет удалена и записана заново такой, как её показывает список.").arg(team));
+    return host.notifier().question(
+        QCoreApplication::translate("FantasyStoreAccess", "Save"),
+        QCoreApplication::translate("FantasyStoreAccess", "Really?\n\nКоманда \"%1\" будет удалена и записана заново такой, как её показывает список.").arg(team));
 }
 
-bool confirmDelete(Shell& shell, const QString& team)
+bool confirmDelete(ViewHost& host, const QString& team)
 {
-    return shell.notifier().question(QStringLiteral("Delete(or Save)"),
-                                     translated("Really?\n\nКоманда \"%1\" будет удалена.").arg(team));
+    return host.notifier().question(QCoreApplication::translate("FantasyStoreAccess", "Delete(or Save)"),
+                                     QCoreApplication::translate("FantasyStoreAccess", "Really?\n\nКоманда \"%1\" будет удалена.").arg(team));
 }
 
-std::optional<QString> askNewTeamName(Shell& shell)
+std::optional<QString> askNewTeamName(ViewHost& host)
 {
-    const auto typed = shell.notifier().askText(
-        QStringLiteral("Save"),
-        translated("Этот список ещё не загружен и не записан ни под каким названием. Введите название команды "
+    const auto typed = host.notifier().askText(
+        QCoreApplication::translate("FantasyStoreAccess", "Save"),
+        QCoreApplication::translate("FantasyStoreAccess", "Этот список ещё не загружен и не записан ни под каким названием. Введите название команды "
                    "([тег] название):"),
         kMaxTeamName);
     if (!typed || typed->trimmed().isEmpty()) return std::nullopt;
     const QString name = typed->trimmed();
-    if (store(shell).names().contains(name)) {
-        shell.notifier().message(translated("Такая команда уже существует!"));
+    bool taken = false;
+    withStore(host, [&](FantasyTeamStore& store) { taken = store.names().contains(name); });
+    if (taken) {
+        host.notifier().message(QCoreApplication::translate("FantasyStoreAccess", "Такая команда уже существует!"));
         return std::nullopt;
     }
     return name;

@@ -13,7 +13,7 @@
 
 namespace zorvex {
 
-FantasyTab::FantasyTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+FantasyTab::FantasyTab(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet4"));
     pages_ = new QTabWidget(this);
@@ -23,16 +23,16 @@ FantasyTab::FantasyTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     pages_->setGeometry(0, kStripTop, 1020, 694 - kStripTop);
     Anchors::set(pages_, Anchors::kFill);
 
-    ranking_ = new FantasyRankingPage(shell_);
-    pages_->addTab(ranking_, QStringLiteral(" Ранкинг / Статистика игроков "));
-    teams_ = new FantasyTeamsPage(shell_);
-    pages_->addTab(teams_, QStringLiteral(" Статистика команд "));
-    compare_ = new FantasyComparePage(shell_);
-    pages_->addTab(compare_, QStringLiteral(" Сравнение команд / Анализ трейдов "));
-    schedule_ = new FantasySchedulePage(shell_);
-    pages_->addTab(schedule_, QStringLiteral(" Календарь матчей "));
-    import_ = new FantasyImportPage(shell_);
-    pages_->addTab(import_, QStringLiteral(" Загрузка лиг c !Yahoo"));
+    ranking_ = new FantasyRankingPage(host_);
+    pages_->addTab(ranking_, tr(" Ранкинг / Статистика игроков "));
+    teams_ = new FantasyTeamsPage(host_);
+    pages_->addTab(teams_, tr(" Статистика команд "));
+    compare_ = new FantasyComparePage(host_);
+    pages_->addTab(compare_, tr(" Сравнение команд / Анализ трейдов "));
+    schedule_ = new FantasySchedulePage(host_);
+    pages_->addTab(schedule_, tr(" Календарь матчей "));
+    import_ = new FantasyImportPage(host_);
+    pages_->addTab(import_, tr(" Загрузка лиг c !Yahoo"));
 
     // A week chosen in the schedule becomes the week period of the three rating panels.
     for (FantasyRatingPanel* panel : {ranking_->panel(), teams_->panel(), compare_->panel()})

@@ -11,13 +11,13 @@ class FantasyImportPage;
 class FantasyRankingPage;
 class FantasySchedulePage;
 class FantasyTeamsPage;
-class Shell;
+class ViewHost;
 
 // Fantasy tab: ratings, fantasy teams, comparison, schedule counter.
 class FantasyTab : public QWidget {
     Q_OBJECT
 public:
-    FantasyTab(Shell& shell, QWidget* parent = nullptr);
+    FantasyTab(ViewHost& host, QWidget* parent = nullptr);
 
     // Top of the sub-tab strip in the tab: below the window's top menu, which reaches 28 pixels
     // down the window, a few pixels into the tab.
@@ -33,7 +33,7 @@ public:
     FantasyImportPage* import() const { return import_; }
 
 private:
-    Shell& shell_;
+    ViewHost& host_;
     QTabWidget* pages_;
     FantasyRankingPage* ranking_;
     FantasyTeamsPage* teams_;

@@ -3,11 +3,12 @@
 #include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Notifier.h"
-#include "app/Shell.h"
-#include "fantasy/FantasyRatingEngine.h"
+#include "app/ViewHost.h"
+#include "models/FantasyRatingEngine.h"
 #include "fantasy/FantasyRatingPanel.h"
 #include "fantasy/FantasyResultGrids.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -17,24 +18,27 @@
 
 namespace zorvex::FantasyTeamRating {
 
-std::optional<FantasySummary> rate(Shell& shell, const FantasyRatingPanel& panel, const QStringList& roster,
+std::optional<FantasySummary> rate(ViewHost& host, const FantasyRatingPanel& panel, const QStringList& roster,
                                    bool projecting, const Grids& grids, const QString& caption)
 {
-    const SeasonContext& context = shell.context();
+    const SeasonContext& context = host.context();
     if (context.SeasonPlayerTable.isEmpty() || roster.isEmpty()) return std::nullopt;
     FantasyPassOptions pass;
     pass.playerItems = roster;
     pass.projecting = projecting;
-    FantasyRatingEngine engine(shell.session().database().read(), context);
     const FantasyPanelState state = panel.state();
-    auto result = engine.runPass(state, pass, kGridWidth, [&shell](const QString& text) { shell.notifier().message(text); });
+    std::optional<FantasyPassResult> result;
+    host.runOnLeague([&](LeagueSession& league) {
+        FantasyRatingEngine engine(league.database().read(), context);
+        result = engine.runPass(state, pass, kGridWidth, [&host](const QString& text) { host.notifier().message(text); });
+    });
     if (!result) return std::nullopt;
     const FantasyBase base = projecting ? FantasyBase::PerGame : state.base;
     FantasySummary summary(result->plan, base, result->rows, caption, pass.withZ);
     const int playerWidth = result->layout.widths[1];
     const int categoryWidth = result->layout.categoryWidth;
-    FantasyResultGrids::showRating(shell, grids.rated, grids.ratedSlot, *result);
-    FantasyResultGrids::showSummary(shell, grids.summary, grids.summarySlot, summary, playerWidth, categoryWidth);
+    FantasyResultGrids::showRating(host, grids.rated, grids.ratedSlot, *result);
+    FantasyResultGrids::showSummary(host, grids.summary, grids.summarySlot, summary, playerWidth, categoryWidth);
     return summary;
 }
 
@@ -42,28 +46,28 @@ QTabWidget* sidePages(QWidget* parent, QWidget* store, FantasyRatingPanel* panel
 {
     auto* pages = new QTabWidget(parent);
     pages->setObjectName(name);
-    pages->addTab(store, QStringLiteral(" Команды "));
+    pages->addTab(store, QCoreApplication::translate("FantasyTeamRating", " Команды "));
     auto* filters = new QWidget;
     panel->setParent(filters);
     panel->setGeometry(2, 2, 186, 560);
-    pages->addTab(filters, QStringLiteral(" Фильтры "));
+    pages->addTab(filters, QCoreApplication::translate("FantasyTeamRating", " Фильтры "));
     return pages;
 }
 
 QPushButton* runButton(QWidget* parent, const QString& name)
 {
-    QPushButton* run = Controls::button(parent, name, QStringLiteral("Просмотр"), QRect(kGridLeft + kGridWidth - 120, 0, 120, 21));
+    QPushButton* run = Controls::button(parent, name, QCoreApplication::translate("FantasyTeamRating", "Просмотр"), QRect(kGridLeft + kGridWidth - 120, 0, 120, 21));
     Anchors::set(run, Anchors::kRight);
     return run;
 }
 
 QCheckBox* projectingPanel(QWidget* parent, const QString& checkName, const QString& dateName, const QPoint& at)
 {
-    auto* check = new QCheckBox(QStringLiteral("Projecting :"), parent);
+    auto* check = new QCheckBox(QCoreApplication::translate("FantasyTeamRating", "Projecting :"), parent);
     check->setObjectName(checkName);
     check->setGeometry(at.x(), at.y(), 100, 20);
     check->setEnabled(false);
-    QLabel* basis = Controls::label(parent, {}, QStringLiteral("Base   on   stats  of selected  period for week   incld.  Day :"),
+    QLabel* basis = Controls::label(parent, {}, QCoreApplication::translate("FantasyTeamRating", "Base   on   stats  of selected  period for week   incld.  Day :"),
                                     QRect(at.x() + 104, at.y(), 330, 20));
     basis->setEnabled(false);
     auto* day = new QDateEdit(parent);

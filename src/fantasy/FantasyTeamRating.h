@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fantasy/FantasySummary.h"
+#include "models/FantasySummary.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -15,7 +15,7 @@ class QWidget;
 namespace zorvex {
 
 class FantasyRatingPanel;
-class Shell;
+class ViewHost;
 
 // What the team statistics and comparison sub-tabs share: a roster rated by the engine with its
 // summary row, and the pieces of their left column.
@@ -36,7 +36,7 @@ struct Grids {
 
 // Rates the roster lines with the panel (reserve lines drop out) into the rated grid and puts
 // the team's summary, named by the caption, under it. An empty roster does nothing (nullopt).
-std::optional<FantasySummary> rate(Shell& shell, const FantasyRatingPanel& panel, const QStringList& roster,
+std::optional<FantasySummary> rate(ViewHost& host, const FantasyRatingPanel& panel, const QStringList& roster,
                                    bool projecting, const Grids& grids, const QString& caption);
 
 // The left column: the team store page and the rating panel page, 186 pixels wide.

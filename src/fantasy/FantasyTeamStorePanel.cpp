@@ -3,8 +3,8 @@
 #include "app/Controls.h"
 #include "app/Notifier.h"
 #include "app/SeasonReloadChain.h"
-#include "app/Shell.h"
-#include "fantasy/FantasyRosterLines.h"
+#include "app/ViewHost.h"
+#include "models/FantasyRosterLines.h"
 #include "fantasy/FantasyRosterList.h"
 #include "fantasy/FantasyStoreAccess.h"
 
@@ -16,7 +16,8 @@
 
 namespace zorvex {
 
-const QString FantasyTeamStorePanel::kDuplicateMessage = QStringLiteral("Такая команда уже существует!");
+const QString FantasyTeamStorePanel::kDuplicateMessage =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("zorvex::FantasyTeamStorePanel", "Такая команда уже существует!"));
 
 QString FantasyTeamStorePanel::noTeamMessage()
 {
@@ -42,13 +43,13 @@ QLineEdit* edit(QWidget* parent, const QString& name, const QString& text, int m
 
 } // namespace
 
-FantasyTeamStorePanel::FantasyTeamStorePanel(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+FantasyTeamStorePanel::FantasyTeamStorePanel(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
-    label(this, {}, QStringLiteral("Игрок команды :"), QRect(2, 2, kListWidth, 18));
+    label(this, {}, tr("Игрок команды :"), QRect(2, 2, kListWidth, 18));
     leagueTeam_ = new QComboBox(this);
     leagueTeam_->setObjectName(QStringLiteral("FanCB"));
     leagueTeam_->setGeometry(2, 20, kListWidth, 22);
-    shell_.lists().addTeamList(leagueTeam_);
+    host_.lists().addTeamList(leagueTeam_);
     connect(leagueTeam_, &QComboBox::activated, this, &FantasyTeamStorePanel::FanCBChange);
 
     leaguePlayers_ = new QListWidget(this);
@@ -59,24 +60,24 @@ FantasyTeamStorePanel::FantasyTeamStorePanel(Shell& shell, QWidget* parent) : QW
     connect(leaguePlayers_, &QListWidget::itemDoubleClicked, this, &FantasyTeamStorePanel::ListBox6DblClick);
 
     caption_ = label(this, QStringLiteral("Label80"), QStringLiteral("..."), QRect(2, 182, kListWidth, 18), true);
-    label(this, {}, QStringLiteral("Выбранные игроки :"), QRect(2, 200, kListWidth, 18));
+    label(this, {}, tr("Выбранные игроки :"), QRect(2, 200, kListWidth, 18));
     roster_ = new FantasyRosterList(QStringLiteral("ListBox7"), QRect(2, 218, kListWidth, 150), this);
 
-    connect(button(this, QStringLiteral("Button2128"), QStringLiteral("Отменить выбор"), QRect(2, 372, 96, 24)),
+    connect(button(this, QStringLiteral("Button2128"), tr("Отменить выбор"), QRect(2, 372, 96, 24)),
             &QPushButton::clicked, this, &FantasyTeamStorePanel::Button2128Click);
-    connect(button(this, QStringLiteral("Button1124"), QStringLiteral("Очистить"), QRect(100, 372, 63, 24)),
+    connect(button(this, QStringLiteral("Button1124"), tr("Очистить"), QRect(100, 372, 63, 24)),
             &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1124Click);
 
-    label(this, {}, QStringLiteral("Ваши команды :"), QRect(2, 402, kListWidth, 18));
+    label(this, {}, tr("Ваши команды :"), QRect(2, 402, kListWidth, 18));
     teams_ = new QComboBox(this);
     teams_->setObjectName(QStringLiteral("MTCB"));
     teams_->setGeometry(2, 420, kListWidth, 22);
-    shell_.lists().addFantasyTeamList(teams_);
-    connect(button(this, QStringLiteral("Button1121"), QStringLiteral("Load"), QRect(2, 446, 52, 24)),
+    host_.lists().addFantasyTeamList(teams_);
+    connect(button(this, QStringLiteral("Button1121"), tr("Load"), QRect(2, 446, 52, 24)),
             &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1121Click);
-    connect(button(this, QStringLiteral("Button41255"), QStringLiteral("Save"), QRect(56, 446, 52, 24)),
+    connect(button(this, QStringLiteral("Button41255"), tr("Save"), QRect(56, 446, 52, 24)),
             &QPushButton::clicked, this, &FantasyTeamStorePanel::Button41255Click);
-    connect(button(this, QStringLiteral("Button1134"), QStringLiteral("Удалить"), QRect(110, 446, 53, 24)),
+    connect(button(this, QStringLiteral("Button1134"), tr("Удалить"), QRect(110, 446, 53, 24)),
             &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1134Click);
 
     auto* open = edit(this, QStringLiteral("sEdit6"), QStringLiteral("["), 0, QRect(2, 480, 14, 22));
@@ -85,15 +86,15 @@ FantasyTeamStorePanel::FantasyTeamStorePanel(Shell& shell, QWidget* parent) : QW
     auto* close = edit(this, QStringLiteral("sEdit5"), QStringLiteral("]"), 0, QRect(86, 480, 14, 22));
     close->setReadOnly(true);
     name_ = edit(this, QStringLiteral("Edit9"), {}, 21, QRect(2, 506, kListWidth, 22));
-    connect(button(this, QStringLiteral("Button1150"), QStringLiteral("Добавить (введите название)"),
+    connect(button(this, QStringLiteral("Button1150"), tr("Добавить (введите название)"),
                    QRect(2, 532, kListWidth, 26)),
             &QPushButton::clicked, this, &FantasyTeamStorePanel::Button1150Click);
 
-    shell_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("fantasy team players"),
+    host_.reloadChain().add(ReloadStage::FantasyLists, QStringLiteral("fantasy team players"),
                              [this] { listLeagueTeam(); });
     // The team a list came from belongs to the league it was loaded in: in another league the
     // list has no team until it is loaded or added there.
-    connect(&shell_, &Shell::leagueConnected, this, [this] {
+    host_.onLeagueConnected(this, [this](const QString&) {
         named_ = false;
         caption_->setText(QStringLiteral("..."));
     });
@@ -103,12 +104,12 @@ QString FantasyTeamStorePanel::teamCaption() const { return caption_->text(); }
 
 void FantasyTeamStorePanel::FanCBChange()
 {
-    shell_.runCommand([this] { listLeagueTeam(); });
+    host_.runCommand([this] { listLeagueTeam(); });
 }
 
 void FantasyTeamStorePanel::listLeagueTeam()
 {
-    FantasyStoreAccess::listLeagueTeam(shell_, leaguePlayers_, leagueTeam_->currentText());
+    FantasyStoreAccess::listLeagueTeam(host_, leaguePlayers_, leagueTeam_->currentText());
 }
 
 void FantasyTeamStorePanel::ListBox6DblClick()
@@ -125,7 +126,7 @@ void FantasyTeamStorePanel::Button1124Click() { roster_->clear(); }
 
 void FantasyTeamStorePanel::Button1121Click()
 {
-    shell_.runCommand([this] { load(); });
+    host_.runCommand([this] { load(); });
 }
 
 void FantasyTeamStorePanel::load()
@@ -134,44 +135,44 @@ void FantasyTeamStorePanel::load()
     const QString name = teams_->currentText();
     caption_->setText(name);
     named_ = true;
-    roster_->setLines(FantasyStoreAccess::store(shell_).load(name));
+    FantasyStoreAccess::withStore(host_, [&](FantasyTeamStore& store) { roster_->setLines(store.load(name)); });
 }
 
 void FantasyTeamStorePanel::Button1150Click()
 {
-    shell_.runCommand([this] { add(); });
+    host_.runCommand([this] { add(); });
 }
 
 void FantasyTeamStorePanel::add()
 {
     const QString full = FantasyRosterLines::fullTeamName(tag_->text(), name_->text());
     if (teams_->findText(full, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) {
-        shell_.notifier().message(kDuplicateMessage);
+        host_.notifier().message(tr(qUtf8Printable(kDuplicateMessage)));
     } else if (roster_->count() > 0 && !tag_->text().isEmpty() && !name_->text().isEmpty()) {
         caption_->setText(full);
         named_ = true;
-        FantasyStoreAccess::store(shell_).insert(full, roster_->lines());
+        FantasyStoreAccess::withStore(host_, [&](FantasyTeamStore& store) { store.insert(full, roster_->lines()); });
     }
-    FantasyStoreAccess::refreshChoosers(shell_, caption_->text());
+    FantasyStoreAccess::refreshChoosers(host_, caption_->text());
 }
 
 void FantasyTeamStorePanel::Button1134Click()
 {
-    shell_.runCommand([this] { remove(); });
+    host_.runCommand([this] { remove(); });
 }
 
 void FantasyTeamStorePanel::remove()
 {
     if (teams_->currentIndex() < 0) return;
     const QString name = teams_->currentText();
-    if (!FantasyStoreAccess::confirmDelete(shell_, name)) return;
-    FantasyStoreAccess::store(shell_).remove(name);
-    FantasyStoreAccess::refreshChoosersAtFirst(shell_);
+    if (!FantasyStoreAccess::confirmDelete(host_, name)) return;
+    FantasyStoreAccess::withStore(host_, [&](FantasyTeamStore& store) { store.remove(name); });
+    FantasyStoreAccess::refreshChoosersAtFirst(host_);
 }
 
 void FantasyTeamStorePanel::Button41255Click()
 {
-    shell_.runCommand([this] { save(); });
+    host_.runCommand([this] { save(); });
 }
 
 void FantasyTeamStorePanel::save()
@@ -179,19 +180,19 @@ void FantasyTeamStorePanel::save()
     // An empty list saves nothing: deleting a team is the Delete button's.
     if (roster_->count() == 0) return;
     if (!named_) {
-        shell_.notifier().message(noTeamMessage());
+        host_.notifier().message(noTeamMessage());
         return;
     }
     // The team replaced is the one the list came from, named in the caption; the chooser may
     // show another one by now, which stays as it is.
     const QString name = caption_->text();
-    if (!FantasyStoreAccess::confirmReplace(shell_, name)) return;
-    if (!FantasyStoreAccess::confirmDelete(shell_, name)) return;
+    if (!FantasyStoreAccess::confirmReplace(host_, name)) return;
+    if (!FantasyStoreAccess::confirmDelete(host_, name)) return;
     const auto parts = FantasyRosterLines::saveCaption(name);
     tag_->setText(parts.tag);
     name_->setText(parts.name);
-    FantasyStoreAccess::store(shell_).replace(name, roster_->lines());
-    FantasyStoreAccess::refreshChoosers(shell_, name);
+    FantasyStoreAccess::withStore(host_, [&](FantasyTeamStore& store) { store.replace(name, roster_->lines()); });
+    FantasyStoreAccess::refreshChoosers(host_, name);
 }
 
 } // namespace zorvex

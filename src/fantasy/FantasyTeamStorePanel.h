@@ -10,7 +10,7 @@ class QListWidget;
 namespace zorvex {
 
 class FantasyRosterList;
-class Shell;
+class ViewHost;
 
 // The fantasy team store of the team statistics sub-tab: a league team's players, the roster
 // list built from them (reserves marked, order kept), and the stored teams loaded, added, saved
@@ -23,7 +23,7 @@ public:
     // Save with nothing loaded or added: no team to replace.
     static QString noTeamMessage();
 
-    FantasyTeamStorePanel(Shell& shell, QWidget* parent = nullptr);
+    FantasyTeamStorePanel(ViewHost& host, QWidget* parent = nullptr);
 
     FantasyRosterList* roster() const { return roster_; }
     // The name of the team loaded into the roster or saved from it ("..." at start).
@@ -45,7 +45,7 @@ private:
     void remove();
     void save();
 
-    Shell& shell_;
+    ViewHost& host_;
     QComboBox* leagueTeam_;
     QListWidget* leaguePlayers_;
     QLabel* caption_;

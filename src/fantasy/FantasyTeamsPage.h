@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fantasy/FantasySummary.h"
+#include "models/FantasySummary.h"
 
 #include <QWidget>
 #include <optional>
@@ -14,7 +14,7 @@ namespace zorvex {
 
 class FantasyRatingPanel;
 class FantasyTeamStorePanel;
-class Shell;
+class ViewHost;
 
 // The team statistics sub-tab: one fantasy roster rated player by player with the team's
 // summary row under it, a click on a player lists his games, and the summaries kept in a
@@ -26,7 +26,7 @@ public:
     static constexpr int kSummarySlot = 7;
     static constexpr int kGamesSlot = 6;
 
-    FantasyTeamsPage(Shell& shell, QWidget* parent = nullptr);
+    FantasyTeamsPage(ViewHost& host, QWidget* parent = nullptr);
 
     FantasyRatingPanel* panel() const { return panel_; }
     FantasyTeamStorePanel* store() const { return store_; }
@@ -39,7 +39,7 @@ public:
     void ListBox8DblClick();
 
 private:
-    Shell& shell_;
+    ViewHost& host_;
     FantasyRatingPanel* panel_;
     FantasyTeamStorePanel* store_;
     QTableView* rated_;

@@ -9,7 +9,7 @@
 
 namespace zorvex {
 
-AnalyticsTab::AnalyticsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+AnalyticsTab::AnalyticsTab(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet5"));
     pages_ = new QTabWidget(this);
@@ -18,10 +18,10 @@ AnalyticsTab::AnalyticsTab(Shell& shell, QWidget* parent) : QWidget(parent), she
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
 
-    pages_->addTab(new LineStandingsPage(shell_), QStringLiteral(" Таблица и h2h "));
-    pages_->addTab(new TeamStatsTab(shell_), QStringLiteral(" Статистика команд  "));
-    auto* players = new PlayerAnalyticsPages(shell_);
-    pages_->addTab(players, QStringLiteral(" Статистика игроков  "));
+    pages_->addTab(new LineStandingsPage(host_), tr(" Таблица и h2h "));
+    pages_->addTab(new TeamStatsTab(host_), tr(" Статистика команд  "));
+    auto* players = new PlayerAnalyticsPages(host_);
+    pages_->addTab(players, tr(" Статистика игроков  "));
     connect(players, &PlayerAnalyticsPages::fantasyRankingWanted, this, &AnalyticsTab::fantasyRankingWanted);
 }
 

@@ -6,20 +6,20 @@ class QTabWidget;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // Analytics tab: betting-line standings, team and player analytics.
 class AnalyticsTab : public QWidget {
     Q_OBJECT
 public:
-    AnalyticsTab(Shell& shell, QWidget* parent = nullptr);
+    AnalyticsTab(ViewHost& host, QWidget* parent = nullptr);
 
 signals:
     // The fuller player statistics of the fantasy tab are wanted.
     void fantasyRankingWanted();
 
 private:
-    Shell& shell_;
+    ViewHost& host_;
     QTabWidget* pages_;
 };
 

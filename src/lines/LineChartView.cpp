@@ -1,6 +1,6 @@
 #include "lines/LineChartView.h"
 
-#include "lines/TeamChartSeries.h"
+#include "models/TeamChartSeries.h"
 #include "charts/ChartMarks.h"
 #include "charts/ChartLook.h"
 #include "charts/MarkLayout.h"
@@ -17,7 +17,7 @@ constexpr double kFirstGame = 1, kLastShownGame = 12;
 LineChartView::LineChartView(QWidget* parent) : PannedChartView(new QChart, parent)
 {
     QChart* chart = this->chart();
-    chart->setTitle(kFirstTitle);
+    chart->setTitle(tr("[Game to Game stats]"));
     chart->legend()->hide();
 
     values_ = new QLineSeries(chart);

@@ -1,7 +1,7 @@
 #include "lines/LineControls.h"
 
 #include "app/Controls.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "grid/GridColors.h"
 
 #include <QComboBox>
@@ -18,11 +18,11 @@ QComboBox* chooser(QWidget* parent, const QString& name, const QString& caption,
     return box;
 }
 
-QComboBox* fixedChooser(Shell& shell, QWidget* parent, const QString& name, const QString& caption, int x, int y,
+QComboBox* fixedChooser(ViewHost& host, QWidget* parent, const QString& name, const QString& caption, int x, int y,
                         int width)
 {
     QComboBox* box = chooser(parent, name, caption, x, y, width);
-    shell.lists().addFixedList(box);
+    host.lists().addFixedList(box);
     return box;
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // The controls the analytics pages share: a drop-down list under its caption, the legend
 // under a grid, the look of their grids.
@@ -21,7 +21,7 @@ namespace LineControls {
 // A drop-down list named name at (x, y + 18) with its caption above it at (x, y).
 QComboBox* chooser(QWidget* parent, const QString& name, const QString& caption, int x, int y, int width);
 // A fixed drop-down list under its caption, filled by the shell at start-up.
-QComboBox* fixedChooser(Shell& shell, QWidget* parent, const QString& name, const QString& caption, int x, int y,
+QComboBox* fixedChooser(ViewHost& host, QWidget* parent, const QString& name, const QString& caption, int x, int y,
                         int width);
 // Lines of small text at (x, y), one under the other.
 QLabel* legend(QWidget* parent, const QString& name, const QStringList& lines, int x, int y, int width);

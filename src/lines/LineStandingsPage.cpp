@@ -2,13 +2,14 @@
 
 #include "app/Anchors.h"
 #include "app/Controls.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "app/DetailOpeners.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "lines/LineControls.h"
 #include "lines/LineMarks.h"
+#include "models/LineStatsModel.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -24,21 +25,27 @@ namespace {
 
 using Controls::label;
 
-const QStringList kStandingsLegend{
-    QStringLiteral("G - игр | W - побед | L - поражений | Pct - процент | Scr - забито | oScr - пр-но "),
-    QStringLiteral("G - игр (-расходы) | W - пробитий фор | L - проигрышей фор"),
-    QStringLiteral("ATS - процент пробития фор | SPL - забито+фора | oScr - пропущено "),
-    QStringLiteral("G - игр (-расходы) | O - игр на болше | U -  игр на меньше"),
-    QStringLiteral("OPct - процент пробития тоталов | gScr - забито | Total - средний тотал "),
-};
-const QStringList kGamesLegend{
-    QStringLiteral("HF - хозяева забросили | AF - гости забросили"),
-    QStringLiteral("LS - фора перед матчем | GS - фора результаты игры"),
-    QStringLiteral("LT - тотал перед матчем | GT - тотал игры"),
-    QStringLiteral("Purple mark - team loses (поражения команды)"),
-    QStringLiteral("Blue mark - cover/over (пробита фора/тотал)"),
-};
-const QString kDoubleClick = QStringLiteral("*Double click to get BoxScore!");
+QStringList standingsLegend()
+{
+    return QStringList{
+        LineStandingsPage::tr("G - игр | W - побед | L - поражений | Pct - процент | Scr - забито | oScr - пр-но "),
+        LineStandingsPage::tr("G - игр (-расходы) | W - пробитий фор | L - проигрышей фор"),
+        LineStandingsPage::tr("ATS - процент пробития фор | SPL - забито+фора | oScr - пропущено "),
+        LineStandingsPage::tr("G - игр (-расходы) | O - игр на болше | U -  игр на меньше"),
+        LineStandingsPage::tr("OPct - процент пробития тоталов | gScr - забито | Total - средний тотал "),
+    };
+}
+
+QStringList gamesLegend()
+{
+    return QStringList{
+        LineStandingsPage::tr("HF - хозяева забросили | AF - гости забросили"),
+        LineStandingsPage::tr("LS - фора перед матчем | GS - фора результаты игры"),
+        LineStandingsPage::tr("LT - тотал перед матчем | GT - тотал игры"),
+        LineStandingsPage::tr("Purple mark - team loses (поражения команды)"),
+        LineStandingsPage::tr("Blue mark - cover/over (пробита фора/тотал)"),
+    };
+}
 
 constexpr int kFilterWidth = 138;
 constexpr int kPagesLeft = 146;
@@ -62,18 +69,18 @@ LineStandingsPage::Presentation LineStandingsPage::presentation(LineMeasure meas
     return {};
 }
 
-LineStandingsPage::LineStandingsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+LineStandingsPage::LineStandingsPage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("LineStandingsPage"));
     makeFilterColumn();
 
-    leftTeam_ = LineControls::chooser(this, QStringLiteral("ComboBoxEx9"), QStringLiteral("Положение команд :"),
+    leftTeam_ = LineControls::chooser(this, QStringLiteral("ComboBoxEx9"), tr("Положение команд :"),
                                       kPagesLeft, 0, 200);
-    rightTeam_ = LineControls::chooser(this, QStringLiteral("ComboBoxEx10"), QStringLiteral("Положение команд :"),
+    rightTeam_ = LineControls::chooser(this, QStringLiteral("ComboBoxEx10"), tr("Положение команд :"),
                                        kPagesLeft + kRightLeft, 0, 200);
-    shell_.lists().addTeamList(leftTeam_);
-    shell_.lists().addTeamList(rightTeam_,
-                               {QStringLiteral("Восточная конференция"), QStringLiteral("Западная конференция")});
+    host_.lists().addTeamList(leftTeam_);
+    host_.lists().addTeamList(rightTeam_,
+                               {tr("Восточная конференция"), tr("Западная конференция")});
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("StandingsPages"));
@@ -84,14 +91,14 @@ LineStandingsPage::LineStandingsPage(Shell& shell, QWidget* parent) : QWidget(pa
     tables->setObjectName(QStringLiteral("TabSheet26"));
     auto* games = new QWidget;
     games->setObjectName(QStringLiteral("TabSheet27"));
-    pages_->addTab(tables, QStringLiteral(" Таблица "));
-    pages_->addTab(games, QStringLiteral(" Матчи "));
+    pages_->addTab(tables, tr(" Таблица "));
+    pages_->addTab(games, tr(" Матчи "));
     makeTablesPage(tables);
     makeGamesPage(games);
 
     // A calendar click: the clicked team on the left, its opponent on the right, home against
     // away, then the view.
-    TeamActivation& activation = shell_.teamActivation();
+    TeamActivation& activation = host_.teamActivation();
     activation.add(TeamActivation::Stage::LineStandingsTeams, QStringLiteral("line standings teams"),
                    [this](TeamActivation::Game& game) {
                        TeamActivation::selectTeam(leftTeam_, 0, game.clicked);
@@ -115,15 +122,15 @@ void LineStandingsPage::makeFilterColumn()
     column->setGeometry(4, 0, kFilterWidth, 640);
     const int w = kFilterWidth - 4;
 
-    view_ = Controls::button(column, QStringLiteral("Button100"), QStringLiteral("Просмотр"), QRect(0, 4, w, 26));
+    view_ = Controls::button(column, QStringLiteral("Button100"), tr("Просмотр"), QRect(0, 4, w, 26));
     connect(view_, &QPushButton::clicked, this, &LineStandingsPage::Button100Click);
 
-    lineKind_ = LineControls::fixedChooser(shell_, column, QStringLiteral("sComboBox5"),
-                                           QStringLiteral("1) Фора-тотал :"), 0, 36, w);
-    segment_ = LineControls::fixedChooser(shell_, column, QStringLiteral("sComboBox8"),
-                                          QStringLiteral("2) Отрезок матча :"), 0, 80, w);
-    tableType_ = LineControls::fixedChooser(shell_, column, QStringLiteral("sComboBox9"),
-                                            QStringLiteral("3) Тип таблицы :"), 0, 124, w);
+    lineKind_ = LineControls::fixedChooser(host_, column, QStringLiteral("sComboBox5"),
+                                           tr("1) Фора-тотал :"), 0, 36, w);
+    segment_ = LineControls::fixedChooser(host_, column, QStringLiteral("sComboBox8"),
+                                          tr("2) Отрезок матча :"), 0, 80, w);
+    tableType_ = LineControls::fixedChooser(host_, column, QStringLiteral("sComboBox9"),
+                                            tr("3) Тип таблицы :"), 0, 124, w);
     // The total exists only against the line; the absolute result only with the spread.
     connect(lineKind_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index == 1) tableType_->setCurrentIndex(1);
@@ -132,16 +139,16 @@ void LineStandingsPage::makeFilterColumn()
         if (index == 0) lineKind_->setCurrentIndex(0);
     });
 
-    label(column, QStringLiteral("LeftFiltersCaption"), QStringLiteral("Фильтры ЛВ таблицы"), QRect(0, 178, w, 18), true);
-    leftWhere_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx11"),
-                                            QStringLiteral("1) Дома / На выезде :"), 0, 198, w);
-    leftRest_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx13"),
-                                           QStringLiteral("2) По ситуации :"), 0, 242, w);
-    label(column, QStringLiteral("RightFiltersCaption"), QStringLiteral("Фильтры ПР таблицы"), QRect(0, 296, w, 18), true);
-    rightWhere_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx12"),
-                                             QStringLiteral("1) Дома / На выезде :"), 0, 316, w);
-    rightRest_ = LineControls::fixedChooser(shell_, column, QStringLiteral("ComboBoxEx18"),
-                                            QStringLiteral("2) По ситуации :"), 0, 360, w);
+    label(column, QStringLiteral("LeftFiltersCaption"), tr("Фильтры ЛВ таблицы"), QRect(0, 178, w, 18), true);
+    leftWhere_ = LineControls::fixedChooser(host_, column, QStringLiteral("ComboBoxEx11"),
+                                            tr("1) Дома / На выезде :"), 0, 198, w);
+    leftRest_ = LineControls::fixedChooser(host_, column, QStringLiteral("ComboBoxEx13"),
+                                           tr("2) По ситуации :"), 0, 242, w);
+    label(column, QStringLiteral("RightFiltersCaption"), tr("Фильтры ПР таблицы"), QRect(0, 296, w, 18), true);
+    rightWhere_ = LineControls::fixedChooser(host_, column, QStringLiteral("ComboBoxEx12"),
+                                             tr("1) Дома / На выезде :"), 0, 316, w);
+    rightRest_ = LineControls::fixedChooser(host_, column, QStringLiteral("ComboBoxEx18"),
+                                            tr("2) По ситуации :"), 0, 360, w);
 
     // The left filters drive the right ones; a change of either runs the view.
     connect(leftWhere_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -161,9 +168,9 @@ void LineStandingsPage::makeFilterColumn()
     connect(rightWhere_, &QComboBox::currentIndexChanged, this, &LineStandingsPage::Button100Click);
     connect(rightRest_, &QComboBox::currentIndexChanged, this, &LineStandingsPage::Button100Click);
 
-    auto* tablesButton = Controls::button(column, QStringLiteral("sButton1"), QStringLiteral("Таблица"),
+    auto* tablesButton = Controls::button(column, QStringLiteral("sButton1"), tr("Таблица"),
                                           QRect(0, 420, w / 2 - 2, 26));
-    auto* gamesButton = Controls::button(column, QStringLiteral("sButton12"), QStringLiteral("Матчи"),
+    auto* gamesButton = Controls::button(column, QStringLiteral("sButton12"), tr("Матчи"),
                                          QRect(w / 2 + 2, 420, w / 2 - 2, 26));
     // The two buttons are the page switch of the hidden tab row: the one of the page shown stays
     // pressed, so each reads as the page it shows, apart from "Просмотр", which runs the view.
@@ -189,17 +196,17 @@ void LineStandingsPage::makeTablesPage(QWidget* page)
     // A larger window makes the left table taller (its notes move down) and gives the right
     // column its width, the head-to-head grid its height.
     Anchors::set(left_, Anchors::kTall);
-    Anchors::set({label(page, QStringLiteral("StandingsCaption"), QStringLiteral("NBA Standings [W/L, ATS or Overs]"),
+    Anchors::set({label(page, QStringLiteral("StandingsCaption"), tr("NBA Standings [W/L, ATS or Overs]"),
                         QRect(0, 478, kTableWidth, 18), true),
-                  label(page, QStringLiteral("StandingsClickNote"), QStringLiteral("*Сlick to get Games List!"),
+                  label(page, QStringLiteral("StandingsClickNote"), tr("*Сlick to get Games List!"),
                         QRect(0, 496, kTableWidth, 18)),
-                  LineControls::legend(page, QStringLiteral("StandingsLegend"), kStandingsLegend, 0, 516, kTableWidth + 40)},
+                  LineControls::legend(page, QStringLiteral("StandingsLegend"), standingsLegend(), 0, 516, kTableWidth + 40)},
                  Anchors::kBottom);
 
     right_ = GridView::create(page, QStringLiteral("DBGridEh16"), style, QRect(kRightLeft, 4, kTableWidth, 300),
                               QStringLiteral("DataSource72"));
-    label(page, QStringLiteral("HeadToHeadCaption"), QStringLiteral("Личные встречи :"), QRect(kRightLeft, 310, 200, 18), true);
-    QLabel* note = label(page, QStringLiteral("HeadToHeadNote"), kDoubleClick, QRect(kRightLeft + 200, 310, kTableWidth - 200, 18));
+    label(page, QStringLiteral("HeadToHeadCaption"), tr("Личные встречи :"), QRect(kRightLeft, 310, 200, 18), true);
+    QLabel* note = label(page, QStringLiteral("HeadToHeadNote"), tr("*Double click to get BoxScore!"), QRect(kRightLeft + 200, 310, kTableWidth - 200, 18));
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headToHead_ = GridView::create(page, QStringLiteral("DBGridEh17"), style,
                                    QRect(kRightLeft, 330, kTableWidth, 264), QStringLiteral("DataSource43"));
@@ -208,33 +215,33 @@ void LineStandingsPage::makeTablesPage(QWidget* page)
     GridView::model(headToHead_)->setCellRule([this](const ResultSet& rows, int row, int column) {
         return LineMarks::cell(rows, row, column, rightStandTeam_);
     });
-    DetailOpeners::openBoxScores(shell_, headToHead_);
+    DetailOpeners::openBoxScores(host_, headToHead_);
 
-    connect(left_, &QTableView::clicked, this, [this] { shell_.runCommand([this] { DBGridEh15CellClick(); }); });
-    connect(right_, &QTableView::clicked, this, [this] { shell_.runCommand([this] { DBGridEh16CellClick(); }); });
+    connect(left_, &QTableView::clicked, this, [this] { host_.runCommand([this] { DBGridEh15CellClick(); }); });
+    connect(right_, &QTableView::clicked, this, [this] { host_.runCommand([this] { DBGridEh16CellClick(); }); });
 }
 
 void LineStandingsPage::makeGamesPage(QWidget* page)
 {
     const GridStyle style = LineControls::gridStyle();
-    label(page, QStringLiteral("LeftGamesCaption"), QStringLiteral("Матчи команды :"), QRect(0, 4, 200, 18), true);
-    label(page, QStringLiteral("LeftGamesNote"), kDoubleClick, QRect(200, 4, kTableWidth - 200, 18))
+    label(page, QStringLiteral("LeftGamesCaption"), tr("Матчи команды :"), QRect(0, 4, 200, 18), true);
+    label(page, QStringLiteral("LeftGamesNote"), tr("*Double click to get BoxScore!"), QRect(200, 4, kTableWidth - 200, 18))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     leftGames_ = GridView::create(page, QStringLiteral("DBGridEh18"), style, QRect(0, 24, kTableWidth, 470),
                                   QStringLiteral("DataSource35"));
     // The left list grows taller, the right one wider and taller; the notes under them move down.
     Anchors::set(leftGames_, Anchors::kTall);
-    Anchors::set(LineControls::legend(page, QStringLiteral("GamesLegend"), kGamesLegend, 0, 500, kTableWidth),
+    Anchors::set(LineControls::legend(page, QStringLiteral("GamesLegend"), gamesLegend(), 0, 500, kTableWidth),
                  Anchors::kBottom);
 
-    label(page, QStringLiteral("RightGamesCaption"), QStringLiteral("Матчи команды :"), QRect(kRightLeft, 4, 200, 18), true);
-    QLabel* rightNote = label(page, QStringLiteral("RightGamesNote"), kDoubleClick, QRect(kRightLeft + 200, 4, kTableWidth - 200, 18));
+    label(page, QStringLiteral("RightGamesCaption"), tr("Матчи команды :"), QRect(kRightLeft, 4, 200, 18), true);
+    QLabel* rightNote = label(page, QStringLiteral("RightGamesNote"), tr("*Double click to get BoxScore!"), QRect(kRightLeft + 200, 4, kTableWidth - 200, 18));
     rightNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rightGames_ = GridView::create(page, QStringLiteral("DBGridEh19"), style, QRect(kRightLeft, 24, kTableWidth, 470),
                                    QStringLiteral("DataSource36"));
     Anchors::set(rightNote, Anchors::kWide);
     Anchors::set(rightGames_, Anchors::kFill);
-    Anchors::set(label(page, QStringLiteral("RightGamesFilterNote"), QStringLiteral("Selected games [filtred]"),
+    Anchors::set(label(page, QStringLiteral("RightGamesFilterNote"), tr("Selected games [filtred]"),
                        QRect(kRightLeft, 500, kTableWidth, 18)),
                  Anchors::kBottom);
 
@@ -244,8 +251,8 @@ void LineStandingsPage::makeGamesPage(QWidget* page)
     GridView::model(rightGames_)->setCellRule([this](const ResultSet& rows, int row, int column) {
         return LineMarks::cell(rows, row, column, rightStandTeam_);
     });
-    DetailOpeners::openBoxScores(shell_, leftGames_);
-    DetailOpeners::openBoxScores(shell_, rightGames_);
+    DetailOpeners::openBoxScores(host_, leftGames_);
+    DetailOpeners::openBoxScores(host_, rightGames_);
 }
 
 LineMeasure LineStandingsPage::measure() const
@@ -261,12 +268,12 @@ Segment LineStandingsPage::segment() const
 
 void LineStandingsPage::Button100Click()
 {
-    shell_.runCommand([this] { run(); });
+    host_.runCommand([this] { run(); });
 }
 
 void LineStandingsPage::run()
 {
-    if (shell_.context().SeasonTeamTable.isEmpty()) return;
+    if (host_.context().SeasonTeamTable.isEmpty()) return;
     // The right table: a conference, or the conference of a chosen team.
     StandingsFilter filter;
     const int rightChoice = rightTeam_->currentIndex();
@@ -315,15 +322,16 @@ void LineStandingsPage::showStandings(QTableView* grid, int slot, const Standing
 {
     const LineMeasure m = measure();
     GridView::show(grid, ResultSet());
-    auto rows = GridView::show(
-        grid, shell_.session().database().read().query(lineStandings(shell_.context(), m, segment(), homeAway, filter, rest)));
-    // "0.0": a percentage of 0 reads "0.0", not ".0".
-    for (const int field : {4, 5, 6}) rows->setDisplayFormat(field, QStringLiteral("0.0"));
+    ResultSet rows;
+    host_.runOnLeague([&](LeagueSession& league) {
+        rows = LineStatsModel(league.database().read(), host_.context()).standings(m, segment(), homeAway, filter, rest);
+    });
+    GridView::show(grid, std::move(rows));
     GridView::setColumnWidth(grid, 0, 134);
     for (int c = 1; c <= 3; ++c) GridView::setColumnWidth(grid, c, 42);
     for (int c = 4; c <= 6; ++c) GridView::setColumnWidth(grid, c, 44);
     const Presentation p = presentation(m);
-    shell_.grids().Magic(grid, slot, listOptions(p.columnSpec, false, p.sortTitle));
+    host_.grids().Magic(grid, slot, listOptions(p.columnSpec, false, p.sortTitle));
 }
 
 void LineStandingsPage::DBGridEh15CellClick()
@@ -349,26 +357,30 @@ void LineStandingsPage::showGameList(QTableView* grid, int slot, const QString& 
     GridView::show(grid, ResultSet());
     const Segment s = segment();
     // Both lists follow the right table's filters, which the left ones drive.
-    auto rows = GridView::show(grid, shell_.session().database().read().query(standingsGameList(
-                                         shell_.context(), team, s, HomeAway(rightWhere_->currentIndex()),
-                                         RestDays(rightRest_->currentIndex()))));
-    const QString lineFormat = s == Segment::Game ? QStringLiteral("0.#") : QStringLiteral("#0.0");
-    for (const char* field : {"LS", "LT"}) rows->setDisplayFormat(rows->fieldIndex(QLatin1String(field)), lineFormat);
+    ResultSet games;
+    host_.runOnLeague([&](LeagueSession& league) {
+        games = LineStatsModel(league.database().read(), host_.context())
+                    .gameList(team, s, HomeAway(rightWhere_->currentIndex()), RestDays(rightRest_->currentIndex()));
+    });
+    auto rows = GridView::show(grid, std::move(games));
     const int widths[] = {0, 0, 60, 76, 76, 27, 27, 27, 27, 27, 27};
     for (int c = 0; c < 11; ++c) GridView::setColumnWidth(grid, c, widths[c]);
-    shell_.grids().Magic(grid, slot, listOptions(kGamesColumnSpec, true));
+    host_.grids().Magic(grid, slot, listOptions(kGamesColumnSpec, true));
     if (rows->rowCount() > 0) selectRow(grid, 0);
 }
 
 void LineStandingsPage::showHeadToHead()
 {
     GridView::show(headToHead_, ResultSet());
-    const QStringList query = allSeasonHeadToHead(shell_.context().AllSeasonTeamTables, leftStandTeam_, rightStandTeam_);
-    if (query.isEmpty()) return;
-    auto rows = GridView::show(headToHead_, shell_.session().database().read().query(query));
+    ResultSet games;
+    host_.runOnLeague([&](LeagueSession& league) {
+        games = LineStatsModel(league.database().read(), host_.context()).headToHead(leftStandTeam_, rightStandTeam_);
+    });
+    if (games.fieldCount() == 0) return;
+    auto rows = GridView::show(headToHead_, std::move(games));
     const int widths[] = {0, 0, 72, 111, 111, 41, 41};
     for (int c = 0; c < 7; ++c) GridView::setColumnWidth(headToHead_, c, widths[c]);
-    shell_.grids().Magic(headToHead_, kHeadToHeadSlot, listOptions(kHeadToHeadColumnSpec, true));
+    host_.grids().Magic(headToHead_, kHeadToHeadSlot, listOptions(kHeadToHeadColumnSpec, true));
     if (rows->rowCount() > 0) selectRow(headToHead_, 0);
 }
 

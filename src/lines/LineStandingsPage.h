@@ -11,7 +11,7 @@ class QTableView;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // " Таблица и h2h ": two line standings of the season side by side (the left one of every team,
 // the right one of a conference), the game lists of their selected teams with the line marks,
@@ -32,7 +32,7 @@ public:
     };
     static Presentation presentation(LineMeasure measure);
 
-    LineStandingsPage(Shell& shell, QWidget* parent = nullptr);
+    LineStandingsPage(ViewHost& host, QWidget* parent = nullptr);
 
     // The view: the right table with its game list, then the left one with its game list and
     // the head-to-head list.
@@ -61,7 +61,7 @@ private:
     static QString currentTeam(const QTableView* grid);
     static void selectRow(QTableView* grid, int row);
 
-    Shell& shell_;
+    ViewHost& host_;
     QString leftStandTeam_;
     QString rightStandTeam_;
 

@@ -7,7 +7,7 @@ class QTableView;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // Quarter and half analysis: every team's average points scored and conceded per quarter (or
 // half) and per game, with each segment's margin and total, as they are or against the line.
@@ -24,14 +24,14 @@ public:
     };
     static Presentation presentation(bool halves, bool relative);
 
-    QuarterAnalysisPage(Shell& shell, QWidget* parent = nullptr);
+    QuarterAnalysisPage(ViewHost& host, QWidget* parent = nullptr);
 
     void sButton5Click();
 
 private:
     void show();
 
-    Shell& shell_;
+    ViewHost& host_;
     QComboBox* where_;     // sComboBox4
     QComboBox* segments_;  // sComboBox6
     QComboBox* type_;      // sComboBox7

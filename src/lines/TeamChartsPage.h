@@ -7,14 +7,14 @@ class QComboBox;
 namespace zorvex {
 
 class LineChartView;
-class Shell;
+class ViewHost;
 
 // " Графики команд ": one team's games of the season, margin or total in a segment of the game,
 // as they are or against the line, drawn from the latest game back.
 class TeamChartsPage : public QWidget {
     Q_OBJECT
 public:
-    TeamChartsPage(Shell& shell, QWidget* parent = nullptr);
+    TeamChartsPage(ViewHost& host, QWidget* parent = nullptr);
 
     void Button12755Click();
 
@@ -23,7 +23,7 @@ public:
 private:
     void draw();
 
-    Shell& shell_;
+    ViewHost& host_;
     QComboBox* team_;      // ComboBoxEx21
     QComboBox* lineKind_;  // ComboBoxEx22
     QComboBox* segment_;   // sComboBox2

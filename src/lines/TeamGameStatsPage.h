@@ -8,7 +8,7 @@ class QTableView;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // " Игровая статистика ": every team's per-game averages beside its opponents', over every
 // game or the home or away games only.
@@ -19,14 +19,14 @@ public:
     static inline const QString kColumnSpec = QStringLiteral(
         "Team<<<!FG!oFG!TG!oTG!FT!oFT!OR!oOR!TR!oTR!AT!oAT!TO!oTO!ST!oST!BL!oBL!PF!oPF!PT!oPT!");
 
-    TeamGameStatsPage(Shell& shell, QWidget* parent = nullptr);
+    TeamGameStatsPage(ViewHost& host, QWidget* parent = nullptr);
 
     void Button11Click();
 
 private:
     void show();
 
-    Shell& shell_;
+    ViewHost& host_;
     QPushButton* view_;
     QComboBox* where_;
     QTableView* grid_;

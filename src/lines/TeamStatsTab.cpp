@@ -10,16 +10,16 @@
 
 namespace zorvex {
 
-TeamStatsTab::TeamStatsTab(Shell& shell, QWidget* parent) : QWidget(parent)
+TeamStatsTab::TeamStatsTab(ViewHost& host, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TeamStatsTab"));
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("TeamStatsPages"));
     pages->setGeometry(0, 0, 1012, 666);
     Anchors::set(pages, Anchors::kFill);
-    pages->addTab(new TeamGameStatsPage(shell), QStringLiteral(" Игровая статистика "));
-    pages->addTab(new QuarterAnalysisPage(shell), QStringLiteral(" Анализ статистики \"от линии\" "));
-    pages->addTab(new TeamChartsPage(shell), QStringLiteral(" Графики команд "));
+    pages->addTab(new TeamGameStatsPage(host), tr(" Игровая статистика "));
+    pages->addTab(new QuarterAnalysisPage(host), tr(" Анализ статистики \"от линии\" "));
+    pages->addTab(new TeamChartsPage(host), tr(" Графики команд "));
 }
 
 } // namespace zorvex

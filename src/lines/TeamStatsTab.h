@@ -4,13 +4,13 @@
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // " Статистика команд  ": the teams' game statistics, the quarter analysis and the team charts.
 class TeamStatsTab : public QWidget {
     Q_OBJECT
 public:
-    TeamStatsTab(Shell& shell, QWidget* parent = nullptr);
+    TeamStatsTab(ViewHost& host, QWidget* parent = nullptr);
 };
 
 } // namespace zorvex

@@ -5,13 +5,13 @@
 
 namespace zorvex {
 
-PlayerAnalyticsPages::PlayerAnalyticsPages(Shell& shell, QWidget* parent) : QTabWidget(parent)
+PlayerAnalyticsPages::PlayerAnalyticsPages(ViewHost& host, QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("PlayerAnalyticsPages"));
-    auto* stats = new PlayerStatsPage(shell);
-    addTab(stats, QStringLiteral(" Игровая статистика  "));
+    auto* stats = new PlayerStatsPage(host);
+    addTab(stats, tr(" Игровая статистика  "));
     connect(stats, &PlayerStatsPage::fantasyRankingWanted, this, &PlayerAnalyticsPages::fantasyRankingWanted);
-    addTab(new PlayerChartsPage(shell), QStringLiteral(" Графики игроков "));
+    addTab(new PlayerChartsPage(host), tr(" Графики игроков "));
 }
 
 } // namespace zorvex

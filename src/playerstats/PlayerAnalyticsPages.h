@@ -4,14 +4,14 @@
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // The tab " Статистика игроков  " of the analytics tab: the players' statistics and game logs,
 // and the players' charts.
 class PlayerAnalyticsPages : public QTabWidget {
     Q_OBJECT
 public:
-    explicit PlayerAnalyticsPages(Shell& shell, QWidget* parent = nullptr);
+    explicit PlayerAnalyticsPages(ViewHost& host, QWidget* parent = nullptr);
 
 signals:
     // The fuller player statistics of the fantasy tab are wanted.

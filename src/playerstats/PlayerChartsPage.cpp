@@ -3,12 +3,12 @@
 #include "app/Anchors.h"
 #include "app/Controls.h"
 #include "league/HomeAway.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "charts/ChartMarks.h"
 #include "charts/ChartLook.h"
 #include "charts/PannedChartView.h"
-#include "league/PlayerStatsQueries.h"
+#include "models/PlayerStatsModel.h"
 
 #include <QButtonGroup>
 #include <QChart>
@@ -44,21 +44,21 @@ QRadioButton* radio(QWidget* parent, QButtonGroup* group, const QString& name, c
 
 } // namespace
 
-PlayerChartsPage::PlayerChartsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+PlayerChartsPage::PlayerChartsPage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("sTabSheet6"));
 
     // The team and its players.
-    label(this, {}, QStringLiteral("Игрок команды :"), QRect(6, 4, kSideWidth, 18), true);
+    label(this, {}, tr("Игрок команды :"), QRect(6, 4, kSideWidth, 18), true);
     team_ = new QComboBox(this);
     team_->setObjectName(QStringLiteral("PlCHEX"));
     team_->setGeometry(6, 22, kSideWidth, 22);
-    shell_.lists().addTeamList(team_);
-    connect(team_, &QComboBox::activated, this, [this] { shell_.runCommand([this] { ComboBoxEx5Change(); }); });
+    host_.lists().addTeamList(team_);
+    connect(team_, &QComboBox::activated, this, [this] { host_.runCommand([this] { ComboBoxEx5Change(); }); });
     players_ = new QListWidget(this);
     players_->setObjectName(QStringLiteral("ListBox3"));
     players_->setGeometry(6, 48, kSideWidth, 250);
-    view_ = Controls::button(this, QStringLiteral("Button17"), QStringLiteral("Просмотр"), QRect(6, 304, kSideWidth, 26));
+    view_ = Controls::button(this, QStringLiteral("Button17"), tr("Просмотр"), QRect(6, 304, kSideWidth, 26));
     view_->setEnabled(false);
     connect(view_, &QPushButton::clicked, this, &PlayerChartsPage::Button13Click);
 
@@ -70,27 +70,27 @@ PlayerChartsPage::PlayerChartsPage(Shell& shell, QWidget* parent) : QWidget(pare
     points_->setChecked(true);
 
     // The games: arena, opponent, seasons.
-    label(this, {}, QStringLiteral("1) Дома / На выезде :"), QRect(6, 412, kSideWidth, 18));
+    label(this, {}, tr("1) Дома / На выезде :"), QRect(6, 412, kSideWidth, 18));
     arena_ = new QComboBox(this);
     arena_->setObjectName(QStringLiteral("ComboBoxEx7"));
     arena_->setGeometry(6, 430, kSideWidth, 22);
-    shell_.lists().addFixedList(arena_);
-    label(this, {}, QStringLiteral("2) По сопернику :"), QRect(6, 460, kSideWidth, 18));
+    host_.lists().addFixedList(arena_);
+    label(this, {}, tr("2) По сопернику :"), QRect(6, 460, kSideWidth, 18));
     opponent_ = new QComboBox(this);
     opponent_->setObjectName(QStringLiteral("ComboBoxEx8"));
     opponent_->setGeometry(6, 478, kSideWidth, 22);
-    shell_.lists().addTeamList(opponent_, {kAllTeams});
+    host_.lists().addTeamList(opponent_, {tr("Все команды")});
     connect(opponent_, &QComboBox::activated, this, &PlayerChartsPage::ComboBoxEx8Change);
     auto* seasons = new QButtonGroup(this);
-    allSeasons_ = radio(this, seasons, QStringLiteral("RadioButton8"), QStringLiteral("все сезоны"), 508);
+    allSeasons_ = radio(this, seasons, QStringLiteral("RadioButton8"), tr("все сезоны"), 508);
     allSeasons_->setEnabled(false);
-    currentSeason_ = radio(this, seasons, QStringLiteral("RadioButton9"), QStringLiteral("текущая база"), 530);
+    currentSeason_ = radio(this, seasons, QStringLiteral("RadioButton9"), tr("текущая база"), 530);
     currentSeason_->setChecked(true);
     connect(currentSeason_, &QRadioButton::clicked, this, &PlayerChartsPage::RadioButton9Click);
 
     // The chart: values game to game, with their marks, and the flat average.
     chart_ = new QChart();
-    setTitle(kFirstTitle);
+    setTitle(tr("[Game to Game stats]"));
     chart_->legend()->hide();
     gameToGame_ = new QLineSeries(chart_);
     gameToGame_->setName(QStringLiteral("GametoGame"));
@@ -121,11 +121,11 @@ PlayerChartsPage::PlayerChartsPage(Shell& shell, QWidget* parent) : QWidget(pare
     view->setGeometry(kSideWidth + 14, 4, 1010 - kSideWidth - 14, 630);
     Anchors::set(view, Anchors::kFill);
 
-    shell_.reloadChain().add(ReloadStage::PlayerChartButton, QStringLiteral("player chart button"),
+    host_.reloadChain().add(ReloadStage::PlayerChartButton, QStringLiteral("player chart button"),
                              [this] { view_->setEnabled(true); });
-    shell_.reloadChain().add(ReloadStage::ChartPlayers, QStringLiteral("player chart list"),
+    host_.reloadChain().add(ReloadStage::ChartPlayers, QStringLiteral("player chart list"),
                              [this] { ComboBoxEx5Change(); });
-    TeamActivation& activation = shell_.teamActivation();
+    TeamActivation& activation = host_.teamActivation();
     activation.add(TeamActivation::Stage::PlayerChartTeam, QStringLiteral("player chart team"),
                    [this](TeamActivation::Game& game) {
                        TeamActivation::selectTeam(team_, 0, game.clicked);
@@ -141,13 +141,16 @@ PlayerChartsPage::PlayerChartsPage(Shell& shell, QWidget* parent) : QWidget(pare
 void PlayerChartsPage::ComboBoxEx5Change()
 {
     players_->clear();
-    const SeasonContext& season = shell_.context();
+    const SeasonContext& season = host_.context();
     if (!season.SeasonPlayerTable.isEmpty() && team_->count() > 0) {
-        const ResultSet rows = shell_.session().database().read().query(chartPlayerList(season, team_->currentText()));
+        QList<PlayerStatsModel::ChartPlayer> players;
+        host_.runOnLeague([&](LeagueSession& league) {
+            players = PlayerStatsModel(league.database().read(), season).chartPlayers(team_->currentText());
+        });
         // Each name carries the player's id, which the chart chooses by.
-        for (int r = 0; r < rows.rowCount(); ++r) {
-            auto* item = new QListWidgetItem(rows.value(r, 0).toString(), players_);
-            item->setData(Qt::UserRole, qlonglong(rows.value(r, 3).toInt()));
+        for (const PlayerStatsModel::ChartPlayer& player : players) {
+            auto* item = new QListWidgetItem(player.name, players_);
+            item->setData(Qt::UserRole, qlonglong(player.id));
         }
         if (players_->count() > 0) players_->setCurrentRow(0);
     }
@@ -161,7 +164,7 @@ void PlayerChartsPage::ComboBoxEx5Change()
 void PlayerChartsPage::ComboBoxEx8Change()
 {
     if (opponent_->currentIndex() != 0) allSeasons_->setChecked(true);
-    if (opponent_->currentText() != kAllTeams) allSeasons_->setEnabled(true);
+    if (opponent_->currentIndex() != 0) allSeasons_->setEnabled(true);
     else allTeamsRule();
 }
 
@@ -194,7 +197,7 @@ PlayerChart::Value PlayerChartsPage::chartedValue() const
 void PlayerChartsPage::Button13Click()
 {
     if (players_->count() == 0) return;
-    shell_.runCommand([this] { draw(); });
+    host_.runCommand([this] { draw(); });
 }
 
 void PlayerChartsPage::draw()
@@ -203,14 +206,15 @@ void PlayerChartsPage::draw()
     const QString player = current->text();
     const qint64 playerId = current->data(Qt::UserRole).toLongLong();
     const QString team = team_->currentText();
-    const QString opponent = opponent_->currentText() == kAllTeams ? QString() : opponent_->currentText();
-    const SeasonContext& season = shell_.context();
+    const QString opponent = opponent_->currentIndex() == 0 ? QString() : opponent_->currentText();
+    const SeasonContext& season = host_.context();
     const bool everySeason = allSeasons_->isChecked();
-    const ResultSet rows = shell_.session().database().read().query(
-        playerChart(everySeason ? season.AllSeasonPlayerTables : season.SeasonPlayerTable,
-                    everySeason ? season.AllSeasonTeamTables : season.SeasonTeamTable, playerId, opponent,
-                    HomeAway(qMax(0, arena_->currentIndex()))));
-    const PlayerChart drawn = PlayerChart::of(rows, chartedValue());
+    ResultSet games;
+    host_.runOnLeague([&](LeagueSession& league) {
+        games = PlayerStatsModel(league.database().read(), season)
+                    .chartGames(playerId, opponent, HomeAway(qMax(0, arena_->currentIndex())), everySeason);
+    });
+    const PlayerChart drawn = PlayerChart::of(games, chartedValue());
 
     clearSeries();
     QList<QPointF> values;

@@ -15,7 +15,7 @@ class QValueAxis;
 namespace zorvex {
 
 class ChartMarks;
-class Shell;
+class ViewHost;
 
 // The page " Графики игроков ": a game-to-game chart of one player's points, rebounds or
 // assists with a flat line at his average over the same games. The user picks a team and one
@@ -24,10 +24,7 @@ class Shell;
 class PlayerChartsPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kAllTeams = QStringLiteral("Все команды");
-    static inline const QString kFirstTitle = QStringLiteral("[Game to Game stats]");
-
-    PlayerChartsPage(Shell& shell, QWidget* parent = nullptr);
+    PlayerChartsPage(ViewHost& host, QWidget* parent = nullptr);
 
     // The team chosen in PlCHEX: its players into ListBox3, the chart cleared, the filters reset.
     void ComboBoxEx5Change();
@@ -52,7 +49,7 @@ private:
     void setTitle(const QString& title);
     PlayerChart::Value chartedValue() const;
 
-    Shell& shell_;
+    ViewHost& host_;
     QComboBox* team_;
     QListWidget* players_;
     QPushButton* view_;

@@ -11,7 +11,7 @@ class QTableView;
 namespace zorvex {
 
 class ResultSetModel;
-class Shell;
+class ViewHost;
 
 // The page " Игровая статистика  ": per-game averages of the season's players (all of them or
 // one team's, over all, home or away games); a click on a player lists his games of the season
@@ -26,7 +26,7 @@ public:
     static inline const QString kGameLogSpec =
         QStringLiteral("Date!Player!WTeam!Min!FPM!FPA!3PM!3PA!FTM!FTA!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!xxx!");
 
-    PlayerStatsPage(Shell& shell, QWidget* parent = nullptr);
+    PlayerStatsPage(ViewHost& host, QWidget* parent = nullptr);
 
     // "Просмотр": the averages for the chosen players and arena.
     void Button12Click();
@@ -48,7 +48,7 @@ private:
     void showGameLog(const QString& player, const QString& team);
     QString arenaText() const;
 
-    Shell& shell_;
+    ViewHost& host_;
     QPushButton* view_;
     QRadioButton* allPlayers_;
     QRadioButton* teamPlayers_;

@@ -1,6 +1,6 @@
 // The demo's fantasy site: the league import reads twelve teams of the demo's players from it.
 #include "demo/DemoFantasySite.h"
-#include "fantasy/FantasyLeagueImport.h"
+#include "models/FantasyLeagueImport.h"
 #include "support/DemoLeagues.h"
 
 #include <QDir>

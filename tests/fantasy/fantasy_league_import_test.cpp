@@ -3,7 +3,7 @@
 // browser shows them (references, whole ids, links without an id, no team chosen, too many
 // links) and the hosts a page may be sent on to.
 
-#include "fantasy/FantasyLeagueImport.h"
+#include "models/FantasyLeagueImport.h"
 
 #include <gtest/gtest.h>
 

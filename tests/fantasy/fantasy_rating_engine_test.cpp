@@ -3,11 +3,12 @@
 // second season Archer (4 games), Blake and Ford (3 games each) are the players with at
 // least 3 games.
 
-#include "fantasy/FantasyGridLayout.h"
-#include "fantasy/FantasyRatingEngine.h"
+#include "models/FantasyGridLayout.h"
+#include "models/FantasyRatingEngine.h"
 #include "support/HandFixtureTest.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -317,6 +318,38 @@ TEST_F(FantasyZScoreTest, PopulationZScoresBesidePfm)
     const FantasyPassResult both = run({Pts, Turnovers});
     EXPECT_EQ(zOf(both.rows, 101), "-2.45");
     EXPECT_EQ(zOf(both.rows, 301), "2.45");
+}
+
+// The games grid under a rating: one row per game the player played in the season, only that
+// season's, with the rebound, assist, block and foul columns marked.
+TEST_F(FantasyRatingEngineTest, PlayerGamesListTheSeasonsGamesOfOnePlayer)
+{
+    struct Case {
+        const char* name;
+        const SeasonContext& season;
+        qint64 player;
+        std::vector<qint64> games;
+        qint64 points;
+    };
+    const Case cases[] = {
+        {"Archer, second season", current(), 101, {3, 6, 7, 8}, 11 + 12 + 10 + 11},
+        {"Archer, first season", first(), 101, {1, 2}, 13 + 10},
+        {"King, one game", current(), 501, {8}, 24},
+        {"a player without games", current(), 999, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FantasyRatingEngine engine(read(), c.season);
+        const ResultSet rows = engine.playerGames(c.player);
+        std::vector<qint64> games = column(rows, rows.fieldIndex("Gkey"));
+        std::sort(games.begin(), games.end());
+        EXPECT_EQ(games, c.games);
+        qint64 points = 0;
+        for (int r = 0; r < rows.rowCount(); ++r) points += rows.value(r, "_PT").toInt();
+        EXPECT_EQ(points, c.points);
+        for (const int marked : {11, 12, 15, 16}) EXPECT_EQ(rows.colorMarker(marked), "$EBECF1") << marked;
+        EXPECT_EQ(rows.colorMarker(13), QString());
+    }
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // line made of it.
 
 #include "fantasy/FantasyNotebook.h"
-#include "fantasy/FantasyRatingEngine.h"
-#include "fantasy/FantasySummary.h"
+#include "models/FantasyRatingEngine.h"
+#include "models/FantasySummary.h"
 #include "support/HandFixtureTest.h"
 
 namespace zorvex::testviews {

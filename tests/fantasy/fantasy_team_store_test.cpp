@@ -3,8 +3,8 @@
 // "[NBA] Dream Team" = 101, 201 reserve, 401 and "[NBA] O'Brien Fans" = 202).
 
 #include "data/Connection.h"
-#include "fantasy/FantasyRosterLines.h"
-#include "fantasy/FantasyTeamStore.h"
+#include "models/FantasyRosterLines.h"
+#include "models/FantasyTeamStore.h"
 #include "support/HandFixture.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "data/Connection.h"
 #include "data/LeagueDatabase.h"
 #include "fantasy/FantasyImportPage.h"
-#include "fantasy/FantasyLeagueImport.h"
+#include "models/FantasyLeagueImport.h"
 #include "support/HeldPageServer.h"
 #include "support/PageServer.h"
 #include "support/StartedWindow.h"

@@ -4,7 +4,7 @@
 #include "app/Shell.h"
 #include "program/TopMenuPanel.h"
 #include "data/ResultSet.h"
-#include "fantasy/FantasyRatingEngine.h"
+#include "models/FantasyRatingEngine.h"
 #include "grid/GridPresenter.h"
 #include "grid/GridView.h"
 #include "grid/LogoLists.h"

@@ -6,7 +6,7 @@
 #include "app/Shell.h"
 #include "program/TopMenuPanel.h"
 #include "data/LeagueDatabase.h"
-#include "fantasy/FantasyRosterLines.h"
+#include "models/FantasyRosterLines.h"
 #include "grid/GridPresenter.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"

@@ -1,7 +1,7 @@
 // The points of the team charts: game by game from the latest, margin or total, as they are or
 // against the line.
 #include "data/ResultSet.h"
-#include "lines/TeamChartSeries.h"
+#include "models/TeamChartSeries.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "grid/ResultSetModel.h"
 #include "charts/ChartMarks.h"
 #include "lines/LineChartView.h"
-#include "lines/TeamChartSeries.h"
+#include "models/TeamChartSeries.h"
 #include "lines/TeamStatsTab.h"
 #include "support/GridReading.h"
 #include "support/StartedWindow.h"

@@ -1,4 +1,4 @@
-#include "lines/TeamChartSeries.h"
+#include "models/TeamChartSeries.h"
 
 #include "data/ResultSet.h"
 

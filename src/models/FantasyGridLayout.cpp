@@ -1,4 +1,4 @@
-#include "fantasy/FantasyGridLayout.h"
+#include "models/FantasyGridLayout.h"
 
 #include "data/ResultSet.h"
 

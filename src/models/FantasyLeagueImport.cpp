@@ -1,4 +1,4 @@
-#include "fantasy/FantasyLeagueImport.h"
+#include "models/FantasyLeagueImport.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -8,10 +8,15 @@
 namespace zorvex {
 
 const QString FantasyLeagueImport::kBadAddressMessage =
-    QStringLiteral("Введен некорректный адрес лиги или не введено название лиги для записи! ");
+    QString::fromUtf8(QT_TRANSLATE_NOOP("FantasyLeagueImport", "Введен некорректный адрес лиги или не введено название лиги для записи! "));
 const QString FantasyLeagueImport::kLoginMessage =
-    QStringLiteral("Залогинетесь на !Yahoo для просмотра этой лиги, нажав кнопку \"Выбрать лигу\"!");
-const QString FantasyLeagueImport::kDoneMessage = QStringLiteral("Обновление завершено!");
+    QString::fromUtf8(QT_TRANSLATE_NOOP("FantasyLeagueImport", "Залогинетесь на !Yahoo для просмотра этой лиги, нажав кнопку \"Выбрать лигу\"!"));
+const QString FantasyLeagueImport::kDoneMessage = QString::fromUtf8(QT_TRANSLATE_NOOP("FantasyLeagueImport", "Обновление завершено!"));
+
+QString FantasyLeagueImport::shown(const QString& message)
+{
+    return QCoreApplication::translate("FantasyLeagueImport", qUtf8Printable(message));
+}
 
 namespace {
 
@@ -34,7 +39,6 @@ constexpr int kMaxIdDigits = 18;
 // How far the selected entry's text is looked at for its closing "<".
 constexpr int kMaxNameMarkup = 1000;
 
-QString translated(const char* text) { return QCoreApplication::translate("FantasyLeagueImport", text); }
 
 // The character of a numeric reference ("#39", "#x27"); U+FFFD for one that names no character,
 // as a browser reads it; nullopt when the text is no number.
@@ -160,14 +164,14 @@ bool FantasyLeagueImport::sameHost(const QUrl& from, const QUrl& to)
 
 QString FantasyLeagueImport::noSelectedTeamMessage(const QString& address, const QString& league)
 {
-    return translated("На странице %1 не выбрана команда (в списке команд нет выбранной): её игроков некому "
+    return QCoreApplication::translate("FantasyLeagueImport", "На странице %1 не выбрана команда (в списке команд нет выбранной): её игроков некому "
                       "записать. Загрузка остановлена, команды лиги \"[%2]\" оставлены как были.")
         .arg(address, league);
 }
 
 QString FantasyLeagueImport::otherHostMessage(const QString& address, const QString& target, const QString& league)
 {
-    return translated("Страница %1 перенаправляет на другой сайт (%2): туда загрузка не переходит. Загрузка "
+    return QCoreApplication::translate("FantasyLeagueImport", "Страница %1 перенаправляет на другой сайт (%2): туда загрузка не переходит. Загрузка "
                       "остановлена, команды лиги \"[%3]\" оставлены как были.")
         .arg(address, target, league);
 }
@@ -212,9 +216,9 @@ FantasyLeagueImport::Page FantasyLeagueImport::addPage(const QString& page, cons
         lastId = id;
     }
     if (skipped > 0)
-        notes_ << translated("Страница %1: пропущено ссылок на игрока без номера: %2.").arg(address).arg(skipped);
+        notes_ << QCoreApplication::translate("FantasyLeagueImport", "Страница %1: пропущено ссылок на игрока без номера: %2.").arg(address).arg(skipped);
     if (capped)
-        notes_ << translated("Страница %1: прочитаны только первые %2 ссылок на игроков, остальные пропущены.")
+        notes_ << QCoreApplication::translate("FantasyLeagueImport", "Страница %1: прочитаны только первые %2 ссылок на игроков, остальные пропущены.")
                       .arg(address)
                       .arg(kMaxLinks);
     teams_.push_back(std::move(team));

@@ -1,15 +1,17 @@
-#include "fantasy/FantasyRatingEngine.h"
+#include "models/FantasyRatingEngine.h"
 
 #include "data/Connection.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
 namespace zorvex {
 
-const QString FantasyRatingEngine::kFlatMessage = QStringLiteral(
+const QString FantasyRatingEngine::kFlatMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "FantasyRatingEngine",
     "Для формирования рейтинга необходимо, чтобы в лиге был как минимум один игрок, сыгравший 3 матча в "
-    "текущем сезоне! На данный момент рейтинг не может быть подсчитан...");
+    "текущем сезоне! На данный момент рейтинг не может быть подсчитан..."));
 
 namespace {
 
@@ -112,7 +114,7 @@ std::optional<FantasyPassResult> FantasyRatingEngine::runPass(FantasyPanelState 
         result.leagueBoundsText = fantasyLeagueBounds(season_, result.plan);
         const ResultSet leagueRows = read_.query(result.leagueBoundsText);
         bounds = readBounds(result.plan, leagueRows, &result.spreads);
-        if (!bounds && flatBounds) flatBounds(kFlatMessage);
+        if (!bounds && flatBounds) flatBounds(QCoreApplication::translate("FantasyRatingEngine", qUtf8Printable(kFlatMessage)));
     }
     result.flat = !bounds;
     if (bounds) result.bounds = *bounds;
@@ -123,6 +125,13 @@ std::optional<FantasyPassResult> FantasyRatingEngine::runPass(FantasyPanelState 
     result.layout = fantasyGridLayout(result.plan, panel.base, gridWidth, pass.withZ);
     result.layout.applyTo(result.rows);
     return result;
+}
+
+ResultSet FantasyRatingEngine::playerGames(qint64 player)
+{
+    ResultSet rows = read_.query(fantasyGamesList(season_, player));
+    for (const int f : {11, 12, 15, 16}) rows.setColorMarker(f, QStringLiteral("$EBECF1"));
+    return rows;
 }
 
 } // namespace zorvex

@@ -3,7 +3,7 @@
 #include "league/HomeAway.h"
 #include "league/SeasonContext.h"
 #include "data/ResultSet.h"
-#include "fantasy/FantasyGridLayout.h"
+#include "models/FantasyGridLayout.h"
 #include "league/FantasyQueries.h"
 
 #include <QDate>
@@ -78,6 +78,9 @@ public:
     // once when the rating cannot be computed.
     std::optional<FantasyPassResult> runPass(FantasyPanelState panel, const FantasyPassOptions& pass, int gridWidth,
                                              const std::function<void(const QString&)>& flatBounds = {});
+    // The season's games of one rated player (the games grid under the rating), marked columns
+    // 11, 12, 15 and 16.
+    ResultSet playerGames(qint64 player);
 
 private:
     Connection& read_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fantasy/FantasyTeamStore.h"
+#include "models/FantasyTeamStore.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,8 @@ public:
     static const QString kBadAddressMessage;
     static const QString kLoginMessage;
     static const QString kDoneMessage;
+    // One of the messages above in the interface's language.
+    static QString shown(const QString& message);
 
     // A page of a team; the site's login page; a page past the last team; a page with player
     // links but no team chosen in its selector (refused: its players would belong to nobody).

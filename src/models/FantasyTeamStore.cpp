@@ -1,7 +1,7 @@
-#include "fantasy/FantasyTeamStore.h"
+#include "models/FantasyTeamStore.h"
 
 #include "data/Connection.h"
-#include "fantasy/FantasyRosterLines.h"
+#include "models/FantasyRosterLines.h"
 #include "league/FantasyTeamQueries.h"
 
 namespace zorvex {

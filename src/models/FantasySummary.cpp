@@ -1,6 +1,6 @@
-#include "fantasy/FantasySummary.h"
+#include "models/FantasySummary.h"
 
-#include "fantasy/FantasyRosterLines.h"
+#include "models/FantasyRosterLines.h"
 
 #include <cmath>
 

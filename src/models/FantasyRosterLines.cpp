@@ -1,4 +1,4 @@
-#include "fantasy/FantasyRosterLines.h"
+#include "models/FantasyRosterLines.h"
 
 namespace zorvex::FantasyRosterLines {
 

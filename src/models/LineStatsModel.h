@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/ResultSet.h"
+#include "league/HomeAway.h"
+#include "league/LineQueries.h"
+#include "league/SeasonContext.h"
+#include "models/TeamChartSeries.h"
+
+#include <QString>
+
+namespace zorvex {
+
+class Connection;
+
+// What the line pages show, read from the season: the standings against the lines with each
+// team's games and the head-to-head games of two teams, the teams' game averages, the quarter
+// analysis and the team charts. Each result comes with its display formats and shaded columns;
+// a season without tables gives empty results. Database errors go to the caller's command.
+class LineStatsModel {
+public:
+    // The shade of the columns a page sets apart.
+    static const QString kShade;
+
+    LineStatsModel(Connection& read, const SeasonContext& season) : read_(read), season_(season) {}
+
+    // Team, then games, wins, losses and three percentages ("0.0": zero reads "0.0").
+    ResultSet standings(LineMeasure measure, Segment segment, HomeAway homeAway, const StandingsFilter& filter,
+                        RestDays rest);
+    // The team's games with their lines: lines as "0.#" for whole games, "#0.0" for parts of one.
+    ResultSet gameList(const QString& team, Segment segment, HomeAway homeAway, RestDays rest);
+    // The games between two teams in every season; no fields at all when there is no season.
+    ResultSet headToHead(const QString& leftTeam, const QString& rightTeam);
+    // The teams' per-game averages, "#0.0", the shooting and line columns shaded.
+    ResultSet teamAverages(HomeAway homeAway);
+    // The quarter (or half) analysis, "#0.0", the margin and total of every segment shaded.
+    ResultSet quarterAnalysis(bool halves, bool relative, HomeAway homeAway);
+    // The last column of the quarter analysis: 20 with quarters, 12 with halves.
+    static int quarterLastColumn(bool halves) { return halves ? 12 : 20; }
+    // The chart of one team's games in a segment (see TeamChartSeries).
+    TeamChartSeries teamChart(const QString& team, Segment segment, HomeAway homeAway, bool total, bool relative);
+
+private:
+    bool seasonShown() const { return !season_.SeasonTeamTable.isEmpty(); }
+
+    Connection& read_;
+    const SeasonContext& season_;
+};
+
+} // namespace zorvex
