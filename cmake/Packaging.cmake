@@ -8,6 +8,10 @@ include(GNUInstallDirs)
 # One line each: the man pages' names and (capitalised) the menu entry's comment.
 set(ZORVEX_SUMMARY_TEXT "browse the statistics of a basketball league")
 set(ZORVEX_LEAGUE_SUMMARY_TEXT "work on the league databases of zorvex without a window")
+set(ZORVEX_SUMMARY_TEXT_RU "просмотр статистики баскетбольной лиги")
+# The menu entry's Russian comment: the Russian summary with its first letter capitalised.
+set(ZORVEX_MENU_COMMENT_RU "Просмотр статистики баскетбольной лиги")
+set(ZORVEX_LEAGUE_SUMMARY_TEXT_RU "работа с базами лиг zorvex без окна")
 block(PROPAGATE ZORVEX_MENU_COMMENT)
   string(SUBSTRING "${ZORVEX_SUMMARY_TEXT}" 0 1 first_letter)
   string(TOUPPER "${first_letter}" first_letter)
@@ -17,27 +21,31 @@ endblock()
 set(ZORVEX_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(ZORVEX_GENERATED_DIR ${CMAKE_BINARY_DIR}/packaging)
 
-# --help, --version and the man page of each program come from its text in packaging/help/.
-function(zorvex_program_help target summary)
+# --help, --version and the man page of each program come from its texts in packaging/help/:
+# NAME.txt in English, NAME.ru.txt in Russian (the Russian man page goes to man/ru/man1).
+function(zorvex_program_help target summary summary_ru)
   set(source ${ZORVEX_PACKAGING_DIR}/help/${target}.txt)
+  set(source_ru ${ZORVEX_PACKAGING_DIR}/help/${target}.ru.txt)
   set(include_dir ${ZORVEX_GENERATED_DIR}/${target})
   set(header ${include_dir}/ProgramHelp.h)
   set(manpage ${ZORVEX_GENERATED_DIR}/man/${target}.1.gz)
+  set(manpage_ru ${ZORVEX_GENERATED_DIR}/man/ru/${target}.1.gz)
   add_custom_command(
-    OUTPUT ${header} ${manpage}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DPROGRAM=${target} -DVERSION=${PROJECT_VERSION}
-            -DSUMMARY=${summary} -DHEADER=${header} -DMANPAGE=${manpage}
-            -P ${CMAKE_SOURCE_DIR}/cmake/HelpPage.cmake
-    DEPENDS ${source} ${CMAKE_SOURCE_DIR}/cmake/HelpPage.cmake
-    COMMENT "Help text and man page of ${target}"
+    OUTPUT ${header} ${manpage} ${manpage_ru}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DSOURCE_RU=${source_ru} -DPROGRAM=${target}
+            -DVERSION=${PROJECT_VERSION} -DSUMMARY=${summary} -DSUMMARY_RU=${summary_ru} -DHEADER=${header}
+            -DMANPAGE=${manpage} -DMANPAGE_RU=${manpage_ru} -P ${CMAKE_SOURCE_DIR}/cmake/HelpPage.cmake
+    DEPENDS ${source} ${source_ru} ${CMAKE_SOURCE_DIR}/cmake/HelpPage.cmake
+    COMMENT "Help texts and man pages of ${target}"
     VERBATIM)
-  target_sources(${target} PRIVATE ${header} ${manpage})
+  target_sources(${target} PRIVATE ${header} ${manpage} ${manpage_ru})
   target_include_directories(${target} PRIVATE ${include_dir})
   install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${manpage_ru} DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 endfunction()
 
-zorvex_program_help(zorvex "${ZORVEX_SUMMARY_TEXT}")
-zorvex_program_help(zorvex-league "${ZORVEX_LEAGUE_SUMMARY_TEXT}")
+zorvex_program_help(zorvex "${ZORVEX_SUMMARY_TEXT}" "${ZORVEX_SUMMARY_TEXT_RU}")
+zorvex_program_help(zorvex-league "${ZORVEX_LEAGUE_SUMMARY_TEXT}" "${ZORVEX_LEAGUE_SUMMARY_TEXT_RU}")
 
 # The icon is drawn once as SVG; the fixed sizes of the icon theme are rendered from it.
 find_package(Qt6 REQUIRED COMPONENTS Svg)

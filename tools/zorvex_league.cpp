@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "ProgramHelp.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -11,14 +12,28 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream in(stdin), out(stdout), err(stderr);
     QStringList args = app.arguments().mid(1);
-    const QString usage = QString::fromUtf8(zorvex::programhelp::kUsage);
+    // "--lang en|ru" before the command, else the language the program chooses.
+    QString languageOption;
+    if (args.size() >= 2 && args.first() == QLatin1String("--lang")) {
+        args.removeFirst();
+        languageOption = args.takeFirst();
+        if (!zorvex::InterfaceLanguage::fromCode(languageOption)) {
+            err << "zorvex-league: --lang must be en or ru, not " << languageOption << "\n";
+            return 2;
+        }
+    }
+    using zorvex::InterfaceLanguage;
+    const InterfaceLanguage::Language language = InterfaceLanguage::forRun(languageOption);
+    const bool russian = language == InterfaceLanguage::Language::Russian;
+    if (!InterfaceLanguage::install(language)) err << "zorvex-league: the English translation cannot be loaded\n";
+    const QString usage = QString::fromUtf8(zorvex::programhelp::usage(russian));
     if (args.isEmpty()) {
         err << usage;
         return 2;
     }
     const QString command = args.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        out << zorvex::programhelp::kText;
+        out << QString::fromUtf8(zorvex::programhelp::text(russian));
         return 0;
     }
     if (command == QLatin1String("--version")) {

@@ -4,6 +4,7 @@
 #include "app/Notifier.h"
 #include "data/DatabaseError.h"
 #include "app/DetailOpener.h"
+#include "language/SeasonNames.h"
 
 #include <QThread>
 #include <memory>
@@ -110,21 +111,6 @@ bool Shell::selectSeason(int index)
     return runCommand([this, index] { doSeasonReload(index); });
 }
 
-bool Shell::runOnLeague(const std::function<void(LeagueSession&)>& step)
-{
-    return runCommand([this, &step] { step(session_); });
-}
-
-void Shell::onLeagueConnected(QObject* receiver, std::function<void(const QString& league)> step)
-{
-    connect(this, &Shell::leagueConnected, receiver, std::move(step));
-}
-
-void Shell::onSeasonReloaded(QObject* receiver, std::function<void()> step)
-{
-    connect(this, &Shell::seasonReloaded, receiver, std::move(step));
-}
-
 bool Shell::seasonReload()
 {
     return runCommand([this] { doSeasonReload(session_.selectedSeason()); });
@@ -189,11 +175,11 @@ void Shell::doSeasonReload(int index)
 QString Shell::missingSeasonText(int index) const
 {
     const QList<SeasonRow>& seasons = session_.seasons();
-    const QString name = index >= 0 && index < seasons.size() ? seasons[index].name : QString::number(index + 1);
-    return QStringLiteral("The season \"%1\" has no row with SInDEX = %2 in db2: the season \"%3\" stays shown.")
+    const QString name = index >= 0 && index < seasons.size() ? SeasonNames::shown(seasons[index].name) : QString::number(index + 1);
+    return tr("The season \"%1\" has no row with SInDEX = %2 in db2: the season \"%3\" stays shown.")
         .arg(name.trimmed())
         .arg(index + 1)
-        .arg(session_.context().SeasonName.trimmed());
+        .arg(SeasonNames::shown(session_.context().SeasonName.trimmed()));
 }
 
 void Shell::doTeamLists()

@@ -21,7 +21,7 @@ const QHash<QString, VerbInfo>& verbs()
         {"key", {V::Key, true}},           {"check", {V::Check, true}},       {"tab", {V::Tab, true}},
         {"dump", {V::Dump, true}},         {"marks", {V::Marks, true}},       {"windows", {V::Windows, false}},
         {"geometry", {V::Geometry, true}}, {"answer", {V::Answer, false}},    {"shot", {V::Shot, false}},
-        {"wait", {V::Wait, false}},        {"resize", {V::Resize, false}},
+        {"wait", {V::Wait, false}},        {"resize", {V::Resize, false}},    {"texts", {V::Texts, false}},
     };
     return table;
 }
@@ -65,6 +65,7 @@ std::optional<ScriptAction> ScriptAction::parse(const QString& line, QString& er
     case V::Geometry:
         break;
     case V::Windows:
+    case V::Texts:
         if (!rest.isEmpty()) return fail(QStringLiteral("takes no arguments"));
         break;
     case V::DblClick:

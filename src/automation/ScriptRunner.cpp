@@ -3,6 +3,7 @@
 #include "program/MainWindow.h"
 #include "app/Notifier.h"
 #include "automation/WidgetDriver.h"
+#include "automation/WidgetTexts.h"
 #include "grid/GridSnapshot.h"
 #include "grid/ResultSetModel.h"
 #include "grid/TitleButton.h"
@@ -36,7 +37,8 @@ bool isRuntimeName(const QString& name)
 bool needsTarget(ScriptAction::Verb verb)
 {
     using V = ScriptAction::Verb;
-    return verb != V::Windows && verb != V::Answer && verb != V::Shot && verb != V::Wait && verb != V::Resize;
+    return verb != V::Windows && verb != V::Answer && verb != V::Shot && verb != V::Wait && verb != V::Resize &&
+           verb != V::Texts;
 }
 
 QString colorName(const QVariant& v) { return v.value<QColor>().name(QColor::HexRgb).toUpper(); }
@@ -174,6 +176,9 @@ bool ScriptRunner::perform(const ScriptAction& a, QString& error)
         if (windowLister_)
             for (const QString& line : windowLister_()) out_ << line << '\n';
         return true;
+    case V::Texts:
+        for (const QString& line : WidgetTexts::ofShownWindows()) out_ << line << '\n';
+        return true;
     case V::Geometry: {
         auto* widget = qobject_cast<QWidget*>(target);
         if (!widget) {
@@ -252,7 +257,9 @@ bool ScriptRunner::click(QObject* target, const ScriptAction& a, QString& error)
 bool ScriptRunner::select(QObject* target, const ScriptAction& a, QString& error)
 {
     if (auto* box = qobject_cast<QComboBox*>(target)) {
-        const int index = a.index >= 0 ? a.index : box->findText(a.text);
+        // An item by the text shown or by the value it stands for (a season by its stored name).
+        int index = a.index >= 0 ? a.index : box->findText(a.text);
+        if (index < 0 && a.index < 0) index = box->findData(a.text);
         if (index < 0 || index >= box->count()) {
             error = QStringLiteral("%1 has no item %2").arg(a.target, a.text);
             return false;

@@ -1,6 +1,7 @@
 #include "program/AppOptions.h"
 
 #include "data/LeagueDatabase.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QFile>
 
@@ -44,6 +45,13 @@ bool AppOptions::parse(const QStringList& args, AppOptions& options, QString& er
                 error = QStringLiteral("--today needs a date YYYY-MM-DD, not %1").arg(v);
                 return false;
             }
+        } else if (name == QLatin1String("--lang")) {
+            if (!value(v)) return false;
+            if (!InterfaceLanguage::fromCode(v)) {
+                error = QStringLiteral("--lang must be en or ru, not %1").arg(v);
+                return false;
+            }
+            options.language = v.toLower();
         } else if (name == QLatin1String("--screenshot")) {
             if (!value(options.screenshotFile)) return false;
         } else if (name == QLatin1String("--tab")) {

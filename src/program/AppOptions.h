@@ -11,6 +11,7 @@ struct AppOptions {
     QString dataDir;          // --data-dir DIR (default: the user's data folder)
     QString league;           // --league NBA|WNBA (default: the first league)
     QDate today;              // --today YYYY-MM-DD (default: the system date)
+    QString language;         // --lang en|ru (default: the saved choice, else the system's)
     QString screenshotFile;   // --screenshot FILE
     int screenshotTab = 0;    // --tab N
     QStringList actions;      // --do "A; B" or --do-file FILE, one action a line

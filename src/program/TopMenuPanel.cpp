@@ -1,5 +1,7 @@
 #include "program/TopMenuPanel.h"
 
+#include "language/SeasonNames.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +77,8 @@ void TopMenuPanel::showSeasons(const QStringList& names, int selected)
 {
     const QSignalBlocker blocker(comboBases_);
     comboBases_->clear();
-    comboBases_->addItems(names);
+    // The stored name stays with its item: the list shows it in the interface's language.
+    for (const QString& name : names) comboBases_->addItem(SeasonNames::shown(name), name);
     comboBases_->setCurrentIndex(selected);
 }
 

@@ -12,6 +12,7 @@
 #include "cli/Commands.h"
 #include "data/LeagueDatabase.h"
 #include "web/WebEngineSetup.h"
+#include "language/InterfaceLanguage.h"
 
 #include "ProgramHelp.h"
 
@@ -32,18 +33,24 @@ int main(int argc, char* argv[])
     QString error;
     QStringList rawArgs;
     for (int i = 1; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
-    if (!AppOptions::parse(rawArgs, options, error)) {
-        std::fprintf(stderr, "zorvex: %s\n%s", qPrintable(error), programhelp::kUsage);
+    const bool parsed = AppOptions::parse(rawArgs, options, error);
+    // The language: --lang, else the one chosen in the settings, else the system's.
+    const InterfaceLanguage::Language language = InterfaceLanguage::forRun(options.language);
+    const bool russian = language == InterfaceLanguage::Language::Russian;
+    if (!parsed) {
+        std::fprintf(stderr, "zorvex: %s\n%s", qPrintable(error), programhelp::usage(russian));
         return 2;
     }
     if (options.help || options.version) {
-        std::fputs(options.help ? programhelp::kText : programhelp::kVersionLine, stdout);
+        std::fputs(options.help ? programhelp::text(russian) : programhelp::kVersionLine, stdout);
         return 0;
     }
     if (options.offscreen() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     WebEngineSetup::beforeApplication();
     QApplication app(argc, argv);
+    // Before any widget is made: every caption is translated as the widget sets it.
+    if (!InterfaceLanguage::install(language)) std::fputs("zorvex: the English translation cannot be loaded\n", stderr);
     // On X11 the window's class is (program name, application name): ("zorvex", "Zorvex").
     QApplication::setApplicationName(QStringLiteral("Zorvex"));
     QApplication::setOrganizationName(QStringLiteral("zorvex"));
@@ -74,7 +81,7 @@ int main(int argc, char* argv[])
     MainWindow window(session, notifier);
     if (options.screenshotTab >= window.pages()->count()) {
         std::fprintf(stderr, "zorvex: --tab needs a tab number from 0 to %d, not %d\n%s", int(window.pages()->count()) - 1,
-                     options.screenshotTab, programhelp::kUsage);
+                     options.screenshotTab, programhelp::usage(russian));
         return 2;
     }
 

@@ -11,6 +11,7 @@
 #include "grid/GridView.h"
 #include "settings/ColourShift.h"
 #include "league/SettingsQueries.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -61,6 +62,9 @@ ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
     language_ = list(this, QStringLiteral("sComboBox10"), 48, 10);
     language_->setEnabled(false);
     shell_.lists().addFixedList(language_);
+    // The list of the original has no effect; the working chooser takes its place.
+    language_->hide();
+    addLanguageChooser();
 
     label(this, QStringLiteral("sLabel53"), QStringLiteral("Визуальная тема :"), QRect(kLeft, 76, 200, 16));
     themes_ = list(this, QStringLiteral("ComboBox115"), 94, 30);
@@ -103,6 +107,29 @@ ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
     // The addresses belong to the league: read again whenever a league is connected.
     connect(&shell_, &Shell::leagueConnected, this, [this] { loadAddresses(); });
     shell_.addStartUpStep([this] { sButton13Click(); });
+}
+
+void ToolsPanel::addLanguageChooser()
+{
+    chooser_ = list(this, QStringLiteral("LanguageCB"), 47, 2);
+    chooser_->resize(kWide, 19);
+    // Each language is named in its own language, whatever the window speaks.
+    chooser_->addItem(QStringLiteral("Русский"), InterfaceLanguage::code(InterfaceLanguage::Language::Russian));
+    chooser_->addItem(QStringLiteral("English"), InterfaceLanguage::code(InterfaceLanguage::Language::English));
+    const auto saved = InterfaceLanguage::fromCode(InterfaceLanguage::saved());
+    chooser_->setCurrentIndex(chooser_->findData(InterfaceLanguage::code(saved.value_or(InterfaceLanguage::current()))));
+    connect(chooser_, &QComboBox::activated, this, &ToolsPanel::LanguageCBChange);
+    QLabel* note = label(this, QStringLiteral("LanguageNote"), tr("Действует со следующего запуска"),
+                         QRect(kLeft, 66, kWide, 11));
+    QFont small = note->font();
+    small.setPixelSize(10);
+    note->setFont(small);
+}
+
+void ToolsPanel::LanguageCBChange()
+{
+    if (const auto chosen = InterfaceLanguage::fromCode(chooser_->currentData().toString()))
+        InterfaceLanguage::save(*chosen);
 }
 
 QScrollBar* ToolsPanel::slider(const QString& name, int top)

@@ -29,6 +29,8 @@ public:
     ToolsPanel(Shell& shell, QWidget* parent);
 
     QComboBox* favouriteTeam() const { return favourite_; }
+    // The interface's language, kept in the user's settings for the next start.
+    QComboBox* languageChooser() const { return chooser_; }
     QComboBox* themes() const { return themes_; }
     QScrollBar* brightness() const { return brightness_; }
     QScrollBar* gamma() const { return gamma_; }
@@ -47,8 +49,11 @@ public:
     void BitBtn687658Click();
     void sBitBtn2Click();
     void sComboBox11Change();
+    // Saves the chosen language as soon as it is chosen.
+    void LanguageCBChange();
 
 private:
+    void addLanguageChooser();
     QScrollBar* slider(const QString& name, int top);
     // The offset a slider stands for, beside its caption, following the slider.
     void sliderValueLabel(QScrollBar* bar, const QString& name, int top);
@@ -59,6 +64,7 @@ private:
     Shell& shell_;
     ThemeCatalog catalog_;
     QComboBox* language_;
+    QComboBox* chooser_;
     QComboBox* themes_;
     QScrollBar* brightness_;
     QScrollBar* gamma_;

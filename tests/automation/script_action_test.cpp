@@ -22,6 +22,7 @@ TEST(ScriptAction, GoodLines)
         {"DUMP DBGrid1", V::Dump, "DBGrid1", "", -1, -1},
         {"marks DBGridEh20", V::Marks, "DBGridEh20", "", -1, -1},
         {"windows", V::Windows, "", "", -1, -1},
+        {"texts", V::Texts, "", "", -1, -1},
         {"geometry bsMnPanMain", V::Geometry, "bsMnPanMain", "", -1, -1},
         {"shot /tmp/a b.png", V::Shot, "", "/tmp/a b.png", -1, -1},
     };
@@ -45,7 +46,7 @@ TEST(ScriptAction, BadLinesNameTheProblem)
 {
     const char* bad[] = {"", "frobnicate X", "click", "dblclick DBGrid1", "dblclick DBGrid1 x", "cell G 1",
                          "select ComboBases", "select ComboBases #x", "tab PageControl1 2", "check X maybe",
-                         "answer perhaps", "wait", "wait soon", "windows now", "shot", "key G", "title DBGrid1"};
+                         "answer perhaps", "wait", "wait soon", "windows now", "texts DBGrid1", "shot", "key G", "title DBGrid1"};
     for (const char* line : bad) {
         QString error;
         EXPECT_FALSE(ScriptAction::parse(line, error).has_value()) << line;

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(ZORVEX_BINARY_DIR "/zorvex"),
-                      QStringList{"--data-dir", dir->path(), "--today", "2026-12-12"} + extra);
+                      QStringList{"--data-dir", dir->path(), "--today", "2026-12-12", "--lang", "ru"} + extra);
         EXPECT_TRUE(process.waitForFinished(60000));
         ProgramRun r;
         r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -79,6 +80,29 @@ TEST_F(ScriptRunTest, ChangesLeagueAndSeasonAndPrintsWhatItShows)
     EXPECT_TRUE(lines.contains("ToolsPanel\t772\t27\t245\t496"));
     EXPECT_EQ(lines.last(), "Refresh [WNBA]");
     EXPECT_EQ(r.out.count('*'), 2); // one selected season in each dump
+}
+
+TEST_F(ScriptRunTest, TextsListsTheTextsOfEveryShownControl)
+{
+    const ProgramRun r = run({"--do", "click sButton22; texts"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    for (const char* line : {"Label36\tcaption\tБаза :", "ComboBases\titem\tСезон 2026-2027", "LanguageCB\titem\tРусский",
+                             "LanguageCB\titem\tEnglish", "GamesT\ttooltip\t*hot key : SPACEBAR", "Gt100_0\tcaption\tPlayer"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << r.out.toStdString();
+    EXPECT_TRUE(lines.filter(QRegularExpression("^Vantrell\twindow\t.+")).size() == 1) << r.out.toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression("^PageControl1\ttab\t")).size(), 6);
+    // The list of the original language chooser is hidden: not listed.
+    EXPECT_TRUE(lines.filter("sComboBox10").isEmpty());
+    for (const QString& line : lines) EXPECT_EQ(line.count('\t'), 2) << line.toStdString();
+}
+
+TEST_F(ScriptRunTest, SeasonsShownInEnglishAreStillChosenByTheirStoredNames)
+{
+    const ProgramRun r = run({"--lang", "en", "--do", "select ComboBases Сезон 2025-2026; dump ComboBases"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("*Season 2025-2026\n"))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QString::fromUtf8("Сезон"))) << r.out.toStdString();
 }
 
 TEST_F(ScriptRunTest, StandingsShowEveryTeamOfAConference)

@@ -1,6 +1,7 @@
 # Installs the build into PREFIX and checks what a desktop needs from it: both programs answer
-# --version and --help, the menu entry is valid and names the installed program and icon, the
-# icon has its fixed sizes, each man page holds every option its program's help lists, and the
+# --version and --help (in English and in Russian), the menu entry is valid and names the
+# installed program and icon, the icon has its fixed sizes, each man page (English and Russian)
+# holds every option its program's help in that language lists, and the
 # user guide is installed whole: every page and screenshot of GUIDE_DIR, every image a page shows.
 #
 #   cmake -DBUILD_DIR=build -DPREFIX=build/install-check -DVERSION=0.1 -DGUIDE_DIR=doc/guide \
@@ -28,7 +29,8 @@ endmacro()
 set(icons share/icons/hicolor)
 foreach(file bin/zorvex bin/zorvex-league share/applications/zorvex.desktop
              ${icons}/scalable/apps/zorvex.svg ${icons}/48x48/apps/zorvex.png ${icons}/128x128/apps/zorvex.png
-             share/man/man1/zorvex.1.gz share/man/man1/zorvex-league.1.gz)
+             share/man/man1/zorvex.1.gz share/man/man1/zorvex-league.1.gz
+             share/man/ru/man1/zorvex.1.gz share/man/ru/man1/zorvex-league.1.gz)
   if(NOT EXISTS "${PREFIX}/${file}")
     fail("${file} is not installed")
   endif()
@@ -40,27 +42,37 @@ foreach(program zorvex zorvex-league)
   if(NOT status EQUAL 0 OR NOT out STREQUAL "${program} ${VERSION}\n")
     fail("${program} --version: status ${status}, printed \"${out}${err}\"")
   endif()
-  execute_process(COMMAND "${binary}" --help RESULT_VARIABLE status OUTPUT_VARIABLE help ERROR_VARIABLE err)
-  if(NOT status EQUAL 0 OR NOT help MATCHES "^Usage: ${program} ")
-    fail("${program} --help: status ${status}, printed \"${help}${err}\"")
-  endif()
-  # The man page says what --help says: every option the help names is on the page.
-  set(manpage "${PREFIX}/share/man/man1/${program}.1.gz")
-  execute_process(COMMAND gzip -dc "${manpage}" RESULT_VARIABLE status OUTPUT_VARIABLE man ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    fail("${manpage} does not unpack: ${err}")
-  endif()
-  if(NOT man MATCHES "^\\.TH ")
-    fail("${manpage} is no man page")
-  endif()
-  string(REGEX MATCHALL "--?[a-z][a-z-]*" options "${help}")
-  list(REMOVE_DUPLICATES options)
-  foreach(option IN LISTS options)
-    string(REPLACE "-" "\\-" roff_option "${option}")
-    string(FIND "${man}" "${roff_option}" at)
-    if(at LESS 0)
-      fail("the man page of ${program} lacks ${option}")
+  # The help in English and in Russian; each man page says what its --help says: every option
+  # the help names is on the page.
+  foreach(language en ru)
+    if(language STREQUAL "en")
+      set(usage "Usage")
+      set(manpage "${PREFIX}/share/man/man1/${program}.1.gz")
+    else()
+      set(usage "Запуск")
+      set(manpage "${PREFIX}/share/man/ru/man1/${program}.1.gz")
     endif()
+    execute_process(COMMAND "${binary}" --lang ${language} --help RESULT_VARIABLE status OUTPUT_VARIABLE help
+                    ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT help MATCHES "^${usage}: ${program} ")
+      fail("${program} --lang ${language} --help: status ${status}, printed \"${help}${err}\"")
+    endif()
+    execute_process(COMMAND gzip -dc "${manpage}" RESULT_VARIABLE status OUTPUT_VARIABLE man ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+      fail("${manpage} does not unpack: ${err}")
+    endif()
+    if(NOT man MATCHES "^\\.TH ")
+      fail("${manpage} is no man page")
+    endif()
+    string(REGEX MATCHALL "--?[a-z][a-z-]*" options "${help}")
+    list(REMOVE_DUPLICATES options)
+    foreach(option IN LISTS options)
+      string(REPLACE "-" "\\-" roff_option "${option}")
+      string(FIND "${man}" "${roff_option}" at)
+      if(at LESS 0)
+        fail("the man page ${manpage} lacks ${option}")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
