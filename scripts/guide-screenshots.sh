@@ -11,7 +11,8 @@ data=$(mktemp -d)
 raw=$(mktemp -d)
 trap 'rm -rf "$data" "$raw"' EXIT
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
-zorvex=("$build/zorvex" --data-dir "$data" --today 2026-12-12)
+# The guide is in English and shows the English window (the Russian guide shows the same images).
+zorvex=("$build/zorvex" --data-dir "$data" --today 2026-12-12 --lang en)
 small="$build/zorvex_guide_image"
 
 # shot NAME WIDTH [X Y W H] -- ACTIONS: runs the actions, then shoots the window (or the box shown).

@@ -18,7 +18,7 @@ QString runProgram(const QString& dataDir, const QString& script, int& exitCode,
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZORVEX_BINARY_DIR "/zorvex"),
-                  {"--data-dir", dataDir, "--today", "2026-12-12", "--do", script});
+                  {"--data-dir", dataDir, "--today", "2026-12-12", "--lang", "ru", "--do", script});
     EXPECT_TRUE(process.waitForFinished(120000));
     exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     err = QString::fromUtf8(process.readAllStandardError());
