@@ -111,6 +111,8 @@ QList<Schema::Index> Schema::leagueIndexes()
         index("sched", {"HTEAMADR", "ATEAMADR"}),
         index("sched", {"HTEAMADR", "Season", "GDate"}),
         index("sched", {"ATEAMADR", "Season", "GDate"}),
+        // The games waiting for their box score (STD = 0) before a day: the refresh list.
+        index("sched", {"STD", "GDate"}),
         index("plb", {"BADR"}),
         index("plb", {"PTADR"}),
         index("fan", {"TName"}),

@@ -148,6 +148,9 @@ QStringList allSeasonHeadToHead(const QString& allTeamTables, const QString& lef
                      + t + " i," + t + " j"
               << "Where (a.TNAME =" + quote(leftTeam) + " OR a.TNAME =" + quote(rightTeam) + ")"
               << "AND (b.TNAME =" + quote(rightTeam) + " OR b.TNAME =" + quote(leftTeam) + ")"
+              // The season of the part's table: its games are found through the home team's
+              // games of that season, not through every game of the team's table.
+              << "AND SEASON = (Select SInDEX from db2 Where STB =" + quote(t) + ")"
               << "AND GKEY = i.TGKEY"
               << "AND GKEY = j.TGKEY"
               << "And a.BTADR = i.STEAMADR"

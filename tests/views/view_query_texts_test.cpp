@@ -75,7 +75,8 @@ TEST(ViewQueryTexts, AllSeasonUnionsHaveOnePartPerSeason)
     EXPECT_EQ(text.count("Order By GKEY"), 3);
     EXPECT_EQ(text[0], "Select SEASON,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,i.SFNL,j.SFNL from sched,db1 a,db1 b,"
                        "ts01 i,ts01 j");
-    EXPECT_TRUE(text[22].endsWith("ts03 i,ts03 j"));
+    EXPECT_TRUE(text[24].endsWith("ts03 i,ts03 j"));
+    EXPECT_EQ(text[27], "AND SEASON = (Select SInDEX from db2 Where STB ='ts03')");
     const QStringList chart = playerChart("ps01,ps02", "ts01,ts02", 101, "Denver", HomeAway::Home);
     EXPECT_EQ(chart.count("Union"), 1);
     EXPECT_TRUE(chart[0].endsWith("from sched,db1 a,db1 b,ps01,ts01 i,ts01 j"));
