@@ -111,6 +111,21 @@ bool Shell::selectSeason(int index)
     return runCommand([this, index] { doSeasonReload(index); });
 }
 
+bool Shell::runOnLeague(const std::function<void(LeagueSession&)>& step)
+{
+    return runCommand([this, &step] { step(session_); });
+}
+
+void Shell::onLeagueConnected(QObject* receiver, std::function<void(const QString& league)> step)
+{
+    connect(this, &Shell::leagueConnected, receiver, std::move(step));
+}
+
+void Shell::onSeasonReloaded(QObject* receiver, std::function<void()> step)
+{
+    connect(this, &Shell::seasonReloaded, receiver, std::move(step));
+}
+
 bool Shell::seasonReload()
 {
     return runCommand([this] { doSeasonReload(session_.selectedSeason()); });
