@@ -13,6 +13,7 @@
 #include "league/RefreshQueries.h"
 #include "league/RosterQueries.h"
 #include "league/SettingsQueries.h"
+#include "league/StandingsQueries.h"
 #include "league/WeeklyScheduleCounter.h"
 
 #include <array>
@@ -65,6 +66,8 @@ void addViewTexts(const SeasonContext& s, const QuerySubjects& x, const Add& add
     add("standings playoff table", RosterQueries::playoffTable(1));
     add("standings east", RosterQueries::standings(s.SeasonTeamTable, 1));
     add("standings west", RosterQueries::standings(s.SeasonTeamTable, 0));
+    add("standings games east", StandingsQueries::teamGames(s.SeasonTeamTable, 1));
+    add("standings games west", StandingsQueries::teamGames(s.SeasonTeamTable, 0));
     add("calendar", GameQueries::calendar(s.SeasonIndex));
     add("calendar all", GameQueries::calendarForTeam(s.SeasonIndex, ""));
     add("calendar team", GameQueries::calendarForTeam(s.SeasonIndex, x.team));

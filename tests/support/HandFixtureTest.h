@@ -29,6 +29,7 @@ protected:
     }
 
     static Connection& read() { return *read_; }
+    static const HandFixture& league() { return *league_; }
     static const SeasonContext& current()
     {
         static const SeasonContext season = HandFixture::season(2);
