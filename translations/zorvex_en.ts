@@ -1599,43 +1599,43 @@ Starting five on the left, second unit on the right.</translation>
 <context>
     <name>zorvex::GuidePages</name>
     <message>
-        <source>The window and the top menu</source>
-        <translation>The window and the top menu</translation>
-    </message>
-    <message>
-        <source>Players</source>
-        <translation>Players</translation>
-    </message>
-    <message>
-        <source>Teams</source>
-        <translation>Teams</translation>
-    </message>
-    <message>
-        <source>Games and standings</source>
-        <translation>Games and standings</translation>
-    </message>
-    <message>
         <source>Fantasy</source>
         <translation>Fantasy</translation>
     </message>
     <message>
-        <source>Analytics</source>
+        <source>Окно и верхнее меню</source>
+        <translation>The window and the top menu</translation>
+    </message>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Матчи и таблица</source>
+        <translation>Games and standings</translation>
+    </message>
+    <message>
+        <source>Аналитика</source>
         <translation>Analytics</translation>
     </message>
     <message>
-        <source>Browser</source>
+        <source>Браузер</source>
         <translation>Browser</translation>
     </message>
     <message>
-        <source>Profiles and box scores</source>
+        <source>Профили и протоколы матчей</source>
         <translation>Profiles and box scores</translation>
     </message>
     <message>
-        <source>Loading played games</source>
+        <source>Загрузка сыгранных матчей</source>
         <translation>Loading played games</translation>
     </message>
     <message>
-        <source>Settings</source>
+        <source>Настройки</source>
         <translation>Settings</translation>
     </message>
 </context>
@@ -1669,7 +1669,7 @@ Starting five on the left, second unit on the right.</translation>
 <context>
     <name>zorvex::HelpWindow</name>
     <message>
-        <source>Zorvex: user guide</source>
+        <source>Zorvex: руководство пользователя</source>
         <translation>Zorvex: user guide</translation>
     </message>
 </context>

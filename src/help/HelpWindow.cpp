@@ -15,10 +15,11 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget* parent, InterfaceLanguage::Language language)
+    : QWidget(parent, Qt::Window), language_(language)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(tr("Zorvex: user guide"));
+    setWindowTitle(tr("Zorvex: руководство пользователя"));
     resize(1010, 720);
 
     contents_ = new QListWidget(this);
@@ -39,7 +40,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(browser_, 1);
 
     connect(contents_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item) browser_->setSource(QUrl(GuidePages::url(item->data(kNameRole).toString())));
+        if (item) browser_->setSource(QUrl(GuidePages::url(item->data(kNameRole).toString(), language_)));
     });
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::pageShown);
 }
@@ -48,7 +49,7 @@ void HelpWindow::showPage(const QString& name)
 {
     bool known = false;
     for (const GuidePages::Page& page : GuidePages::all()) known = known || page.name == name;
-    browser_->setSource(QUrl(GuidePages::url(known ? name : GuidePages::startPage())));
+    browser_->setSource(QUrl(GuidePages::url(known ? name : GuidePages::startPage(), language_)));
     show();
     raise();
     activateWindow();

@@ -8,7 +8,9 @@
 #include "support/StartedWindow.h"
 #include "web/WebEngineSetup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTextDocument>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,9 @@
 using namespace zorvex;
 
 namespace {
+
+// The guide's folders: the English pages, the Russian ones.
+const QStringList kFolders{QString(), QStringLiteral("ru/")};
 
 QString pageText(const QString& name)
 {
@@ -143,34 +148,82 @@ private slots:
     {
         QSet<QString> names;
         for (const GuidePages::Page& page : GuidePages::all()) names.insert(page.name);
-        int images = 0;
-        for (const GuidePages::Page& page : GuidePages::all()) {
-            const QString html = pageText(page.name);
-            QVERIFY2(!html.isEmpty(), qPrintable(page.name));
-            QVERIFY2(html.contains(QStringLiteral("<title>")), qPrintable(page.name));
-            for (const QString& src : matches(html, QStringLiteral("src=\"([^\"]+)\""))) {
-                const QImage image(GuidePages::resourcePath(src));
-                QVERIFY2(!image.isNull(), qPrintable(page.name + QStringLiteral(": ") + src));
-                QVERIFY(image.width() <= 800);
-                ++images;
+        const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        for (const QString& folder : kFolders) {
+            int images = 0;
+            QStringList shown;
+            for (const GuidePages::Page& page : GuidePages::all()) {
+                const QString where = folder + page.name;
+                const QString html = pageText(where);
+                QVERIFY2(!html.isEmpty(), qPrintable(where));
+                QVERIFY2(html.contains(QStringLiteral("<title>")), qPrintable(where));
+                // The English pages quote the English window, the Russian ones are Russian.
+                QCOMPARE(html.contains(cyrillic), !folder.isEmpty());
+                for (const QString& src : matches(html, QStringLiteral("src=\"([^\"]+)\""))) {
+                    const QImage image(GuidePages::resourcePath(QDir::cleanPath(folder + src)));
+                    QVERIFY2(!image.isNull(), qPrintable(where + QStringLiteral(": ") + src));
+                    QVERIFY(image.width() <= 800);
+                    shown << QDir::cleanPath(folder + src);
+                    ++images;
+                }
+                for (const QString& href : matches(html, QStringLiteral("href=\"([^\"#:]+)\\.html\"")))
+                    QVERIFY2(names.contains(href), qPrintable(where + QStringLiteral(" links to ") + href));
             }
-            for (const QString& href : matches(html, QStringLiteral("href=\"([^\"#:]+)\\.html\"")))
-                QVERIFY2(names.contains(href), qPrintable(page.name + QStringLiteral(" links to ") + href));
+            // Each tab's page shows the program at least once.
+            QVERIFY(images >= window().pages()->count());
+            shownImages[folder] = shown;
         }
-        // Each tab's page shows the program at least once.
-        QVERIFY(images >= window().pages()->count());
+        // Both languages show the same screenshots.
+        QCOMPARE(shownImages.value(QStringLiteral("ru/")), shownImages.value(QString()));
+    }
+
+    void theLanguageChoosesThePages()
+    {
+        struct Case {
+            InterfaceLanguage::Language language;
+            QString path;
+            QString says;
+            QString teams;
+        };
+        const Case cases[] = {
+            {InterfaceLanguage::Language::Russian, QStringLiteral("/guide/ru/players.html"), QStringLiteral("[Игроки]"),
+             QStringLiteral("[Команды]")},
+            {InterfaceLanguage::Language::English, QStringLiteral("/guide/players.html"), QStringLiteral("[Players]"),
+             QStringLiteral("[Teams]")},
+        };
+        for (const Case& c : cases) {
+            HelpWindow help(nullptr, c.language);
+            help.showPage(QStringLiteral("players"));
+            QCOMPARE(help.browser()->source().path(), c.path);
+            QCOMPARE(help.currentPage(), QStringLiteral("players"));
+            QVERIFY2(help.browser()->toPlainText().contains(c.says), qPrintable(c.path));
+            // The page's screenshot is found from either folder.
+            const QString src =
+                matches(pageText(c.path.mid(7).chopped(5)), QStringLiteral("src=\"([^\"]+)\"")).value(0);
+            QVERIFY(!src.isEmpty());
+            QVERIFY(help.browser()->document()->resource(QTextDocument::ImageResource, QUrl(src)).isValid());
+            // A link turns the page within the same language.
+            help.browser()->setSource(QUrl(QStringLiteral("teams.html")));
+            QCOMPARE(help.currentPage(), QStringLiteral("teams"));
+            QVERIFY2(help.browser()->toPlainText().contains(c.teams), qPrintable(c.path));
+            help.close();
+        }
+        // The program started without a translation (Russian) opens the Russian guide.
+        QTest::mouseClick(window().topMenu()->helpButton(), Qt::LeftButton);
+        QCOMPARE(guide().browser()->source().path(), QStringLiteral("/guide/ru/index.html"));
     }
 
     void theBrowserShowsThePagesImages()
     {
         guide().showPage(QStringLiteral("players"));
         QTextDocument* document = guide().browser()->document();
-        const QVariant image = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/players.png")));
+        // The Russian pages (shown when no translation is loaded) take the images of the folder above.
+        const QVariant image = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../images/players.png")));
         QVERIFY(image.isValid());
         QVERIFY(!qvariant_cast<QImage>(image).isNull() || !qvariant_cast<QPixmap>(image).isNull() ||
                 !image.toByteArray().isEmpty());
         // An image the page does not have is not found: the look-up above is a real one.
-        QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/none.png"))).isValid());
+        QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../images/none.png"))).isValid());
         guide().showPage(QStringLiteral("index"));
     }
 
@@ -184,6 +237,7 @@ private:
     MainWindow& window() { return started->window(); }
     HelpWindow& guide() { return *window().guide(); }
     std::unique_ptr<testviews::StartedWindow> started;
+    QHash<QString, QStringList> shownImages;
 };
 
 int main(int argc, char** argv)
