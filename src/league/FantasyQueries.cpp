@@ -2,6 +2,7 @@
 
 #include "data/QueryHelpers.h"
 #include "data/SqlText.h"
+#include "league/FantasyPoolQueries.h"
 
 namespace zorvex {
 
@@ -220,6 +221,7 @@ QStringList fantasyMainQuery(const SeasonContext& season, const FantasyPlan& pla
         }
     }
     if (options.team) lines << "And TNAME = " + quote(*options.team);
+    if (options.freeAgentsOf) lines << FantasyPoolQueries::freeAgentClause(*options.freeAgentsOf);
     lines << "Group By PADR, BPlayer, TNAME, BPS";
     lines << "Having Count(*) >= " + number(options.minGames);
     if (options.conditions) {

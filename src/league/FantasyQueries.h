@@ -73,6 +73,7 @@ struct FantasyOptions {
     std::optional<QString> team;                                   // team restriction
     int minGames = 0;
     std::optional<std::vector<FantasyCondition>> conditions;       // ranking conditions (checked ones)
+    std::optional<QString> freeAgentsOf;                           // league tag: its rostered players out
 };
 // The player id of a roster list item: the text between the first "_!" and the first "!_";
 // -777 (no player) for an item that starts with "[" or holds no number there.

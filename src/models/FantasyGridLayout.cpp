@@ -3,6 +3,7 @@
 #include "data/ResultSet.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zorvex {
 
@@ -22,7 +23,7 @@ bool isMarked(const QString& display)
 FantasyGridLayout fantasyGridLayout(const FantasyPlan& plan, FantasyBase base, int gridWidth, bool withZ)
 {
     const auto& categories = fantasyCategories();
-    const int sharing = plan.shownCount + 1 + (withZ ? 1 : 0);
+    const int sharing = plan.shownCount + 1 + (withZ ? 3 : 0);
     const int spare = gridWidth - 286;
     FantasyGridLayout layout;
     // Halves round to even, as the grid's own arithmetic did.
@@ -47,14 +48,27 @@ FantasyGridLayout fantasyGridLayout(const FantasyPlan& plan, FantasyBase base, i
     layout.markers.push_back({});
     layout.columnSpec += QStringLiteral("PFM!");
     if (withZ) {
-        layout.widths.push_back(c);
-        layout.formats.push_back(QStringLiteral("#0.00"));
-        layout.markers.push_back({});
-        layout.columnSpec += QStringLiteral("Z!");
+        for (const auto& [title, format] : {std::pair{"Z", "#0.00"}, {"GW", "#0"}, {"wZ", "#0.00"}}) {
+            layout.widths.push_back(c);
+            layout.formats.push_back(QString::fromLatin1(format));
+            layout.markers.push_back({});
+            layout.columnSpec += QString::fromLatin1(title) + "!";
+        }
     }
     // The player column takes what the shared columns leave, so that the columns fill the grid.
     layout.widths[1] = 75 + spare - (c + 1) * sharing + 1;
     return layout;
+}
+
+void FantasyGridLayout::insertBeforeWeek(const QString& title, int width, const QString& format)
+{
+    const QString week = QStringLiteral("GW!wZ!");
+    if (!columnSpec.endsWith(week) || widths.size() < 2) return;
+    const auto at = std::ptrdiff_t(widths.size() - 2);
+    widths.insert(widths.begin() + at, width);
+    formats.insert(formats.begin() + at, format);
+    markers.insert(markers.begin() + at, QString());
+    columnSpec.insert(columnSpec.size() - week.size(), title + "!");
 }
 
 void FantasyGridLayout::applyTo(ResultSet& rows) const

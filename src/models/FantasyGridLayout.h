@@ -20,11 +20,14 @@ struct FantasyGridLayout {
 
     // Puts the formats and markers on the rows of the run.
     void applyTo(ResultSet& rows) const;
+    // Adds a column (unmarked) between Z and the week's columns GW and wZ.
+    void insertBeforeWeek(const QString& title, int width, const QString& format);
 };
 
 // The layout of a grid gridWidth pixels wide for the plan's shown categories. The category
 // columns share the width left beside the fixed columns; the player column takes the rest.
-// withZ adds the z-score column after PFM, sharing the same width.
+// withZ adds the z-score column Z and the week's columns GW and wZ after PFM, sharing the same
+// width.
 FantasyGridLayout fantasyGridLayout(const FantasyPlan& plan, FantasyBase base, int gridWidth, bool withZ);
 
 } // namespace zorvex

@@ -1,6 +1,8 @@
 #include "models/FantasyRatingEngine.h"
 
 #include "data/Connection.h"
+#include "league/FantasyPoolQueries.h"
+#include "models/FantasyScoreColumns.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -50,6 +52,7 @@ FantasyOptions FantasyRatingEngine::mainOptions(const FantasyPanelState& panel, 
     // A text that is no number, or zero, leaves the games unlimited.
     options.minGames = wholeNumber(panel.minGamesText).value_or(0);
     options.conditions = pass.conditions;
+    options.freeAgentsOf = pass.freeAgentsOf;
     return options;
 }
 
@@ -119,10 +122,17 @@ std::optional<FantasyPassResult> FantasyRatingEngine::runPass(FantasyPanelState 
     result.flat = !bounds;
     if (bounds) result.bounds = *bounds;
 
-    result.mainText = fantasyMainQuery(season_, result.plan, mainOptions(panel, pass, period), bounds,
-                                       pass.withZ ? &result.spreads : nullptr);
+    result.mainText = fantasyMainQuery(season_, result.plan, mainOptions(panel, pass, period), bounds);
     result.rows = read_.query(result.mainText);
     result.layout = fantasyGridLayout(result.plan, panel.base, gridWidth, pass.withZ);
+    if (pass.withZ) {
+        const bool weekChosen = panel.period == FantasyPeriod::WeekIncluding;
+        result.weekMonday = FantasyPoolQueries::weekMonday(weekChosen ? panel.weekDay : QDate(), season_.GamesDay);
+        FantasyScoreColumns(read_, season_)
+            .add(result.plan, panel.base, period, panel.arena,
+                 {.pool = pass.zPool, .perCategory = pass.zCategories, .weekMonday = result.weekMonday}, result.rows,
+                 result.layout);
+    }
     result.layout.applyTo(result.rows);
     return result;
 }

@@ -37,7 +37,10 @@ struct FantasyPassOptions {
     std::optional<QString> team;             // players now on this team
     std::optional<std::vector<FantasyCondition>> conditions;  // the checked ranking conditions
     bool projecting = false;                 // forces the per-game base
-    bool withZ = true;                       // the z-score column after PFM
+    bool withZ = true;                       // Z, GW and wZ after PFM
+    bool zCategories = false;                // one z column per rated category after Z
+    int zPool = 156;                         // players Z is measured against
+    std::optional<QString> freeAgentsOf;     // only players on no team of this league tag
 };
 
 // One pass of the engine: its texts, what it read back and the rows laid out for the grid.
@@ -51,6 +54,7 @@ struct FantasyPassResult {
     bool flat = false;  // some rated category had flat bounds: PFM is 0
     std::array<FantasyBound, FantasyCategoryCount> bounds{};
     std::array<FantasySpread, FantasyCategoryCount> spreads{};
+    QDate weekMonday;  // the week GW counts
     ResultSet rows;  // formats and colour markers applied
     FantasyGridLayout layout;
 };

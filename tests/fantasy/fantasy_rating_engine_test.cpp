@@ -61,8 +61,8 @@ TEST_F(FantasyRatingEngineTest, DefaultPanelShowsElevenAndRatesNine)
     EXPECT_EQ(run.mainText[run.mainText.indexOf("And sched.Season =02") + 1],
               "And GDate between{d'2008-01-05'} and {d'2008-01-10'}");
     EXPECT_FALSE(run.flat);
-    // PADR, BPlayer, TNAME, BPS, GMS, MNS, eleven categories, PFM, Z
-    EXPECT_EQ(run.rows.fieldCount(), 6 + 11 + 2);
+    // PADR, BPlayer, TNAME, BPS, GMS, MNS, eleven categories, PFM, Z, GW, wZ
+    EXPECT_EQ(run.rows.fieldCount(), 6 + 11 + 4);
     EXPECT_EQ(run.rows.fieldName(17), "PFM");
     EXPECT_EQ(run.rows.fieldName(18), "Z");
     // The players of the league bounds score inside 0..100.
@@ -85,10 +85,11 @@ TEST_F(FantasyRatingEngineTest, GridOfEightHundredTwentyFourPixels)
     EXPECT_EQ(layout.markers[6], "");          // FGA
     EXPECT_EQ(layout.markers[14], "$EBECF1");  // Stl
 
-    // With the Z column the shared width is split once more; the columns still fill the grid.
+    // With Z and the week's GW and wZ the shared width is split three times more; the columns
+    // still fill the grid.
     const FantasyGridLayout withZ = fantasyGridLayout(plan, FantasyBase::PerGame, 824, true);
-    EXPECT_EQ(withZ.categoryWidth, 40);
-    EXPECT_TRUE(withZ.columnSpec.endsWith("PFM!Z!"));
+    EXPECT_EQ(withZ.categoryWidth, 35);
+    EXPECT_TRUE(withZ.columnSpec.endsWith("PFM!Z!GW!wZ!"));
     for (const FantasyGridLayout* l : {&layout, &withZ}) {
         int occupied = 0;
         for (const int w : l->widths) occupied += w + 1;
@@ -127,9 +128,10 @@ TEST_F(FantasyRatingEngineTest, FieldGoalPercentageAlone)
     const FantasyPassResult run = runPass(panel);
     EXPECT_EQ(run.plan.shownCount, 2);
     EXPECT_EQ(run.plan.ratedCount, 1);
-    EXPECT_EQ(run.layout.columnSpec, "xxx!Player<<<!Team<<<!P!GP!Min!FGA!FG%!PFM!Z!");
+    EXPECT_EQ(run.layout.columnSpec, "xxx!Player<<<!Team<<<!P!GP!Min!FGA!FG%!PFM!Z!GW!wZ!");
     EXPECT_EQ(lineBefore(run.mainText, " as PFM"), ")*100/1");
-    EXPECT_EQ(run.mainText.filter(QRegularExpression("^\\+\\(")).size(), 2);  // one PFM term, one Z term
+    // One PFM term; Z is measured outside the query, against the pool.
+    EXPECT_EQ(run.mainText.filter(QRegularExpression("^\\+\\(")).size(), 1);
 }
 
 TEST_F(FantasyRatingEngineTest, MinGamesAndPositions)
