@@ -89,6 +89,19 @@ function(roff text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# Headings in capitals, Russian ones too (string(TOUPPER) changes Latin letters only).
+function(upper_case text out)
+  string(TOUPPER "${text}" text)
+  set(lower а;б;в;г;д;е;ё;ж;з;и;й;к;л;м;н;о;п;р;с;т;у;ф;х;ц;ч;ш;щ;ъ;ы;ь;э;ю;я)
+  set(upper А;Б;В;Г;Д;Е;Ё;Ж;З;И;Й;К;Л;М;Н;О;П;Р;С;Т;У;Ф;Х;Ц;Ч;Ш;Щ;Ъ;Ы;Ь;Э;Ю;Я)
+  foreach(letter RANGE 32)
+    list(GET lower ${letter} small)
+    list(GET upper ${letter} capital)
+    string(REPLACE "${small}" "${capital}" text "${text}")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Writes the man page of a help text. The headings the man page adds itself are given in the
 # text's language: "User Commands;NAME;SYNOPSIS;DESCRIPTION".
 function(write_man_page help summary headings manpage)
@@ -136,7 +149,7 @@ function(write_man_page help summary headings manpage)
     elseif(line STREQUAL "")
       set(after_blank TRUE)
     elseif(line MATCHES "^([^ ].*):$")
-      string(TOUPPER "${CMAKE_MATCH_1}" heading)
+      upper_case("${CMAKE_MATCH_1}" heading)
       roff("${heading}" heading)
       string(APPEND man ".SH ${heading}\n")
       set(section_has_text FALSE)
