@@ -96,7 +96,8 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     auto* browser = new BrowserTab(*shell_);
     pages_->addTab(browser, tr(" [Браузер]  "));
 
-    tools_ = new ToolsPanel(*shell_, mainPanel_);
+    tools_ = new ToolsPanel(*shell_, session.dataRoot(), mainPanel_);
+    shell_->addStartUpStep([this] { tools_->sButton13Click(); });
     refresh_ = new RefreshPanel(*shell_, mainPanel_);
     // Hidden side panels stay off to the left; a shown one keeps to the right edge.
     Anchors::set(tools_, Anchors::kStay);
@@ -108,6 +109,8 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     // League and season: the top menu asks the shell, the shell's choice shows in the top menu.
     connect(topMenu_, &TopMenuPanel::leagueChosen, shell_.get(), &Shell::selectLeague);
     connect(topMenu_, &TopMenuPanel::seasonChosen, shell_.get(), &Shell::selectSeason);
+    // A run from the feed opens its league again.
+    connect(refresh_, &RefreshPanel::leagueWanted, shell_.get(), &Shell::selectLeague);
     connect(shell_.get(), &Shell::leaguesListed, topMenu_, &TopMenuPanel::showLeagues);
     connect(shell_.get(), &Shell::leagueShown, topMenu_, &TopMenuPanel::showLeague);
     connect(shell_.get(), &Shell::seasonsListed, topMenu_, &TopMenuPanel::showSeasons);

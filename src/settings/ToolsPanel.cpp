@@ -4,13 +4,13 @@
 #include "app/Controls.h"
 #include "app/Notifier.h"
 #include "app/PanelToggle.h"
-#include "app/Shell.h"
-#include "data/ResultSet.h"
+#include "app/ViewHost.h"
 #include "data/ShownValue.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
 #include "settings/ColourShift.h"
 #include "league/SettingsQueries.h"
+#include "models/LeagueSettingsModel.h"
 #include "language/InterfaceLanguage.h"
 
 #include <QComboBox>
@@ -47,8 +47,8 @@ QComboBox* list(QWidget* parent, const QString& name, int top, int lines)
 
 } // namespace
 
-ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
-    : QFrame(parent), shell_(shell), catalog_(QDir(shell.session().dataRoot()).filePath(QStringLiteral("Vthemes")))
+ToolsPanel::ToolsPanel(ViewHost& host, const QString& dataRoot, QWidget* parent)
+    : QFrame(parent), host_(host), catalog_(QDir(dataRoot).filePath(QStringLiteral("Vthemes")))
 {
     setObjectName(QStringLiteral("ToolsPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -56,29 +56,29 @@ ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
     // The panel of the original is 245 x 318; the server addresses below it make it longer.
     setGeometry(PanelToggle::kHiddenLeft, 27, 245, 318 + 178);
 
-    label(this, QStringLiteral("sLabel52"), QStringLiteral("Настройки"), QRect(10, 6, 200, 16), true);
+    label(this, QStringLiteral("sLabel52"), tr("Настройки"), QRect(10, 6, 200, 16), true);
 
-    label(this, QStringLiteral("sLabel54"), QStringLiteral("Язык :"), QRect(kLeft, 30, 200, 16));
+    label(this, QStringLiteral("sLabel54"), tr("Язык :"), QRect(kLeft, 30, 200, 16));
     language_ = list(this, QStringLiteral("sComboBox10"), 48, 10);
     language_->setEnabled(false);
-    shell_.lists().addFixedList(language_);
+    host_.lists().addFixedList(language_);
     // The list of the original has no effect; the working chooser takes its place.
     language_->hide();
     addLanguageChooser();
 
-    label(this, QStringLiteral("sLabel53"), QStringLiteral("Визуальная тема :"), QRect(kLeft, 76, 200, 16));
+    label(this, QStringLiteral("sLabel53"), tr("Визуальная тема :"), QRect(kLeft, 76, 200, 16));
     themes_ = list(this, QStringLiteral("ComboBox115"), 94, 30);
     connect(themes_, &QComboBox::currentIndexChanged, this, &ToolsPanel::ComboBox115Change);
 
-    label(this, QStringLiteral("sLabel92"), QStringLiteral("Яркость :"), QRect(kLeft, 122, 120, 16));
+    label(this, QStringLiteral("sLabel92"), tr("Яркость :"), QRect(kLeft, 122, 120, 16));
     brightness_ = slider(QStringLiteral("sScrollBar1"), 140);
     sliderValueLabel(brightness_, QStringLiteral("sLabel92Value"), 122);
     connect(brightness_, &QScrollBar::valueChanged, this, &ToolsPanel::sScrollBar1Change);
-    auto* defaults = Controls::button(this, QStringLiteral("sButton21"), QStringLiteral("default"),
+    auto* defaults = Controls::button(this, QStringLiteral("sButton21"), tr("default"),
                                       QRect(kLeft + kWide - 56, 120, 56, 18));
     connect(defaults, &QPushButton::clicked, this, &ToolsPanel::sButton21Click);
 
-    label(this, QStringLiteral("sLabel93"), QStringLiteral("Гамма :"), QRect(kLeft, 164, 120, 16));
+    label(this, QStringLiteral("sLabel93"), tr("Гамма :"), QRect(kLeft, 164, 120, 16));
     // The tiny grid-colour button lies hidden under the gamma slider.
     gridColorButton_ = Controls::button(this, QStringLiteral("ButtonGridColor"), QStringLiteral("ButtonGridColor"),
                                         QRect(kLeft + 4, 184, 10, 10));
@@ -87,26 +87,25 @@ ToolsPanel::ToolsPanel(Shell& shell, QWidget* parent)
     sliderValueLabel(gamma_, QStringLiteral("sLabel93Value"), 164);
     connect(gamma_, &QScrollBar::valueChanged, this, &ToolsPanel::sScrollBar2Change);
 
-    auto* ok = Controls::button(this, QStringLiteral("BitBtn687658"), QStringLiteral("ОК"), QRect(kLeft, 214, 98, 25));
+    auto* ok = Controls::button(this, QStringLiteral("BitBtn687658"), tr("ОК"), QRect(kLeft, 214, 98, 25));
     connect(ok, &QPushButton::clicked, this, &ToolsPanel::BitBtn687658Click);
-    auto* save = Controls::button(this, QStringLiteral("sBitBtn2"), QStringLiteral("Save"),
+    auto* save = Controls::button(this, QStringLiteral("sBitBtn2"), tr("Save"),
                                   QRect(kLeft + kWide - 98, 214, 98, 25));
-    save->setToolTip(QStringLiteral("Saves the theme, both sliders and the server addresses"));
+    save->setToolTip(tr("Saves the theme, both sliders and the server addresses"));
     connect(save, &QPushButton::clicked, this, &ToolsPanel::sBitBtn2Click);
 
-    label(this, QStringLiteral("sLabel171"), QStringLiteral("Любимая команда :"), QRect(kLeft, 250, 200, 16));
+    label(this, QStringLiteral("sLabel171"), tr("Любимая команда :"), QRect(kLeft, 250, 200, 16));
     favourite_ = list(this, QStringLiteral("sComboBox11"), 268, 32);
-    shell_.lists().addTeamList(favourite_, {}, true);
+    host_.lists().addTeamList(favourite_, {}, true);
     connect(favourite_, &QComboBox::currentIndexChanged, this, &ToolsPanel::sComboBox11Change);
 
-    label(this, QStringLiteral("SrvLabel"), QStringLiteral("Адреса (Save) :"), QRect(10, 304, 200, 16), true);
-    const QStringList captions = {QStringLiteral("Сервер обновлений :"), QStringLiteral("Фото игроков :"),
-                                  QStringLiteral("Fantasy-сайт :"), QStringLiteral("Страницы команд :")};
+    label(this, QStringLiteral("SrvLabel"), tr("Адреса (Save) :"), QRect(10, 304, 200, 16), true);
+    const QStringList captions = {tr("Сервер обновлений :"), tr("Фото игроков :"),
+                                  tr("Fantasy-сайт :"), tr("Страницы команд :")};
     for (int i = 0; i < SettingsQueries::kAddressCount; ++i) addresses_ << addressEdit(i, captions[i], 324 + 42 * i);
 
     // The addresses belong to the league: read again whenever a league is connected.
-    connect(&shell_, &Shell::leagueConnected, this, [this] { loadAddresses(); });
-    shell_.addStartUpStep([this] { sButton13Click(); });
+    host_.onLeagueConnected(this, [this](const QString&) { loadAddresses(); });
 }
 
 void ToolsPanel::addLanguageChooser()
@@ -162,8 +161,9 @@ QLineEdit* ToolsPanel::addressEdit(int index, const QString& caption, int top)
 
 void ToolsPanel::sButton13Click()
 {
-    const ResultSet row = shell_.session().database().read().query(SettingsQueries::themeRow());
-    const QString skin = row.isEmpty() ? QString() : row.value(0, 0).toString();
+    LeagueSettingsModel::Theme saved;
+    host_.runOnLeague([&saved](LeagueSession& league) { saved = LeagueSettingsModel(league.database().read()).theme(); });
+    const QString& skin = saved.skin;
     const QStringList names = catalog_.names();
     {
         const QSignalBlocker blocker(themes_);
@@ -172,11 +172,11 @@ void ToolsPanel::sButton13Click()
         themes_->setCurrentIndex(ThemeCatalog::savedIndex(names, skin));
     }
     // A theme of the user's that can no longer be used is said, not silently replaced.
-    if (const QString note = catalog_.fallbackNote(names, skin); !note.isEmpty()) shell_.notifier().error(note);
+    if (const QString note = catalog_.fallbackNote(names, skin); !note.isEmpty()) host_.notifier().error(note);
     BitBtn687658Click();
-    if (row.isEmpty()) return;
-    brightness_->setValue(row.value(0, 1).toString().trimmed().toInt());
-    gamma_->setValue(row.value(0, 2).toString().trimmed().toInt());
+    if (!saved.saved) return;
+    brightness_->setValue(saved.brightness);
+    gamma_->setValue(saved.gamma);
 }
 
 void ToolsPanel::ComboBox115Change() { BitBtn687658Click(); }
@@ -184,7 +184,7 @@ void ToolsPanel::ComboBox115Change() { BitBtn687658Click(); }
 void ToolsPanel::BitBtn687658Click()
 {
     applyPalette();
-    shell_.grids().setFixedColor(GridColors::kStripGrey);
+    host_.grids().setFixedColor(GridColors::kStripGrey);
     ButtonGridColorClick();
 }
 
@@ -210,8 +210,8 @@ void ToolsPanel::sButton21Click()
 
 void ToolsPanel::ButtonGridColorClick()
 {
-    const QColor fixed = shell_.grids().fixedColor();
-    GridPresenter& grids = shell_.grids();
+    const QColor fixed = host_.grids().fixedColor();
+    GridPresenter& grids = host_.grids();
     for (int slot = 0; slot < GridPresenter::kSlotCount; ++slot) {
         QTableView* grid = grids.grid(slot);
         if (!grid || !kThemedGrids.contains(grid->objectName())) continue;
@@ -222,21 +222,17 @@ void ToolsPanel::ButtonGridColorClick()
 
 void ToolsPanel::sBitBtn2Click()
 {
-    shell_.runCommand([this] {
-        Connection& write = shell_.session().database().write();
-        for (const QStringList& statement :
-             SettingsQueries::saveTheme(themes_->currentText(), brightness_->value(), gamma_->value()))
-            write.execute(statement);
-        QStringList values;
-        for (const QLineEdit* edit : addresses_) values << edit->text().trimmed();
-        write.execute(SettingsQueries::saveAddresses(values));
-    });
+    const LeagueSettingsModel::Theme theme{
+        .saved = true, .skin = themes_->currentText(), .brightness = brightness_->value(), .gamma = gamma_->value()};
+    QStringList values;
+    for (const QLineEdit* edit : addresses_) values << edit->text().trimmed();
+    host_.runOnLeague([&](LeagueSession& league) { LeagueSettingsModel::save(league.database().write(), theme, values); });
 }
 
 void ToolsPanel::sComboBox11Change()
 {
     if (favourite_->currentIndex() < 0) return;
-    shell_.runCommand([this] { shell_.session().setFavouriteTeam(favourite_->currentText(), favourite_->currentIndex()); });
+    host_.runOnLeague([this](LeagueSession& league) { league.setFavouriteTeam(favourite_->currentText(), favourite_->currentIndex()); });
 }
 
 void ToolsPanel::applyPalette()
@@ -244,15 +240,16 @@ void ToolsPanel::applyPalette()
     QString error;
     const QPalette palette = catalog_.palette(themes_->currentText(), &error);
     if (!error.isEmpty())
-        shell_.notifier().error(tr("Theme %1: %2. The theme %3 is shown instead.")
+        host_.notifier().error(tr("Theme %1: %2. The theme %3 is shown instead.")
                                     .arg(ShownValue::quoted(themes_->currentText()), error, ShownValue::quoted(ThemeCatalog::kDefault)));
     AppLook::setPalette(ColourShift::shift(palette, saturation_, hueOffset_));
 }
 
 void ToolsPanel::loadAddresses()
 {
-    const ResultSet row = shell_.session().database().read().query(SettingsQueries::addressRow());
-    for (int i = 0; i < addresses_.size(); ++i) addresses_[i]->setText(row.isEmpty() ? QString() : row.value(0, i).toString());
+    QStringList values;
+    host_.runOnLeague([&values](LeagueSession& league) { values = LeagueSettingsModel(league.database().read()).addresses(); });
+    for (int i = 0; i < addresses_.size(); ++i) addresses_[i]->setText(values.value(i));
 }
 
 } // namespace zorvex

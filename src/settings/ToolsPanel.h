@@ -13,7 +13,7 @@ class QScrollBar;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // The settings panel that slides in at the right edge: language, theme with its two colour
 // sliders, favourite team, and the addresses of the league's servers.
@@ -26,7 +26,8 @@ public:
     // The grids whose fixed colour follows the theme.
     static const QStringList kThemedGrids;
 
-    ToolsPanel(Shell& shell, QWidget* parent);
+    // The themes are read from the folder Vthemes of the data root.
+    ToolsPanel(ViewHost& host, const QString& dataRoot, QWidget* parent);
 
     QComboBox* favouriteTeam() const { return favourite_; }
     // The interface's language, kept in the user's settings for the next start.
@@ -39,7 +40,7 @@ public:
     int hueOffset() const { return hueOffset_; }
     const ThemeCatalog& catalog() const { return catalog_; }
 
-    // Loads the themes and the saved theme row, applies them (run once at start-up).
+    // Loads the themes and the saved theme row, applies them (the start-up runs it once).
     void sButton13Click();
     void ComboBox115Change();
     void sScrollBar1Change();
@@ -61,7 +62,7 @@ private:
     void applyPalette();
     void loadAddresses();
 
-    Shell& shell_;
+    ViewHost& host_;
     ThemeCatalog catalog_;
     QComboBox* language_;
     QComboBox* chooser_;

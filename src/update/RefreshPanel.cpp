@@ -2,12 +2,12 @@
 
 #include "app/Notifier.h"
 #include "app/PanelToggle.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/DatabaseError.h"
 #include "data/LeagueDatabase.h"
-#include "data/ResultSet.h"
 #include "feed/FeedSync.h"
-#include "league/RefreshQueries.h"
+#include "models/LeagueSettingsModel.h"
+#include "models/RefreshStartModel.h"
 #include "refresh/RefreshLoader.h"
 #include "refresh/RefreshPageFetcher.h"
 #include "refresh/RefreshStatus.h"
@@ -21,7 +21,7 @@
 
 namespace zorvex {
 
-RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shell_(shell)
+RefreshPanel::RefreshPanel(ViewHost& host, QWidget* parent) : QFrame(parent), host_(host)
 {
     setObjectName(QStringLiteral("RefreshPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -59,34 +59,33 @@ RefreshPanel::RefreshPanel(Shell& shell, QWidget* parent) : QFrame(parent), shel
     fetcher_ = new RefreshPageFetcher(this);
     loader_ = new RefreshLoader(*fetcher_, this);
     connect(loader_, &RefreshLoader::progress, this, &RefreshPanel::showProgress);
-    connect(loader_, &RefreshLoader::message, this, [this](const QString& text) { shell_.notifier().message(text); });
-    connect(loader_, &RefreshLoader::failed, this, [this](const QString& text) { shell_.notifier().error(text); });
-    connect(loader_, &RefreshLoader::reloadRequested, this, [this] { shell_.seasonReload(); });
+    connect(loader_, &RefreshLoader::message, this, [this](const QString& text) { host_.notifier().message(text); });
+    connect(loader_, &RefreshLoader::failed, this, [this](const QString& text) { host_.notifier().error(text); });
+    connect(loader_, &RefreshLoader::reloadRequested, this, [this] { host_.seasonReload(); });
     connect(button_, &QPushButton::clicked, this, &RefreshPanel::sButton16Click);
 
-    connect(&shell_, &Shell::leagueConnected, this, [this](const QString& league) {
+    host_.onLeagueConnected(this, [this](const QString& league) {
         button_->setText(tr("Refresh [%1]").arg(league));
         // The start-up sets the working date just before it connects the first league.
         if (!startDate_.isValid()) {
-            startDate_ = shell_.context().GamesDay;
+            startDate_ = host_.context().GamesDay;
             startDateFollowsClock_ = startDate_ == QDate::currentDate();
         }
         ranInLeague_ = false;
         chooseSource();
     });
-    connect(&shell_, &Shell::seasonReloaded, this, &RefreshPanel::showWaitingGames);
+    host_.onSeasonReloaded(this, [this] { showWaitingGames(); });
 }
 
 void RefreshPanel::showWaitingGames()
 {
-    if (ranInLeague_ || loader_->isRunning() || !shell_.session().isConnected()) return;
-    try {
-        // The games a run would load now, as the run counts them.
-        const ResultSet waiting = shell_.session().database().read().query(RefreshQueries::gamesToLoad(today()));
-        progress_->setText(RefreshLoader::progressText(0, waiting.rowCount()));
-    } catch (const DatabaseError&) {
-        // A league without a usable schedule: the text stays as it was; a run says what is wrong.
-    }
+    if (ranInLeague_ || loader_->isRunning()) return;
+    int waiting = -1;
+    host_.runOnLeague([this, &waiting](LeagueSession& league) {
+        if (league.isConnected()) waiting = RefreshStartModel(league.database().read()).waitingGames(today());
+    });
+    // A league without a usable schedule: the text stays as it was; a run says what is wrong.
+    if (waiting >= 0) progress_->setText(RefreshLoader::progressText(0, waiting));
 }
 
 bool RefreshPanel::isRunning() const { return loader_->isRunning() || syncing_; }
@@ -95,21 +94,16 @@ RefreshPanel::Source RefreshPanel::source() const { return source_->currentIndex
 
 void RefreshPanel::chooseSource()
 {
-    try {
-        const QString server = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A1"));
-        const QString feed = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A5"));
-        source_->setCurrentIndex(server.trimmed().isEmpty() && !feed.trimmed().isEmpty() ? 1 : 0);
-    } catch (const DatabaseError&) {
-        // A league without usable settings: the data server, and a run says what is wrong.
-        source_->setCurrentIndex(0);
-    }
+    bool feed = false;
+    host_.runOnLeague([&feed](LeagueSession& league) { feed = RefreshStartModel(league.database().read()).startsFromFeed(); });
+    source_->setCurrentIndex(feed ? 1 : 0);
 }
 
-void RefreshPanel::syncFromFeed()
+void RefreshPanel::syncFromFeed(const QString& dataRoot)
 {
     FeedSync::Options options;
-    options.dataRoot = shell_.session().dataRoot();
-    options.league = shell_.context().LeagueName;
+    options.dataRoot = dataRoot;
+    options.league = host_.context().LeagueName;
     options.today = today();
     syncing_ = true;
     const auto finished = qScopeGuard([this] { syncing_ = false; });
@@ -123,11 +117,11 @@ void RefreshPanel::syncFromFeed()
     const FeedSync::Report report = sync.run();
     const QString text = report.describe().join(QLatin1Char('\n'));
     // New seasons and teams are read again with the league; the progress stays the run's.
-    shell_.selectLeague(options.league);
+    emit leagueWanted(options.league);
     ranInLeague_ = true;
     if (total > 0) showProgress(done, total);
-    if (report.status == kRefreshDone) shell_.notifier().message(text);
-    else shell_.notifier().error(text);
+    if (report.status == kRefreshDone) host_.notifier().message(text);
+    else host_.notifier().error(text);
 }
 
 QDate RefreshPanel::today() const
@@ -152,29 +146,34 @@ void RefreshPanel::sButton16Click()
     button_->setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { button_->setEnabled(true); });
 
-    shell_.session().setWorkingDay(today());
+    QString dataRoot;
+    const bool dayKept = host_.runOnLeague([&](LeagueSession& league) {
+        league.setWorkingDay(today());
+        dataRoot = league.dataRoot();
+    });
+    if (!dayKept) return;
     if (source() == Source::Feed) {
-        syncFromFeed();
+        syncFromFeed(dataRoot);
         return;
     }
     // The rows always go into the newest season's tables: select it first when another is shown.
-    if (!shell_.selectNewestSeason()) return;
-    const SeasonContext& context = shell_.context();
+    if (!host_.selectNewestSeason()) return;
+    const SeasonContext& context = host_.context();
 
     RefreshTarget target;
     std::unique_ptr<LeagueDatabase> database;
-    const bool ready = shell_.runCommand([&] {
-        if (shell_.session().newestSeasonSkipped())
+    const bool ready = host_.runOnLeague([&](LeagueSession& league) {
+        if (league.newestSeasonSkipped())
             throw DatabaseError(QString(), tr("The newest season of the season list (db2) cannot be used: "
                                                           "the refresh does not start."));
         target.league = context.LeagueName;
-        target.serverBase = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A1"));
+        target.serverBase = LeagueSettingsModel(league.database().read()).refreshServer();
         target.playerTable = context.SeasonPlayerTable;
         target.teamTable = context.SeasonTeamTable;
         target.lineTable = context.SeasonLineTable;
         target.today = context.GamesDay;
         // A connection of the run's own: the window may switch league while a page loads.
-        database = std::make_unique<LeagueDatabase>(shell_.session().dataRoot(), target.league);
+        database = std::make_unique<LeagueDatabase>(dataRoot, target.league);
     });
     if (!ready) return;
     loader_->run(*database, target);

@@ -12,7 +12,7 @@ namespace zorvex {
 
 class RefreshLoader;
 class RefreshPageFetcher;
-class Shell;
+class ViewHost;
 
 // The refresh panel that slides in at the right edge: loads played games from the league's
 // source, its data server or the league's public game feed (the same sync as
@@ -21,7 +21,7 @@ class Shell;
 class RefreshPanel : public QFrame {
     Q_OBJECT
 public:
-    RefreshPanel(Shell& shell, QWidget* parent);
+    RefreshPanel(ViewHost& host, QWidget* parent);
 
     QPushButton* refreshButton() const { return button_; }
     RefreshLoader& loader() const { return *loader_; }
@@ -40,9 +40,14 @@ public:
     QComboBox* sourceList() const { return source_; }
     Source source() const;
 
+signals:
+    // The league is to be opened again: a run from the feed may have added seasons and teams.
+    void leagueWanted(const QString& league);
+
 private:
-    // A run from the league's public game feed: its games, box scores and today's lines.
-    void syncFromFeed();
+    // A run from the league's public game feed (the league lives under the data root): its
+    // games, box scores and today's lines.
+    void syncFromFeed(const QString& dataRoot);
     // The source a league's runs start with: the feed when the league names no data server
     // but a feed (a league built from the feed), else the server.
     void chooseSource();
@@ -50,7 +55,7 @@ private:
     // Before the league's first run: how many games wait for their page.
     void showWaitingGames();
 
-    Shell& shell_;
+    ViewHost& host_;
     QLabel* title_;
     QPushButton* button_;
     QProgressBar* gauge_;

@@ -2,8 +2,9 @@
 
 #include "app/Anchors.h"
 #include "app/Controls.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/TeamPageAddress.h"
+#include "models/LeagueSettingsModel.h"
 #include "web/BrowserPages.h"
 
 #include <QComboBox>
@@ -52,21 +53,27 @@ void paint(QWidget* widget, const QColor& colour)
     widget->setPalette(p);
 }
 
+// The base address of the team pages, from the league's settings.
+QString teamPagesBase(LeagueSession& league)
+{
+    return LeagueSettingsModel(league.database().read()).teamPagesBase();
+}
+
 } // namespace
 
-BrowserTab::BrowserTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+BrowserTab::BrowserTab(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet6"));
 
     label(this, QStringLiteral("sLabel150"), tr("Порталы :"), QRect(kColumnLeft, 8, kColumnWidth, 16), true);
     portals_ = addressList(this, QStringLiteral("por_com"), 26);
-    shell_.lists().addSettingsList(portals_, 0);
+    host_.lists().addSettingsList(portals_, 0);
     connect(button(this, QStringLiteral("porG"), tr("Загрузить"), QRect(kColumnLeft, 50, 90, 24)),
             &QPushButton::clicked, this, &BrowserTab::porGClick);
 
     label(this, QStringLiteral("sLabel151"), tr("Травмы :"), QRect(kColumnLeft, 86, kColumnWidth, 16), true);
     injuries_ = addressList(this, QStringLiteral("inj_com"), 104);
-    shell_.lists().addSettingsList(injuries_, 1);
+    host_.lists().addSettingsList(injuries_, 1);
     connect(button(this, QStringLiteral("injG"), tr("Загрузить"), QRect(kColumnLeft, 128, 90, 24)),
             &QPushButton::clicked, this, &BrowserTab::injGClick);
 
@@ -74,7 +81,7 @@ BrowserTab::BrowserTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
                           QRect(kColumnLeft, 164, kColumnWidth, 16), true);
     teams_ = addressList(this, QStringLiteral("s1_com"), 182);
     teams_->setMaxVisibleItems(32);
-    shell_.lists().addTeamList(teams_);
+    host_.lists().addTeamList(teams_);
     connect(button(this, QStringLiteral("tmsG"), tr("Загрузить"), QRect(kColumnLeft, 206, 90, 24)),
             &QPushButton::clicked, this, &BrowserTab::tmsGClick);
 
@@ -107,7 +114,7 @@ BrowserTab::BrowserTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     for (int slot = 0; slot < BrowserSlots::kCount; ++slot) makeSlot(slot);
 
     // The team pages' service is named after the base address of the league's settings.
-    connect(&shell_, &Shell::leagueConnected, this, [this] { showTeamService(); });
+    host_.onLeagueConnected(this, [this](const QString&) { showTeamService(); });
 }
 
 void BrowserTab::makeSlot(int slot)
@@ -230,8 +237,7 @@ void BrowserTab::tmsGClick()
     const QString team = teams_->currentText();
     if (team.isEmpty()) return;
     QString base;
-    if (!shell_.runCommand([this, &base] { base = shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A4")); }))
-        return;
+    if (!host_.runOnLeague([&base](LeagueSession& league) { base = teamPagesBase(league); })) return;
     brMainGo(tr(BrowserPages::kTeamsTitle), TeamPageAddress::of(base, team), team);
 }
 
@@ -252,7 +258,9 @@ void BrowserTab::showProgress()
 
 void BrowserTab::showTeamService()
 {
-    const QUrl base(shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A4")));
+    QString address;
+    host_.runOnLeague([&address](LeagueSession& league) { address = teamPagesBase(league); });
+    const QUrl base(address);
     const QString host = base.host();
     teamsCaption_->setText(host.isEmpty() ? tr("Команды :") : tr("Команды (%1) :").arg(host));
 }

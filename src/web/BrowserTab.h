@@ -14,7 +14,7 @@ class QProgressBar;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // Browser tab: a small tabbed browser for portals, injury reports and team pages. Eight page
 // slots, each a tab in the strip forBRMenu and, while open, its own web view in forBRWeb.
@@ -24,7 +24,7 @@ public:
     static constexpr int kShownLeft = 3;
     static constexpr int kHiddenLeft = -1000;
 
-    BrowserTab(Shell& shell, QWidget* parent = nullptr);
+    BrowserTab(ViewHost& host, QWidget* parent = nullptr);
 
     // Opens the address in a slot (the lowest free one; with all in use, the oldest page's)
     // and shows it. The short name, when given, is the tab's address caption.
@@ -60,7 +60,7 @@ private:
     void showProgress();
     void showTeamService();
 
-    Shell& shell_;
+    ViewHost& host_;
     QComboBox* portals_;
     QComboBox* injuries_;
     QComboBox* teams_;
