@@ -1,6 +1,6 @@
 #include "details/BoxScoreWindow.h"
 
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
@@ -32,6 +32,18 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     return l;
 }
 
+// One read of the box score's model on the open league.
+template <typename Read>
+auto fromLeague(ViewHost& host, Read read)
+{
+    decltype(read(std::declval<BoxScoreModel&>())) result{};
+    host.runOnLeague([&](LeagueSession& league) {
+        BoxScoreModel model(league.database().read());
+        result = read(model);
+    });
+    return result;
+}
+
 const QString kPlayerSpec = QStringLiteral(
     "Player!Min!FGM-A:45!3PM-A:45!FTM-A:45!Reb:27!Ast:25!TOs:27!Stl:25!Blk:25!PF:25!Pts:25!xxx!xxx!");
 
@@ -39,24 +51,24 @@ const QString kPlayerSpec = QStringLiteral(
 
 QString BoxScoreWindow::build(QWidget* panel, int slot, qint64 gameKey)
 {
-    const Game game = readGame(gameKey);
+    const Game game = fromLeague(host_, [gameKey](BoxScoreModel& model) { return model.game(gameKey); });
     label(panel, QStringLiteral("BoxScoreDate"), BoxScoreRules::dateLabel(game.date), QPoint(30, 23), 15, true);
-    buildQuarters(panel, game, gameKey);
+    buildQuarters(panel, game);
 
-    QTableView* home = buildPlayers(panel, game, gameKey, Side::Home);
-    QTableView* away = buildPlayers(panel, game, gameKey, Side::Away);
+    QTableView* home = buildPlayers(panel, game, Side::Home);
+    QTableView* away = buildPlayers(panel, game, Side::Away);
     const BoxScoreLayout layout = BoxScoreLayout::compute(home->model()->rowCount(), away->model()->rowCount());
     home->setGeometry(layout.homePlayers);
     away->setGeometry(layout.awayPlayers);
     // Magic lays the titles over the grids once they have their final size.
-    shell_.grids().Magic(home, DetailGrid::kUpperSlots + slot, {.withDragBar = true, .columnSpec = kPlayerSpec, .sortTitle = GridPresenter::kSortOff});
-    shell_.grids().Magic(away, DetailGrid::kLowerSlots + slot, {.withDragBar = true, .columnSpec = kPlayerSpec, .sortTitle = GridPresenter::kSortOff});
+    host_.grids().Magic(home, DetailGrid::kUpperSlots + slot, {.withDragBar = true, .columnSpec = kPlayerSpec, .sortTitle = GridPresenter::kSortOff});
+    host_.grids().Magic(away, DetailGrid::kLowerSlots + slot, {.withDragBar = true, .columnSpec = kPlayerSpec, .sortTitle = GridPresenter::kSortOff});
 
     auto* homePercent = label(panel, QStringLiteral("BoxScoreHomePercentages"), QString(), layout.homePercentages, 14, false);
     auto* awayPercent = label(panel, QStringLiteral("BoxScoreAwayPercentages"), QString(), layout.awayPercentages, 14, false);
-    QTableView* homeTotals = buildTotals(panel, game, gameKey, Side::Home, home, homePercent);
+    QTableView* homeTotals = buildTotals(panel, game, Side::Home, home, homePercent);
     homeTotals->setGeometry(layout.homeTotals);
-    QTableView* awayTotals = buildTotals(panel, game, gameKey, Side::Away, home, awayPercent);
+    QTableView* awayTotals = buildTotals(panel, game, Side::Away, home, awayPercent);
     awayTotals->setGeometry(layout.awayTotals);
 
     panel->setGeometry(layout.window);
@@ -66,30 +78,16 @@ QString BoxScoreWindow::build(QWidget* panel, int slot, qint64 gameKey)
     return BoxScoreRules::title(game.date, game.home, game.away);
 }
 
-BoxScoreWindow::Game BoxScoreWindow::readGame(qint64 gameKey)
+void BoxScoreWindow::buildQuarters(QWidget* panel, const Game& game)
 {
-    Game game;
-    const ResultSet rows = shell_.session().database().read().query(BoxScoreQueries::header(gameKey));
-    if (rows.isEmpty()) return game;
-    game.found = true;
-    game.digits = BoxScoreQueries::seasonDigits(rows.value(0, 0).toString());
-    game.date = rows.value(0, 2).toDate();
-    game.home = rows.value(0, 3).toString();
-    game.away = rows.value(0, 4).toString();
-    return game;
-}
-
-void BoxScoreWindow::buildQuarters(QWidget* panel, const Game& game, qint64 gameKey)
-{
-    GridStyle style = DetailGrid::style(shell_.grids().fixedColor());
+    GridStyle style = DetailGrid::style(host_.grids().fixedColor());
     style.rowHeight = 20;
     style.titleRowHeight = 0;
     style.boldFont = true;
     style.indicatorWidth = 0;
     QTableView* grid = GridView::create(panel, QStringLiteral("BoxScoreQuarters"), style, QRect(123, 10, 288, 44));
     if (!game.found) return;
-    auto shown = GridView::show(grid, shell_.session().database().read().query(
-                                            BoxScoreQueries::quarters(game.digits, gameKey, game.home, game.away)));
+    auto shown = GridView::show(grid, fromLeague(host_, [&game](BoxScoreModel& model) { return model.quarters(game); }));
     GridView::setColumnWidth(grid, 0, 100);
     for (int c = 1; c <= 6; ++c) GridView::setColumnWidth(grid, c, 30);
     for (const int c : {7, 8}) GridView::setColumnWidth(grid, c, 0);
@@ -99,17 +97,16 @@ void BoxScoreWindow::buildQuarters(QWidget* panel, const Game& game, qint64 game
     for (int c = 1; c <= 6; ++c) model->setColumnAlignment(c, Qt::AlignHCenter);
 }
 
-QTableView* BoxScoreWindow::buildPlayers(QWidget* panel, const Game& game, qint64 gameKey, Side side)
+QTableView* BoxScoreWindow::buildPlayers(QWidget* panel, const Game& game, Side side)
 {
     const bool home = side == Side::Home;
     const QString name = home ? QStringLiteral("BoxScoreHomePlayers") : QStringLiteral("BoxScoreAwayPlayers");
     const QRect place(BoxScoreLayout::kGridLeft, BoxScoreLayout::kGridTop, BoxScoreLayout::kGridWidth, 200);
-    QTableView* grid = GridView::create(panel, name, DetailGrid::style(shell_.grids().fixedColor()), place);
-    DetailOpeners::openProfiles(shell_, grid);
+    QTableView* grid = GridView::create(panel, name, DetailGrid::style(host_.grids().fixedColor()), place);
+    DetailOpeners::openProfiles(host_, grid);
     GridView::model(grid)->setCellRule(&BoxScoreRules::starterStyle);
     if (!game.found) return grid;
-    GridView::show(grid, shell_.session().database().read().query(
-                               BoxScoreQueries::players(game.digits, gameKey, home ? game.home : game.away, side)));
+    GridView::show(grid, fromLeague(host_, [&game, side](BoxScoreModel& model) { return model.players(game, side); }));
     GridView::setColumnWidth(grid, 0, 99);
     GridView::setColumnWidth(grid, 1, 27);
     for (const int c : {2, 3, 4}) GridView::setColumnWidth(grid, c, 50);
@@ -118,11 +115,11 @@ QTableView* BoxScoreWindow::buildPlayers(QWidget* panel, const Game& game, qint6
     return grid;
 }
 
-QTableView* BoxScoreWindow::buildTotals(QWidget* panel, const Game& game, qint64 gameKey, Side side,
+QTableView* BoxScoreWindow::buildTotals(QWidget* panel, const Game& game, Side side,
                                         QTableView* players, QLabel* percentages)
 {
     const bool home = side == Side::Home;
-    GridStyle style = DetailGrid::style(shell_.grids().fixedColor());
+    GridStyle style = DetailGrid::style(host_.grids().fixedColor());
     const QColor background = GridColors::fromBgrValue(15461617);
     style.background = background;
     style.rowHeight = 20;
@@ -131,8 +128,7 @@ QTableView* BoxScoreWindow::buildTotals(QWidget* panel, const Game& game, qint64
     const QRect place(BoxScoreLayout::kTotalsLeft, 0, 0, BoxScoreLayout::kTotalsHeight);
     QTableView* grid = GridView::create(panel, name, style, place);
     if (!game.found) return grid;
-    auto shown = GridView::show(grid, shell_.session().database().read().query(
-                                            BoxScoreQueries::totals(game.digits, gameKey, home ? game.home : game.away, side)));
+    auto shown = GridView::show(grid, fromLeague(host_, [&game, side](BoxScoreModel& model) { return model.totals(game, side); }));
     // The sums stand under Min ... Pts of the players; the percentages lie beyond the width.
     ResultSetModel* model = GridView::model(grid);
     for (int k = 0; k <= 10; ++k) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "league/BoxScoreQueries.h"
+#include "models/BoxScoreModel.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -12,7 +12,7 @@ class QWidget;
 
 namespace zorvex {
 
-class Shell;
+class ViewHost;
 
 // The contents of a box score window: date, points by quarter, and for each team its players
 // (title slot 50 + window slot for the home team, 70 + window slot for the away team) with the
@@ -21,27 +21,21 @@ class BoxScoreWindow {
     Q_DECLARE_TR_FUNCTIONS(BoxScoreWindow)
 
 public:
-    explicit BoxScoreWindow(Shell& shell) : shell_(shell) {}
+    explicit BoxScoreWindow(ViewHost& host) : host_(host) {}
 
     // Builds the box score of the game into the panel of the slot and returns the window's title.
     QString build(QWidget* panel, int slot, qint64 gameKey);
 
 private:
-    struct Game {
-        bool found = false;
-        QString digits;
-        QDate date;
-        QString home, away;
-    };
-    using Side = BoxScoreQueries::Side;
+    using Game = BoxScoreModel::Game;
+    using Side = BoxScoreModel::Side;
 
-    Game readGame(qint64 gameKey);
-    void buildQuarters(QWidget* panel, const Game& game, qint64 gameKey);
-    QTableView* buildPlayers(QWidget* panel, const Game& game, qint64 gameKey, Side side);
-    QTableView* buildTotals(QWidget* panel, const Game& game, qint64 gameKey, Side side, QTableView* players,
+    void buildQuarters(QWidget* panel, const Game& game);
+    QTableView* buildPlayers(QWidget* panel, const Game& game, Side side);
+    QTableView* buildTotals(QWidget* panel, const Game& game, Side side, QTableView* players,
                             QLabel* percentages);
 
-    Shell& shell_;
+    ViewHost& host_;
 };
 
 } // namespace zorvex

@@ -1,7 +1,7 @@
 #include "details/DetailWindows.h"
 
 #include "app/Anchors.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "grid/GridColors.h"
 #include "details/BoxScoreWindow.h"
 #include "details/DetailGrid.h"
@@ -32,9 +32,9 @@ QPushButton* smallButton(QWidget* parent, const QString& name, const QString& ca
 
 } // namespace
 
-DetailWindows::DetailWindows(Shell& shell, QObject* parent) : QObject(parent), shell_(shell)
+DetailWindows::DetailWindows(ViewHost& host, QObject* parent) : QObject(parent), host_(host)
 {
-    buildManager(shell_.window());
+    buildManager(host_.window());
 }
 
 DetailWindows::~DetailWindows() = default;
@@ -132,15 +132,15 @@ int DetailWindows::pbsCreate(int kind, qint64 key)
         slot = slots_.firstFree();
     }
 
-    auto* panel = new FloatingPanel(shell_.window());
+    auto* panel = new FloatingPanel(host_.window());
     panel->setObjectName(QStringLiteral("DetailWindow%1").arg(slot));
     panel->setGeometry(-1000, -1000, 0, 0);
     QString title;
     try {
         title = buildContents(panel, slot, kind, key);
     } catch (...) {
-        shell_.grids().MagicD(DetailGrid::kUpperSlots + slot);
-        shell_.grids().MagicD(DetailGrid::kLowerSlots + slot);
+        host_.grids().MagicD(DetailGrid::kUpperSlots + slot);
+        host_.grids().MagicD(DetailGrid::kLowerSlots + slot);
         delete panel;
         throw;
     }
@@ -162,8 +162,8 @@ int DetailWindows::pbsCreate(int kind, qint64 key)
 
 QString DetailWindows::buildContents(FloatingPanel* panel, int slot, int kind, qint64 key)
 {
-    if (kind == kProfile) return ProfileWindow(shell_, *this).build(panel, slot, key);
-    return BoxScoreWindow(shell_).build(panel, slot, key);
+    if (kind == kProfile) return ProfileWindow(host_, *this).build(panel, slot, key);
+    return BoxScoreWindow(host_).build(panel, slot, key);
 }
 
 void DetailWindows::addWindowButtons(FloatingPanel* panel, int slot)
@@ -254,8 +254,8 @@ void DetailWindows::bsMnPanClose(int slot)
 {
     if (!slots_.inUse(slot)) return;
     if (collapsed()) sButton20Click();
-    shell_.grids().MagicD(DetailGrid::kUpperSlots + slot);
-    shell_.grids().MagicD(DetailGrid::kLowerSlots + slot);
+    host_.grids().MagicD(DetailGrid::kUpperSlots + slot);
+    host_.grids().MagicD(DetailGrid::kLowerSlots + slot);
 
     Slot& row = rows_[size_t(slot)];
     if (FloatingPanel* panel = row.window) {

@@ -17,7 +17,7 @@ class QWidget;
 namespace zorvex {
 
 class FloatingPanel;
-class Shell;
+class ViewHost;
 
 // The floating detail windows (player profiles, box scores) and their manager panel
 // bsMnPanMain. Up to twenty windows are open at a time, one per slot; each has a row of three
@@ -35,7 +35,7 @@ public:
     static inline const QPoint kSingleWindowPlace{256, 18};
 
     // Creates the manager panel and its twenty empty rows on the shell's main window.
-    explicit DetailWindows(Shell& shell, QObject* parent = nullptr);
+    explicit DetailWindows(ViewHost& host, QObject* parent = nullptr);
     ~DetailWindows() override;
 
     // Opens a new window: kind 1 the profile of player key, kind 2 the box score of game key.
@@ -90,7 +90,7 @@ private:
     void placeRow(int slot, const QString& title);
     void growManager(int delta);
 
-    Shell& shell_;
+    ViewHost& host_;
     QPointer<FloatingPanel> manager_;
     QPointer<QPushButton> closeAll_, collapse_;
     std::array<Slot, kSlotCount> rows_;

@@ -1,8 +1,7 @@
 #include "details/ProfileWindow.h"
 
 #include "app/Controls.h"
-#include "app/Shell.h"
-#include "data/DisplayFormat.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
@@ -12,7 +11,8 @@
 #include "details/FloatingPanel.h"
 #include "details/LogoPanel.h"
 #include "details/PhotoFrame.h"
-#include "league/ProfileQueries.h"
+#include "models/LeagueSettingsModel.h"
+#include "models/ProfileModel.h"
 #include "details/ProfileRules.h"
 
 #include <QLabel>
@@ -62,13 +62,16 @@ void line(QWidget* parent, int left, int top, int width, int height)
     rule->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-// A value read as text, as the biography shows it: dates in the short form of the grids.
-QString text(const ResultSet& rows, int field)
+// One read of the profile's model on the open league.
+template <typename Read>
+auto fromLeague(ViewHost& host, Read read)
 {
-    if (rows.isEmpty()) return {};
-    const Value& v = rows.value(0, field);
-    if (v.isDate()) return DisplayFormat::date(v.toDate());
-    return v.toString();
+    decltype(read(std::declval<ProfileModel&>())) result{};
+    host.runOnLeague([&](LeagueSession& league) {
+        ProfileModel model(league.database().read(), host.context());
+        result = read(model);
+    });
+    return result;
 }
 
 void setWidths(QTableView* grid, const std::vector<std::pair<int, int>>& widths)
@@ -82,18 +85,18 @@ void ProfileWindow::setPhotoTimeout(int milliseconds) { photoTimeoutMs = millise
 
 QString ProfileWindow::build(QWidget* panel, int slot, qint64 playerId)
 {
-    const Biography bio = readBiography(playerId);
+    const Biography bio = fromLeague(host_, [playerId](ProfileModel& model) { return model.biography(playerId); });
     buildBiography(panel, bio);
 
     auto* photo = new PhotoFrame(panel);
     photo->setObjectName(QStringLiteral("ProfilePhoto"));
     photo->setGeometry(260, 11, 60, 66);
 
-    Shell& shell = shell_;  // the builder is gone when the panel paints
-    auto* logo = new LogoPanel(shell.logos(), [&shell] { return shell.context().LeagueName; }, panel);
+    ViewHost& host = host_;  // the builder is gone when the panel paints
+    auto* logo = new LogoPanel(host.logos(), [&host] { return host.context().LeagueName; }, panel);
     logo->setObjectName(QStringLiteral("ProfileLogo"));
     logo->setGeometry(597, 8, 84, 68);
-    logo->setTeamKey(teamKey(bio.team));
+    logo->setTeamKey(fromLeague(host_, [&bio](ProfileModel& model) { return model.teamKey(bio.team); }));
 
     buildSeasonLines(panel, slot, playerId);
     const std::vector<qint64> logKeys = buildGameLog(panel, slot, playerId);
@@ -104,22 +107,11 @@ QString ProfileWindow::build(QWidget* panel, int slot, qint64 playerId)
     label(panel, QStringLiteral("ProfileHint"), tr("*Double click to get BoxScore!"), 572, kHeight - 16, {},
           0, true);
 
-    const QString address = ProfileRules::photoAddress(shell_.session().setting(QStringLiteral("srv"), QStringLiteral("A2")),
-                                                       shell_.context().LeagueName, playerId);
+    QString photoBase;
+    host_.runOnLeague([&photoBase](LeagueSession& league) { photoBase = LeagueSettingsModel(league.database().read()).photoBase(); });
+    const QString address = ProfileRules::photoAddress(photoBase, host_.context().LeagueName, playerId);
     photo->load(windows_.network(), address, photoTimeoutMs);
     return ProfileRules::title(bio.team, bio.name);
-}
-
-ProfileWindow::Biography ProfileWindow::readBiography(qint64 playerId)
-{
-    const ResultSet rows = shell_.session().database().read().query(ProfileQueries::biography(playerId));
-    return {text(rows, 0), text(rows, 1), text(rows, 2), text(rows, 3), text(rows, 4), text(rows, 5), text(rows, 6)};
-}
-
-int ProfileWindow::teamKey(const QString& team)
-{
-    const ResultSet rows = shell_.session().database().read().query(ProfileQueries::teamKey(team));
-    return rows.isEmpty() || rows.value(0, 0).isNull() ? -1 : int(rows.value(0, 0).toInt());
 }
 
 void ProfileWindow::buildBiography(QWidget* panel, const Biography& bio)
@@ -148,30 +140,22 @@ void ProfileWindow::buildBiography(QWidget* panel, const Biography& bio)
 void ProfileWindow::buildSeasonLines(QWidget* panel, int slot, qint64 playerId)
 {
     QTableView* grid =
-        GridView::create(panel, QStringLiteral("ProfileSeasons"), DetailGrid::style(shell_.grids().fixedColor()), QRect(10, 87, 742, 44));
-    const QString table = shell_.context().SeasonPlayerTable;
-    ResultSet rows;
-    if (!table.isEmpty()) rows = shell_.session().database().read().query(ProfileQueries::seasonLines(table, playerId));
-    auto shown = GridView::show(grid, std::move(rows));
+        GridView::create(panel, QStringLiteral("ProfileSeasons"), DetailGrid::style(host_.grids().fixedColor()), QRect(10, 87, 742, 44));
+    auto shown = GridView::show(grid, fromLeague(host_, [playerId](ProfileModel& model) { return model.seasonLines(playerId); }));
     if (shown->fieldCount() == 0) return;
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 46}};
     for (int c = 2; c <= 16; ++c) widths.emplace_back(c, 33);
     for (const int c : {4, 6, 8}) widths.emplace_back(c, 63);
     setWidths(grid, widths);
-    for (const int f : {3, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
-    GridView::model(grid)->refresh();
-    shell_.grids().Magic(grid, DetailGrid::kUpperSlots + slot, {.withDragBar = true, .columnSpec = kSeasonSpec, .sortTitle = GridPresenter::kSortOff});
+    host_.grids().Magic(grid, DetailGrid::kUpperSlots + slot, {.withDragBar = true, .columnSpec = kSeasonSpec, .sortTitle = GridPresenter::kSortOff});
 }
 
 std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64 playerId)
 {
-    QTableView* grid = GridView::create(panel, QStringLiteral("ProfileGameLog"), DetailGrid::style(shell_.grids().fixedColor()),
+    QTableView* grid = GridView::create(panel, QStringLiteral("ProfileGameLog"), DetailGrid::style(host_.grids().fixedColor()),
                                         QRect(10, kLogTop, 742, 121));
-    DetailOpeners::openBoxScores(shell_, grid);
-    const QString table = shell_.context().SeasonPlayerTable;
-    ResultSet rows;
-    if (!table.isEmpty()) rows = shell_.session().database().read().query(ProfileQueries::gameLog(table, playerId));
-    auto shown = GridView::show(grid, std::move(rows));
+    DetailOpeners::openBoxScores(host_, grid);
+    auto shown = GridView::show(grid, fromLeague(host_, [playerId](ProfileModel& model) { return model.gameLog(playerId); }));
     std::vector<qint64> keys;
     if (shown->fieldCount() == 0) return keys;
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
@@ -179,11 +163,7 @@ std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64
     for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);
     widths.emplace_back(16, 0);
     setWidths(grid, widths);
-    shown->setDisplayFormat(2, QStringLiteral("#0"));
-    for (const int f : {4, 6, 8}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
-    for (int f = 9; f <= 15; ++f) shown->setDisplayFormat(f, QStringLiteral("#0"));
-    GridView::model(grid)->refresh();
-    shell_.grids().Magic(grid, DetailGrid::kLowerSlots + slot, {.withDragBar = true, .columnSpec = kGameLogSpec, .sortTitle = GridPresenter::kSortOff});
+    host_.grids().Magic(grid, DetailGrid::kLowerSlots + slot, {.withDragBar = true, .columnSpec = kGameLogSpec, .sortTitle = GridPresenter::kSortOff});
 
     const int gameKey = shown->fieldCount() - 1;
     for (int r = 0; r < shown->rowCount(); ++r) keys.push_back(shown->value(r, gameKey).toInt());
@@ -208,7 +188,7 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
     frame->setPalette(p);
     frame->setGeometry(185, top, 568, 20);
 
-    GridStyle style = DetailGrid::style(shell_.grids().fixedColor());
+    GridStyle style = DetailGrid::style(host_.grids().fixedColor());
     style.titleRowHeight = 24;  // above the panel: only the row shows
     QTableView* grid = GridView::create(frame, QStringLiteral("ProfileLastGames"), style, QRect(-175, -24, 742, 44));
 
@@ -221,17 +201,13 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
 
     // A player without games in the table has no last games: the row stays empty.
     const auto range = ProfileRules::lastGamesRange(logKeys);
-    const QString table = shell_.context().SeasonPlayerTable;
-    if (!range || table.isEmpty()) return;
-    auto shown = GridView::show(grid, shell_.session().database().read().query(
-                                            ProfileQueries::lastGames(table, playerId, range->lower, range->upper)));
+    if (!range || host_.context().SeasonPlayerTable.isEmpty()) return;
+    GridView::show(grid, fromLeague(host_, [&](ProfileModel& model) { return model.lastGames(playerId, range->lower, range->upper); }));
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
     for (int c = 2; c <= 15; ++c) widths.emplace_back(c, 33);
     for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);
     setWidths(grid, widths);
-    for (const int f : {2, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15}) shown->setDisplayFormat(f, QStringLiteral("#0.0"));
     ResultSetModel* model = GridView::model(grid);
-    model->refresh();
     for (int c = 2; c <= 15; ++c) model->setColumnAlignment(c, Qt::AlignHCenter);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/ProfileModel.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <vector>
@@ -11,7 +13,7 @@ namespace zorvex {
 
 class DetailWindows;
 class FloatingPanel;
-class Shell;
+class ViewHost;
 
 // The contents of a player profile window: biography block with photo and team logo, season
 // lines (title slot 50 + window slot), game log of the current season (slot 70 + window slot)
@@ -26,7 +28,7 @@ public:
     static constexpr int kTop = 35;
     static constexpr int kLogTop = 160;
 
-    ProfileWindow(Shell& shell, DetailWindows& windows) : shell_(shell), windows_(windows) {}
+    ProfileWindow(ViewHost& host, DetailWindows& windows) : host_(host), windows_(windows) {}
 
     // Builds the profile of the player into the panel of the slot and returns the window's title.
     QString build(QWidget* panel, int slot, qint64 playerId);
@@ -35,17 +37,13 @@ public:
     static void setPhotoTimeout(int milliseconds);
 
 private:
-    struct Biography {
-        QString name, team, position, height, weight, number, born;
-    };
-    Biography readBiography(qint64 playerId);
-    int teamKey(const QString& team);
+    using Biography = ProfileModel::Biography;
     void buildBiography(QWidget* panel, const Biography& bio);
     void buildSeasonLines(QWidget* panel, int slot, qint64 playerId);
     std::vector<qint64> buildGameLog(QWidget* panel, int slot, qint64 playerId);
     void buildLastGames(QWidget* panel, qint64 playerId, const std::vector<qint64>& logKeys);
 
-    Shell& shell_;
+    ViewHost& host_;
     DetailWindows& windows_;
 };
 

@@ -4,14 +4,14 @@
 #include "app/Controls.h"
 
 #include "app/Notifier.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
 #include "grid/GridView.h"
 #include "grid/LogoDelegate.h"
 #include "grid/ResultSetModel.h"
 #include "app/DetailOpeners.h"
-#include "league/PlayerQueries.h"
+#include "models/PlayerTableModel.h"
 #include "players/PlayerSearch.h"
 #include "players/PlayerTableLegend.h"
 #include "language/SeasonNames.h"
@@ -30,7 +30,7 @@ using Controls::label;
 
 } // namespace
 
-PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+PlayersTab::PlayersTab(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet1"));
 
@@ -42,8 +42,8 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     grid_ = GridView::create(this, QStringLiteral("DBGrid1"), GridStyle::playerList(24, 16), QRect(4, 24, 1010, 477),
                              QStringLiteral("DataSource1"));
     model_ = GridView::model(grid_);
-    grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
-    DetailOpeners::openProfiles(shell_, grid_);
+    grid_->setItemDelegate(new LogoDelegate(&host_.logos(), [this] { return host_.context().LeagueName; }, grid_));
+    DetailOpeners::openProfiles(host_, grid_);
 
     const int controlsTop = 507;
     search_ = new QLineEdit(this);
@@ -60,7 +60,7 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     displayed_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     displayed_->setAlignment(Qt::AlignCenter);
     displayed_->setGeometry(660, controlsTop - 1, 250, 24);
-    refreshButton_ = new QPushButton(QStringLiteral("Refresh"), this);
+    refreshButton_ = new QPushButton(tr("Refresh"), this);
     refreshButton_->setObjectName(QStringLiteral("sBitBtn1"));
     refreshButton_->setGeometry(914, controlsTop - 1, 100, 24);
     connect(refreshButton_, &QPushButton::clicked, this, &PlayersTab::sBitBtn1Click);
@@ -79,26 +79,24 @@ PlayersTab::PlayersTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     legend->setFont(courier);
     legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    shell_.reloadChain().add(ReloadStage::Players, QStringLiteral("players"), [this] { refresh(); });
+    host_.reloadChain().add(ReloadStage::Players, QStringLiteral("players"), [this] { refresh(); });
 }
 
 void PlayersTab::sBitBtn1Click()
 {
-    shell_.runCommand([this] { refresh(); });
+    host_.runCommand([this] { refresh(); });
 }
 
 void PlayersTab::refresh()
 {
-    const SeasonContext& context = shell_.context();
+    const SeasonContext& context = host_.context();
     displayed_->setText(tr("Displayed : %1").arg(SeasonNames::shown(context.SeasonName)));
     // Until the query succeeds the grid stays empty.
     model_->setResultSet(std::make_shared<ResultSet>());
     if (context.SeasonPlayerTable.isEmpty()) return;
 
-    auto rows = std::make_shared<ResultSet>(
-        shell_.session().database().read().query(PlayerQueries::playerTable(context.SeasonPlayerTable)));
-    for (int f = 2; f <= 15; ++f) rows->setDisplayFormat(f, QStringLiteral("0.0"));
-    rows->setDisplayFormat(2, QStringLiteral("0"));
+    auto rows = std::make_shared<ResultSet>();
+    host_.runOnLeague([&](LeagueSession& league) { *rows = PlayerTableModel(league.database().read(), context).table(); });
     model_->setResultSet(rows);
 
     GridView::setColumnWidth(grid_, 0, 137);
@@ -108,7 +106,7 @@ void PlayersTab::refresh()
     GridView::setColumnWidth(grid_, 16, 86);
     for (const int c : {17, 18}) GridView::setColumnWidth(grid_, c, 0);
 
-    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .columnSpec = kColumnSpec, .sortTitle = QStringLiteral("PTS")});
+    host_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .columnSpec = kColumnSpec, .sortTitle = QStringLiteral("PTS")});
 }
 
 void PlayersTab::SearchClick()
@@ -121,7 +119,7 @@ void PlayersTab::SearchClick()
     for (int r = 0; r < rows->rowCount(); ++r) names << rows->value(r, nameField).toString();
 
     if (!search_->text().isEmpty() && !PlayerSearch::found(names, search_->text())) {
-        shell_.notifier().message(tr("Игрок не найден: %1").arg(search_->text()));
+        host_.notifier().message(tr("Игрок не найден: %1").arg(search_->text()));
         return;
     }
     auto select = [this](int row) {
@@ -130,7 +128,7 @@ void PlayersTab::SearchClick()
     };
     const auto end = PlayerSearch::run(names, search_->text(), [&](int row) {
         select(row);
-        return shell_.notifier().question(QStringLiteral("SEARCH"), QStringLiteral("Искать дальше?"));
+        return host_.notifier().question(QStringLiteral("SEARCH"), QStringLiteral("Искать дальше?"));
     });
     if (end && *end >= 0) select(*end);
 }

@@ -10,7 +10,7 @@ class QTableView;
 namespace zorvex {
 
 class ResultSetModel;
-class Shell;
+class ViewHost;
 
 // League player table tab: every player of the selected season with his averages and
 // efficiency, under the logo of his current team; a double click opens his profile.
@@ -21,7 +21,7 @@ public:
     static inline const QString kColumnSpec = QStringLiteral(
         "Player<<<!Team<<<!Gms!Min!FG%!3PM!FT%!REB!AST!TOs!STL!BLK!PTS!EFF!H[cm]!W[kg]!Born!xxx!xxx!");
 
-    PlayersTab(Shell& shell, QWidget* parent = nullptr);
+    PlayersTab(ViewHost& host, QWidget* parent = nullptr);
 
     // The "Refresh" button: the table of the selected season (also run by the season reload).
     void sBitBtn1Click();
@@ -35,7 +35,7 @@ public:
 private:
     void refresh();
 
-    Shell& shell_;
+    ViewHost& host_;
     QTableView* grid_;
     ResultSetModel* model_;
     QLineEdit* search_;
