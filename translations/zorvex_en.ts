@@ -1986,6 +1986,18 @@ in the &quot;Fantasy&quot; tab.</translation>
         <source>Displayed : %1</source>
         <translation>Displayed : %1</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>SEARCH</translation>
+    </message>
+    <message>
+        <source>Искать дальше?</source>
+        <translation>Search further?</translation>
+    </message>
 </context>
 <context>
     <name>zorvex::QuarterAnalysisPage</name>

@@ -22,6 +22,7 @@ const QHash<QString, VerbInfo>& verbs()
         {"dump", {V::Dump, true}},         {"marks", {V::Marks, true}},       {"windows", {V::Windows, false}},
         {"geometry", {V::Geometry, true}}, {"answer", {V::Answer, false}},    {"shot", {V::Shot, false}},
         {"wait", {V::Wait, false}},        {"resize", {V::Resize, false}},    {"texts", {V::Texts, false}},
+        {"echo", {V::Echo, false}},
     };
     return table;
 }
@@ -102,6 +103,9 @@ std::optional<ScriptAction> ScriptAction::parse(const QString& line, QString& er
     }
     case V::Shot:
         if (rest.isEmpty()) return fail(QStringLiteral("needs a file name"));
+        break;
+    case V::Echo:
+        if (rest.isEmpty()) return fail(QStringLiteral("needs a text to print"));
         break;
     case V::Wait:
         if (words.size() != 1 || !parseNumber(words[0], a.milliseconds)) return fail(QStringLiteral("needs milliseconds"));

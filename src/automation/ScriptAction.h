@@ -8,10 +8,10 @@ namespace zorvex {
 // One action of a script that drives the window (--do / --do-file).
 struct ScriptAction {
     enum class Verb { Click, DblClick, Cell, Title, Select, Type, Key, Check, Tab, Dump, Marks, Windows, Geometry,
-                      Answer, Shot, Wait, Resize, Texts };
+                      Answer, Shot, Wait, Resize, Texts, Echo };
     Verb verb = Verb::Click;
     QString target;   // object name of the control (empty for windows, answer, shot, wait)
-    QString text;     // the rest: item text, typed text, key name, title caption, file...
+    QString text;     // the rest: item text, typed text, key name, title caption, file, echoed line...
     int index = -1;   // "#N" of select and tab; row of dblclick and cell
     int column = -1;  // column of cell
     bool on = false;  // check on|off, answer yes|no

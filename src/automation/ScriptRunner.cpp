@@ -38,7 +38,7 @@ bool needsTarget(ScriptAction::Verb verb)
 {
     using V = ScriptAction::Verb;
     return verb != V::Windows && verb != V::Answer && verb != V::Shot && verb != V::Wait && verb != V::Resize &&
-           verb != V::Texts;
+           verb != V::Texts && verb != V::Echo;
 }
 
 QString colorName(const QVariant& v) { return v.value<QColor>().name(QColor::HexRgb).toUpper(); }
@@ -136,13 +136,19 @@ bool ScriptRunner::perform(const ScriptAction& a, QString& error)
     case V::Click:
         return click(target, a, error);
     case V::DblClick:
-    case V::Cell:
-        if (!needGrid()) return false;
-        if (!WidgetDriver::clickCell(grid, a.index, a.verb == V::Cell ? a.column : 0, a.verb == V::DblClick)) {
+    case V::Cell: {
+        // A grid's cell, or a line of a list.
+        auto* view = qobject_cast<QAbstractItemView*>(target);
+        if (!view) {
+            error = QStringLiteral("%1 is not a grid or a list").arg(a.target);
+            return false;
+        }
+        if (!WidgetDriver::clickCell(view, a.index, a.verb == V::Cell ? a.column : 0, a.verb == V::DblClick)) {
             error = QStringLiteral("no cell %1 in %2").arg(a.text, a.target);
             return false;
         }
         return true;
+    }
     case V::Title:
         return needGrid() && title(grid, a.text, error);
     case V::Select:
@@ -178,6 +184,9 @@ bool ScriptRunner::perform(const ScriptAction& a, QString& error)
         return true;
     case V::Texts:
         for (const QString& line : WidgetTexts::ofShownWindows()) out_ << line << '\n';
+        return true;
+    case V::Echo:
+        out_ << a.text << '\n';
         return true;
     case V::Geometry: {
         auto* widget = qobject_cast<QWidget*>(target);

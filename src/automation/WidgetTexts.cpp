@@ -7,14 +7,22 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace zorvex {
 
@@ -30,7 +38,34 @@ void add(QStringList& lines, const QWidget* widget, const char* kind, QString te
 {
     if (text.trimmed().isEmpty()) return;
     text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     lines << nameOf(widget) + QLatin1Char('\t') + QLatin1String(kind) + QLatin1Char('\t') + text;
+}
+
+// The cells of the rows a grid shows on the screen, in its visible columns.
+void addShownCells(QStringList& lines, const QTableView* grid)
+{
+    const QAbstractItemModel* model = grid->model();
+    if (model->rowCount() == 0) return;
+    const int first = std::max(grid->rowAt(0), 0);
+    int last = grid->rowAt(grid->viewport()->height() - 1);
+    if (last < 0) last = model->rowCount() - 1;
+    for (int r = first; r <= last; ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) add(lines, grid, "cell", model->index(r, c).data().toString());
+}
+
+// The texts drawn on a graphics view's scene: a chart's title, axes and legend, marks.
+void addSceneTexts(QStringList& lines, const QGraphicsView* view)
+{
+    const QList<QGraphicsItem*> items = view->scene()->items(Qt::AscendingOrder);
+    for (const QGraphicsItem* item : items) {
+        if (!item->isVisible()) continue;
+        if (const auto* plain = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item))
+            add(lines, view, "drawn", plain->text());
+        else if (const auto* rich = qgraphicsitem_cast<const QGraphicsTextItem*>(item))
+            add(lines, view, "drawn", rich->toPlainText());
+    }
 }
 
 } // namespace
@@ -78,12 +113,21 @@ void WidgetTexts::own(QWidget* widget, QStringList& lines)
         for (int i = 0; i < bar->count(); ++i) add(lines, widget, "tab", bar->tabText(i));
     } else if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
         const QAbstractItemModel* model = view->model();
-        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view)) {
+        if (auto* grid = qobject_cast<QTableView*>(view)) {
+            if (grid->horizontalHeader()->isVisible())
+                for (int c = 0; c < model->columnCount(); ++c)
+                    add(lines, widget, "header", model->headerData(c, Qt::Horizontal).toString());
+            addShownCells(lines, grid);
+        } else if (qobject_cast<QTreeView*>(view)) {
             for (int c = 0; c < model->columnCount(); ++c)
                 add(lines, widget, "header", model->headerData(c, Qt::Horizontal).toString());
         } else if (qobject_cast<QListView*>(view)) {
             for (int r = 0; r < model->rowCount(); ++r) add(lines, widget, "item", model->index(r, 0).data().toString());
         }
+    } else if (auto* graphics = qobject_cast<QGraphicsView*>(widget); graphics && graphics->scene()) {
+        addSceneTexts(lines, graphics);
+    } else if (auto* status = qobject_cast<QStatusBar*>(widget)) {
+        add(lines, widget, "caption", status->currentMessage());
     }
     add(lines, widget, "tooltip", widget->toolTip());
 }

@@ -8,9 +8,11 @@ namespace zorvex {
 
 // Every text the shown windows put before the user, one line per text:
 // "objectName<TAB>kind<TAB>text". Kinds: window (a window's title), caption (a label's or a
-// button's text), text (a text box), item (of a drop-down or a list), tab (a tab's title),
-// header (a grid's column title), tooltip. A control without an object name is named by its
-// class in brackets. Line breaks inside a text are written as "\n".
+// button's text, a status bar's message), text (a text box), item (of a drop-down or a list),
+// tab (a tab's title), header (a grid's shown column title), cell (of the rows a grid shows),
+// drawn (a text on a chart or another graphics view: titles, axes, legend, marks), tooltip.
+// A control without an object name is named by its class in brackets. Line breaks inside a
+// text are written as "\n", tabs as spaces.
 //
 // It shows what is left untranslated: the "texts" action of a scripted run prints it.
 class WidgetTexts {

@@ -65,7 +65,7 @@ QRadioButton* FantasyRatingPanel::radio(QWidget* parent, const QString& name, co
 void FantasyRatingPanel::buildPeriod(const Names& names)
 {
     const QString& s = names.suffix;
-    QWidget* box = group(QStringLiteral("Stats For :"), QRect(0, 0, 186, 20 + 6 * kRow + 6));
+    QWidget* box = group(tr("Stats For :"), QRect(0, 0, 186, 20 + 6 * kRow + 6));
     const std::array<std::pair<QString, QString>, 4> plain{{
         {"RB_S", "Full Season"}, {"RB_M", "Last Month"}, {"RB_TW", "Last Two Week"}, {"RB_W", "Last One Week"}}};
     for (int i = 0; i < 4; ++i) period_[i] = radio(box, plain[i].first + s, plain[i].second, 6, 18 + i * kRow);
@@ -77,10 +77,10 @@ void FantasyRatingPanel::buildPeriod(const Names& names)
     lastDays_->setObjectName("sEdit" + s);
     lastDays_->setMaxLength(3);
     lastDays_->setGeometry(58, daysRow, 34, kRow);
-    Controls::label(box, {}, QStringLiteral("Days"), QRect(96, daysRow, 40, kRow));
+    Controls::label(box, {}, tr("Days"), QRect(96, daysRow, 40, kRow));
 
     const int weekRow = daysRow + kRow;
-    period_[5] = radio(box, "RB_UW" + s, QStringLiteral("Week incld. Day :"), 6, weekRow, 114);
+    period_[5] = radio(box, "RB_UW" + s, tr("Week incld. Day :"), 6, weekRow, 114);
     weekDay_ = new QDateEdit(box);
     weekDay_->setObjectName("sDateEdit" + s);
     weekDay_->setGeometry(114, weekRow, 70, kRow + 1);
@@ -98,7 +98,7 @@ void FantasyRatingPanel::buildPeriod(const Names& names)
 void FantasyRatingPanel::buildPositionsAndGames(const Names& names)
 {
     const int top = 20 + 6 * kRow + 10;
-    QWidget* box = group(QStringLiteral("Positions :"), QRect(0, top, 186, 40));
+    QWidget* box = group(tr("Positions :"), QRect(0, top, 186, 40));
     const std::array<QString, 5> labels{"PG", "SG", "SF", "PF", "C"};
     for (int p = 0; p < 5; ++p) {
         positions_[p] = new QCheckBox(labels[p], box);
@@ -106,11 +106,11 @@ void FantasyRatingPanel::buildPositionsAndGames(const Names& names)
         positions_[p]->setGeometry(4 + p * 36, 18, 36, kRow);
         positions_[p]->setChecked(true);
     }
-    Controls::label(this, {}, QStringLiteral("MIN      Games"), QRect(6, top + 44, 100, 20));
+    Controls::label(this, {}, tr("MIN      Games"), QRect(6, top + 44, 100, 20));
     minGames_ = new QLineEdit(QStringLiteral("0"), this);
     minGames_->setObjectName(names.minGames);
     minGames_->setMaxLength(2);
-    minGames_->setToolTip(QStringLiteral("Zero is Unlimited"));
+    minGames_->setToolTip(tr("Zero is Unlimited"));
     minGames_->setGeometry(110, top + 44, 30, 20);
 }
 
@@ -118,13 +118,13 @@ void FantasyRatingPanel::buildBaseAndArena(const Names& names)
 {
     const int top = 20 + 6 * kRow + 10 + 70;
     const QString& s = names.suffix;
-    QWidget* base = group(QStringLiteral("Base :"), QRect(0, top, 91, 20 + 3 * kRow + 4));
-    base_[0] = radio(base, "RB_PM" + s, QStringLiteral("per Minute"), 4, 18, 86);
-    base_[1] = radio(base, "RB_PG" + s, QStringLiteral("per Game"), 4, 18 + kRow, 86);
+    QWidget* base = group(tr("Base :"), QRect(0, top, 91, 20 + 3 * kRow + 4));
+    base_[0] = radio(base, "RB_PM" + s, tr("per Minute"), 4, 18, 86);
+    base_[1] = radio(base, "RB_PG" + s, tr("per Game"), 4, 18 + kRow, 86);
     base_[2] = radio(base, names.summary, QStringLiteral("Summary"), 4, 18 + 2 * kRow, 86);
     base_[1]->setChecked(true);
-    QWidget* arena = group(QStringLiteral("Arena :"), QRect(95, top, 91, 20 + 3 * kRow + 4));
-    arena_[0] = radio(arena, "RB_allG" + s, QStringLiteral("all Games"), 4, 18, 86);
+    QWidget* arena = group(tr("Arena :"), QRect(95, top, 91, 20 + 3 * kRow + 4));
+    arena_[0] = radio(arena, "RB_allG" + s, tr("all Games"), 4, 18, 86);
     arena_[1] = radio(arena, "RB_H" + s, QStringLiteral("Home"), 4, 18 + kRow, 86);
     arena_[2] = radio(arena, "RB_A" + s, QStringLiteral("Away"), 4, 18 + 2 * kRow, 86);
     arena_[0]->setChecked(true);
@@ -133,7 +133,7 @@ void FantasyRatingPanel::buildBaseAndArena(const Names& names)
 void FantasyRatingPanel::buildCategories(const Names& names)
 {
     const int top = 20 + 6 * kRow + 10 + 70 + 20 + 3 * kRow + 10;
-    QWidget* box = group(QStringLiteral("Rank System :"), QRect(0, top, 186, 20 + 9 * kRow + 6));
+    QWidget* box = group(tr("Rank System :"), QRect(0, top, 186, 20 + 9 * kRow + 6));
     const auto& categories = fantasyCategories();
     for (int i = 0; i < FantasyCategoryCount; ++i) {
         auto* check = new QCheckBox(QString::fromUtf8(kCategoryControls[i].caption), box);

@@ -19,7 +19,6 @@ struct TeamChartSeries;
 class LineChartView : public PannedChartView {
     Q_OBJECT
 public:
-    static inline const QString kFirstTitle = QStringLiteral("[Game to Game stats]");
     static inline const QColor kValueColour = QColor(64, 0, 128);
 
     explicit LineChartView(QWidget* parent = nullptr);

@@ -128,7 +128,7 @@ void PlayersTab::SearchClick()
     };
     const auto end = PlayerSearch::run(names, search_->text(), [&](int row) {
         select(row);
-        return host_.notifier().question(QStringLiteral("SEARCH"), QStringLiteral("Искать дальше?"));
+        return host_.notifier().question(tr("SEARCH"), tr("Искать дальше?"));
     });
     if (end && *end >= 0) select(*end);
 }

@@ -15,7 +15,7 @@ TopMenuPanel::TopMenuPanel(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("TopMenuPanel"));
     setGeometry(496, 1, 521, 27);
 
-    label36_ = new QLabel(QStringLiteral("База :"), this);
+    label36_ = new QLabel(tr("База :"), this);
     label36_->setObjectName(QStringLiteral("Label36"));
     label36_->setGeometry(4, 6, 34, 16);
 
@@ -28,13 +28,13 @@ TopMenuPanel::TopMenuPanel(QWidget* parent) : QFrame(parent)
     comboBases_->setGeometry(104, 3, 119, 21);
     comboBases_->setMaxVisibleItems(30);
 
-    gamesT_ = new QPushButton(QStringLiteral("Games Today"), this);
+    gamesT_ = new QPushButton(tr("Games Today"), this);
     gamesT_->setObjectName(QStringLiteral("GamesT"));
-    gamesT_->setToolTip(QStringLiteral("*hot key : SPACEBAR"));
+    gamesT_->setToolTip(tr("*hot key : SPACEBAR"));
     gamesT_->setGeometry(228, 2, 90, 23);
     gamesT_->setFocusPolicy(Qt::NoFocus);
 
-    refresh_ = new QPushButton(QStringLiteral("REFRESH!"), this);
+    refresh_ = new QPushButton(tr("REFRESH!"), this);
     refresh_->setObjectName(QStringLiteral("sButton23"));
     QFont bold = refresh_->font();
     bold.setBold(true);
@@ -42,12 +42,12 @@ TopMenuPanel::TopMenuPanel(QWidget* parent) : QFrame(parent)
     refresh_->setGeometry(322, 2, 76, 23);
     refresh_->setFocusPolicy(Qt::NoFocus);
 
-    tools_ = new QPushButton(QStringLiteral("Tools"), this);
+    tools_ = new QPushButton(tr("Tools"), this);
     tools_->setObjectName(QStringLiteral("sButton22"));
     tools_->setGeometry(402, 2, 56, 23);
     tools_->setFocusPolicy(Qt::NoFocus);
 
-    help_ = new QPushButton(QStringLiteral("Help"), this);
+    help_ = new QPushButton(tr("Help"), this);
     help_->setObjectName(QStringLiteral("sButton24"));
     help_->setGeometry(462, 2, 56, 23);
     help_->setToolTip(tr("User guide (F1: the page of the tab shown)"));

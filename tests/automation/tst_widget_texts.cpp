@@ -3,10 +3,15 @@
 #include "automation/WidgetTexts.h"
 
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -56,6 +61,32 @@ private slots:
         grid->setModel(model);
         layout->addWidget(grid);
 
+        // A grid without a header shows its titles elsewhere; the cells of its shown rows are listed.
+        auto* cells = new QTableView(&window);
+        cells->setObjectName("Cells");
+        cells->horizontalHeader()->hide();
+        auto* rows = new QStandardItemModel(200, 2, cells);
+        rows->setHorizontalHeaderLabels({"скрытый", "заголовок"});
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            rows->setItem(r, 0, new QStandardItem(QStringLiteral("строка\t%1").arg(r)));  // a tab shows as a space
+            rows->setItem(r, 1, new QStandardItem(QStringLiteral("скрыто")));
+        }
+        cells->setModel(rows);
+        cells->setColumnHidden(1, true);
+        layout->addWidget(cells);
+
+        auto* status = new QStatusBar(&window);
+        status->setObjectName("Status");
+        status->showMessage("Сообщение");
+        layout->addWidget(status);
+
+        auto* chart = new QGraphicsView(&window);
+        chart->setObjectName("Chart");
+        chart->setScene(new QGraphicsScene(chart));
+        chart->scene()->addSimpleText("метка");
+        chart->scene()->addText("заголовок")->hide();
+        layout->addWidget(chart);
+
         auto* unnamed = new QLabel("без имени", &window);
         layout->addWidget(unnamed);
 
@@ -82,12 +113,21 @@ private slots:
             "Grid\theader\tИгрок",
             "Grid\theader\tКоманда",
             "(QLabel)\tcaption\tбез имени",
+            "Cells\tcell\tстрока 0",
+            "Status\tcaption\tСообщение",
+            "Chart\tdrawn\tметка",
         };
         for (const QString& line : expected) QVERIFY2(lines.contains(line), qPrintable(line + "\n" + lines.join('\n')));
         for (const QString& line : lines) {
             QCOMPARE(line.count('\t'), 2);
             QVERIFY2(!line.contains("не видно"), qPrintable(line));
         }
+        // Rows scrolled out of sight, hidden columns, a hidden header and hidden marks are not listed.
+        QVERIFY(!lines.contains("Cells\tcell\tстрока 199"));
+        QVERIFY(lines.filter("Cells\tcell\t").size() < 200);
+        QVERIFY(!lines.join('\n').contains("скрыто"));
+        QVERIFY(!lines.join('\n').contains("скрытый"));
+        QVERIFY(!lines.contains("Chart\tdrawn\tзаголовок"));
         // A tab widget's own bar is not listed twice.
         QCOMPARE(lines.count("Tabs\ttab\tИгроки"), 1);
         QVERIFY(!lines.join('\n').contains("(QTabBar)"));
