@@ -1818,6 +1818,10 @@ Starting five on the left, second unit on the right.</translation>
         <source>Selected games [filtred]</source>
         <translation>Selected games [filtred]</translation>
     </message>
+    <message>
+        <source>P - возвратов (ничьи, ровно по линии) | M - средняя разница (от линии)</source>
+        <translation>P - pushes (ties, right on the line) | M - average margin (against the line)</translation>
+    </message>
 </context>
 <context>
     <name>zorvex::MainWindow</name>

@@ -64,6 +64,8 @@ QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segm
     const Expressions e = standingsExpressions(measure, segment);
     const QString w = "Sum(Abs(" + e.a + ">" + e.b + "))";
     const QString l = "Sum(Abs(" + e.a + "<" + e.b + "))";
+    // A push: the segment level, on the line or on the total.
+    const QString p = "Sum(Abs(" + e.a + "=" + e.b + "))";
     const bool total = measure == LineMeasure::Total;
     const QString wAlias = total ? " as ___O" : " as ___W";
     const QString lAlias = total ? " as ___U" : " as ___L";
@@ -72,8 +74,11 @@ QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segm
     const QString c6Alias = total ? " as Total" : " as _oScr";
 
     QStringList lines{"Select"};
-    lines << "TNAME as Team,Count(*) as ___G," + w + wAlias + "," + l + lAlias + ",100*" + w + "/(" + w + "+" + l + ")"
-                 + pctAlias + ",Avg(" + e.a + ")" + c5Alias + ",Avg(" + e.b + ")" + c6Alias;
+    // The margin against the line: the team's points less the opponent's, with the team's spread
+    // added against the spread; both teams' points less the line against the total.
+    lines << "TNAME as Team,Count(*) as ___G," + w + wAlias + "," + l + lAlias + "," + p + " as ___P,100*" + w + "/(" + w
+                 + "+" + l + ")" + pctAlias + ",Avg(" + e.a + "-(" + e.b + ")) as ___M,Avg(" + e.a + ")" + c5Alias
+                 + ",Avg(" + e.b + ")" + c6Alias;
     const QString from = "from db1,sched," + season.SeasonTeamTable + " i," + season.SeasonTeamTable + " j";
     lines << (measure == LineMeasure::WinLoss ? from : from + "," + season.SeasonLineTable);
     lines << "Where Gkey = i.TGkey" << "And Gkey = j.TGkey" << "And BTADR = i.STEAMADR" << "And BTADR = j.VTEAMADR";

@@ -33,6 +33,7 @@ QStringList standingsLegend()
         LineStandingsPage::tr("ATS - процент пробития фор | SPL - забито+фора | oScr - пропущено "),
         LineStandingsPage::tr("G - игр (-расходы) | O - игр на болше | U -  игр на меньше"),
         LineStandingsPage::tr("OPct - процент пробития тоталов | gScr - забито | Total - средний тотал "),
+        LineStandingsPage::tr("P - возвратов (ничьи, ровно по линии) | M - средняя разница (от линии)"),
     };
 }
 
@@ -62,9 +63,9 @@ MagicOptions listOptions(const QString& columnSpec, bool scrollBarGap, const QSt
 LineStandingsPage::Presentation LineStandingsPage::presentation(LineMeasure measure)
 {
     switch (measure) {
-    case LineMeasure::WinLoss: return {QStringLiteral("Team<<<!G!W!L!%!S!A!"), QStringLiteral("%")};
-    case LineMeasure::Spread: return {QStringLiteral("Team<<<!G!W!L!ATS!S+L!A!"), QStringLiteral("ATS")};
-    case LineMeasure::Total: return {QStringLiteral("Team<<<!G!O!U!O%!S+A!LT!"), QStringLiteral("O%")};
+    case LineMeasure::WinLoss: return {QStringLiteral("Team<<<!G!W!L!P!%!M!S!A!"), QStringLiteral("%")};
+    case LineMeasure::Spread: return {QStringLiteral("Team<<<!G!W!L!P!ATS!M!S+L!A!"), QStringLiteral("ATS")};
+    case LineMeasure::Total: return {QStringLiteral("Team<<<!G!O!U!P!O%!M!S+A!LT!"), QStringLiteral("O%")};
     }
     return {};
 }
@@ -327,9 +328,11 @@ void LineStandingsPage::showStandings(QTableView* grid, int slot, const Standing
         rows = LineStatsModel(league.database().read(), host_.context()).standings(m, segment(), homeAway, filter, rest);
     });
     GridView::show(grid, std::move(rows));
-    GridView::setColumnWidth(grid, 0, 134);
-    for (int c = 1; c <= 3; ++c) GridView::setColumnWidth(grid, c, 42);
-    for (int c = 4; c <= 6; ++c) GridView::setColumnWidth(grid, c, 44);
+    // The team, four counts (games, wins, losses, pushes), then the percentage, the margin and the
+    // two averages.
+    GridView::setColumnWidth(grid, 0, 104);
+    for (int c = 1; c <= 4; ++c) GridView::setColumnWidth(grid, c, 30);
+    for (int c = 5; c <= 8; ++c) GridView::setColumnWidth(grid, c, 40);
     const Presentation p = presentation(m);
     host_.grids().Magic(grid, slot, listOptions(p.columnSpec, false, p.sortTitle));
 }

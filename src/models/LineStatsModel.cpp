@@ -10,7 +10,7 @@ ResultSet LineStatsModel::standings(LineMeasure measure, Segment segment, HomeAw
                                     const StandingsFilter& filter, RestDays rest)
 {
     ResultSet rows = read_.query(lineStandings(season_, measure, segment, homeAway, filter, rest));
-    for (const int field : {4, 5, 6}) rows.setDisplayFormat(field, QStringLiteral("0.0"));
+    for (const int field : {5, 6, 7, 8}) rows.setDisplayFormat(field, QStringLiteral("0.0"));
     return rows;
 }
 

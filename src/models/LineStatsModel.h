@@ -23,7 +23,8 @@ public:
 
     LineStatsModel(Connection& read, const SeasonContext& season) : read_(read), season_(season) {}
 
-    // Team, then games, wins, losses and three percentages ("0.0": zero reads "0.0").
+    // Team, then games, wins, losses and pushes, the percentage, the average margin against the
+    // line and two averages, the last four as "0.0" (zero reads "0.0").
     ResultSet standings(LineMeasure measure, Segment segment, HomeAway homeAway, const StandingsFilter& filter,
                         RestDays rest);
     // The team's games with their lines: lines as "0.#" for whole games, "#0.0" for parts of one.

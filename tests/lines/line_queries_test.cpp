@@ -73,7 +73,11 @@ TEST_F(LineQueriesTest, LineStandingsCountWinsCoversAndOvers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ZV_RUN(rs, lineStandings(current(), c.measure, c.segment, c.homeAway, c.filter));
-        ASSERT_EQ(rs.fieldCount(), 7);
+        ASSERT_EQ(rs.fieldCount(), 9);
+        // Every game is a win, a loss or a push (no score of the hand-made league is missing).
+        for (int r = 0; r < rs.rowCount(); ++r)
+            EXPECT_EQ(rs.value(r, 1).toInt(), rs.value(r, 2).toInt() + rs.value(r, 3).toInt() + rs.value(r, 4).toInt())
+                << rs.value(r, 0).toString().toStdString();
         EXPECT_EQ(rs.rowCount(), c.rows);
         if (!c.order.isEmpty()) EXPECT_EQ(textColumn(rs, 0), c.order);
         for (const Team& t : c.teams) {
@@ -91,27 +95,42 @@ TEST_F(LineQueriesTest, LineStandingsColumnsPerMeasure)
 {
     {
         ZV_RUN(rs, lineStandings(current(), LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}));
-        EXPECT_EQ(rs.fieldNames(), QStringList({"Team", "___G", "___W", "___L", "__Pct", "__Scr", "_oScr"}));
+        EXPECT_EQ(rs.fieldNames(),
+                  QStringList({"Team", "___G", "___W", "___L", "___P", "__Pct", "___M", "__Scr", "_oScr"}));
         const int boston = rowOf(rs, "Team", "Boston");
         // Games 3, 6 and 7; game 8 against the exhibition team is out.
         EXPECT_NEAR(rs.value(boston, "__Pct").toDouble(), 200.0 / 3, Eps);
+        EXPECT_EQ(rs.value(boston, "___P").toInt(), 0);
+        EXPECT_NEAR(rs.value(boston, "___M").toDouble(), (4 + 5 - 4) / 3.0, Eps);
         EXPECT_NEAR(rs.value(boston, "__Scr").toDouble(), (102 + 100 + 97) / 3.0, Eps);
         EXPECT_NEAR(rs.value(boston, "_oScr").toDouble(), (98 + 95 + 101) / 3.0, Eps);
     }
     {
         ZV_RUN(rs, lineStandings(current(), LineMeasure::Spread, Segment::Game, HomeAway::All, {}));
-        EXPECT_EQ(rs.fieldNames(), QStringList({"Team", "___G", "___W", "___L", "__ATS", "__SPL", "_oScr"}));
+        EXPECT_EQ(rs.fieldNames(),
+                  QStringList({"Team", "___G", "___W", "___L", "___P", "__ATS", "___M", "__SPL", "_oScr"}));
         const int boston = rowOf(rs, "Team", "Boston");
         EXPECT_NEAR(rs.value(boston, "__ATS").toDouble(), 50, Eps);
+        // game 7: +4 and lost by 4, a push
+        EXPECT_EQ(rs.value(boston, "___P").toInt(), 1);
+        // (102-3.5-98 + 100-5.5-95 + 97+4-101) / 3
+        EXPECT_NEAR(rs.value(boston, "___M").toDouble(), 0, Eps);
+        // Utah's game 6: 95+5.5-100
+        EXPECT_NEAR(rs.value(rowOf(rs, "Team", "Utah"), "___M").toDouble(), 0.5, Eps);
         // (102-3.5 + 100-5.5 + 97+4) / 3
         EXPECT_NEAR(rs.value(boston, "__SPL").toDouble(), 98, Eps);
         EXPECT_EQ(rs.value(0, "Team").toString(), "Utah");  // 1-0 against the spread
     }
     {
         ZV_RUN(rs, lineStandings(current(), LineMeasure::Total, Segment::Game, HomeAway::All, {}));
-        EXPECT_EQ(rs.fieldNames(), QStringList({"Team", "___G", "___O", "___U", "_OPct", "_gScr", "Total"}));
+        EXPECT_EQ(rs.fieldNames(),
+                  QStringList({"Team", "___G", "___O", "___U", "___P", "_OPct", "___M", "_gScr", "Total"}));
         const int boston = rowOf(rs, "Team", "Boston");
         EXPECT_NEAR(rs.value(boston, "_OPct").toDouble(), 0, Eps);
+        // (200-200.5 + 195-198 + 198-200) / 3
+        EXPECT_NEAR(rs.value(boston, "___M").toDouble(), -5.5 / 3, Eps);
+        // O'Brien City's game 5 lands on its total of 215
+        EXPECT_EQ(rs.value(rowOf(rs, "Team", "O'Brien City"), "___P").toInt(), 1);
         EXPECT_NEAR(rs.value(boston, "_gScr").toDouble(), (200 + 195 + 198) / 3.0, Eps);
         EXPECT_NEAR(rs.value(boston, "Total").toDouble(), (200.5 + 198 + 200) / 3, Eps);
     }
@@ -347,7 +366,7 @@ TEST_F(LineQueriesTest, PlayerAverages)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.team) + " " + c.player);
         ZV_RUN(rs, playerAverages(current(), c.team, c.homeAway));
-        ASSERT_EQ(rs.fieldCount(), 20);
+        ASSERT_EQ(rs.fieldCount(), 22);
         EXPECT_EQ(rs.rowCount(), c.rows);
         int r = -1;
         for (int i = 0; i < rs.rowCount(); ++i)
@@ -384,7 +403,7 @@ TEST_F(LineQueriesTest, PlayerGameLog)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.player) + " " + c.team);
         ZV_RUN(rs, playerGameLog(current(), c.player, c.team, c.homeAway));
-        ASSERT_EQ(rs.fieldCount(), 19);
+        ASSERT_EQ(rs.fieldCount(), 22);  // then his points, the opponent's and whether he was away
         std::vector<qint64> keys = column(rs, 18);
         std::sort(keys.begin(), keys.end());
         EXPECT_EQ(keys, c.keys);

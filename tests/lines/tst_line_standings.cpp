@@ -105,7 +105,9 @@ private slots:
         QCOMPARE(shownText(left, row, 1), QString("1"));
         QCOMPARE(shownText(left, row, 2), QString("0"));
         QCOMPARE(shownText(left, row, 3), QString("0"));
-        QCOMPARE(shownText(left, row, 4), QString());
+        QCOMPARE(shownText(left, row, 4), QString("1"));  // the push
+        QCOMPARE(shownText(left, row, 5), QString());
+        QCOMPARE(shownText(left, row, 6), QString("0.0"));  // right on the total
         QVERIFY(w->notifier().lines().isEmpty());
     }
 
@@ -221,8 +223,8 @@ private slots:
         const int row = shownColumn(left, 0).indexOf("Boston");
         QVERIFY(row >= 0);
         QCOMPARE(shownText(left, row, 2), QString("0"));
-        QCOMPARE(shownText(left, row, 4), QString("0.0"));
-        QCOMPARE(shownText(left, row, 6), QString("199.5"));  // (200.5 + 198 + 200) / 3
+        QCOMPARE(shownText(left, row, 5), QString("0.0"));
+        QCOMPARE(shownText(left, row, 8), QString("199.5"));  // (200.5 + 198 + 200) / 3
     }
 };
 

@@ -35,10 +35,12 @@ TEST_F(LineStatsModelTest, StandingsShowPercentagesWithATenth)
 {
     LineStatsModel model(read(), current());
     const ResultSet rows = model.standings(LineMeasure::Spread, Segment::Game, HomeAway::All, {}, RestDays::Any);
-    ASSERT_EQ(rows.fieldCount(), 7);
+    ASSERT_EQ(rows.fieldCount(), 9);
     EXPECT_EQ(rows.rowCount(), 4);
-    EXPECT_EQ(formats(rows), QStringList({"", "", "", "", "0.0", "0.0", "0.0"}));
-    EXPECT_EQ(rows.displayText(rowOf(rows, 0, "Boston"), 4), "50.0");
+    EXPECT_EQ(formats(rows), QStringList({"", "", "", "", "", "0.0", "0.0", "0.0", "0.0"}));
+    EXPECT_EQ(rows.displayText(rowOf(rows, 0, "Boston"), 5), "50.0");
+    // (102-3.5-98 + 100-5.5-95 + 97+4-101) / 3
+    EXPECT_EQ(rows.displayText(rowOf(rows, 0, "Boston"), 6), "0.0");
 }
 
 TEST_F(LineStatsModelTest, GameListsShowLinesByTheSegment)

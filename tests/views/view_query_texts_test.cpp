@@ -44,10 +44,12 @@ TEST(ViewQueryTexts, LineStandingsAgainstTheSpreadForAHalf)
                                            {StandingsFilter::Kind::ConferenceOfTeam, "Utah"});
     const QString w = "Sum(Abs(i.sQ1+i.sQ2+GFora/10/2>j.sQ1+j.sQ2))";
     const QString l = "Sum(Abs(i.sQ1+i.sQ2+GFora/10/2<j.sQ1+j.sQ2))";
+    const QString p = "Sum(Abs(i.sQ1+i.sQ2+GFora/10/2=j.sQ1+j.sQ2))";
     EXPECT_EQ(text, QStringList({
                         "Select",
-                        "TNAME as Team,Count(*) as ___G," + w + " as ___W," + l + " as ___L,100*" + w + "/(" + w + "+"
-                            + l + ") as __ATS,Avg(i.sQ1+i.sQ2+GFora/10/2) as __SPL,Avg(j.sQ1+j.sQ2) as _oScr",
+                        "TNAME as Team,Count(*) as ___G," + w + " as ___W," + l + " as ___L," + p + " as ___P,100*" + w
+                            + "/(" + w + "+" + l + ") as __ATS,Avg(i.sQ1+i.sQ2+GFora/10/2-(j.sQ1+j.sQ2)) as ___M,"
+                            + "Avg(i.sQ1+i.sQ2+GFora/10/2) as __SPL,Avg(j.sQ1+j.sQ2) as _oScr",
                         "from db1,sched,ts02 i,ts02 j,ls02",
                         "Where Gkey = i.TGkey",
                         "And Gkey = j.TGkey",
