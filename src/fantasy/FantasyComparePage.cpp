@@ -10,6 +10,7 @@
 #include "fantasy/FantasyRosterList.h"
 #include "fantasy/FantasyTeamRating.h"
 #include "grid/GridView.h"
+#include "models/FantasyCategoryVerdict.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -23,6 +24,8 @@ namespace {
 using namespace FantasyTeamRating;
 constexpr int kLeft = kGridLeft;
 constexpr int kWidth = kGridWidth;
+// Title row and ten rows: the nine default categories and the count of categories won.
+constexpr int kVerdictHeight = 22 + 10 * 17 + 4;
 
 } // namespace
 
@@ -36,13 +39,19 @@ FantasyComparePage::FantasyComparePage(ViewHost& host, QWidget* parent) : QWidge
     const GridStyle style = FantasyResultGrids::style();
     Controls::label(this, {}, tr("1] и 2] : игроки и итоги команд"), QRect(kLeft, 2, 400, 18), true);
     connect(runButton(this, QStringLiteral("sButton2")), &QPushButton::clicked, this, &FantasyComparePage::sButton2Click);
-    firstRated_ = GridView::create(this, QStringLiteral("DBGridEh10"), style, QRect(kLeft, 22, kWidth, 239),
+    // The rosters' grids give room to the category verdict under the two summaries.
+    firstRated_ = GridView::create(this, QStringLiteral("DBGridEh10"), style, QRect(kLeft, 22, kWidth, 160),
                                    QStringLiteral("ADOQuery62"));
-    firstSummary_ = GridView::create(this, QStringLiteral("DBGridEh13"), style, QRect(kLeft, 263, 808, kSummaryHeight),
+    firstSummary_ = GridView::create(this, QStringLiteral("DBGridEh13"), style, QRect(kLeft, 184, 808, kSummaryHeight),
                                      QStringLiteral("ADOQuery64"));
-    secondSummary_ = GridView::create(this, QStringLiteral("DBGridEh11"), style, QRect(kLeft, 307, 808, kSummaryHeight),
+    secondSummary_ = GridView::create(this, QStringLiteral("DBGridEh11"), style, QRect(kLeft, 228, 808, kSummaryHeight),
                                       QStringLiteral("ADOQuery65"));
-    secondRated_ = GridView::create(this, QStringLiteral("DBGridEh12"), style, QRect(kLeft, 351, kWidth, 239),
+    verdict_ = GridView::create(this, QStringLiteral("CompareCatsGrid"), style, QRect(kLeft, 272, 330, kVerdictHeight),
+                                QStringLiteral("CompareCatsQuery"));
+    Controls::label(this, {}, tr("Итог по категориям: у кого больше (TO: меньше), тот и выиграл категорию"),
+                    QRect(kLeft + 336, 272, 480, 18));
+    secondRated_ = GridView::create(this, QStringLiteral("DBGridEh12"), style,
+                                    QRect(kLeft, 274 + kVerdictHeight, kWidth, 590 - 274 - kVerdictHeight),
                                     QStringLiteral("ADOQuery63"));
     DetailOpeners::openProfiles(host_, firstRated_);
     DetailOpeners::openProfiles(host_, secondRated_);
@@ -57,12 +66,23 @@ void FantasyComparePage::sButton2Click()
 {
     host_.runCommand([this] {
         const bool projecting = projecting_->isChecked();
-        FantasyTeamRating::rate(host_, *panel_, store_->roster(0)->lines(), projecting,
-                                {firstRated_, kFirstSlot, firstSummary_, kFirstSummarySlot}, store_->teamCaption(0));
-        FantasyTeamRating::rate(host_, *panel_, store_->roster(1)->lines(), projecting,
-                                {secondRated_, kSecondSlot, secondSummary_, kSecondSummarySlot},
-                                store_->teamCaption(1));
+        const auto first = FantasyTeamRating::rate(host_, *panel_, store_->roster(0)->lines(), projecting,
+                                                   {firstRated_, kFirstSlot, firstSummary_, kFirstSummarySlot},
+                                                   store_->teamCaption(0));
+        const auto second = FantasyTeamRating::rate(host_, *panel_, store_->roster(1)->lines(), projecting,
+                                                    {secondRated_, kSecondSlot, secondSummary_, kSecondSummarySlot},
+                                                    store_->teamCaption(1));
+        if (first && second) showVerdict(FantasyCategoryVerdict(fantasyPlan(panel_->state().checks), *first, *second));
     });
+}
+
+void FantasyComparePage::showVerdict(const FantasyCategoryVerdict& verdict)
+{
+    GridView::show(verdict_, verdict.table());
+    for (const auto& [column, width] : {std::pair{0, 60}, {1, 80}, {2, 80}, {3, 60}}) GridView::setColumnWidth(verdict_, column, width);
+    host_.grids().Magic(verdict_, kVerdictSlot,
+                        {.scrollBarGap = false, .titleHeight = 22,
+                         .columnSpec = tr("Категория") + "<<<!1]!2]!" + tr("Победа") + "!", .sortTitle = {}});
 }
 
 } // namespace zorvex

@@ -7,6 +7,7 @@ class QTableView;
 
 namespace zorvex {
 
+class FantasyCategoryVerdict;
 class FantasyCompareStorePanel;
 class FantasyRatingPanel;
 class ViewHost;
@@ -21,6 +22,7 @@ public:
     static constexpr int kFirstSummarySlot = 13;
     static constexpr int kSecondSummarySlot = 11;
     static constexpr int kSecondSlot = 12;
+    static constexpr int kVerdictSlot = 34;
 
     FantasyComparePage(ViewHost& host, QWidget* parent = nullptr);
 
@@ -31,6 +33,9 @@ public:
     void sButton2Click();
 
 private:
+    // Under the summaries: each rated category's figures of both rosters and its winner.
+    void showVerdict(const FantasyCategoryVerdict& verdict);
+
     ViewHost& host_;
     FantasyRatingPanel* panel_;
     FantasyCompareStorePanel* store_;
@@ -38,6 +43,7 @@ private:
     QTableView* firstSummary_;
     QTableView* secondSummary_;
     QTableView* secondRated_;
+    QTableView* verdict_;
     QCheckBox* projecting_;
 };
 

@@ -11,6 +11,10 @@
 #include "fantasy/FantasyResultGrids.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
+#include "data/Connection.h"
+#include "data/LeagueDatabase.h"
+#include "league/FantasyPoolQueries.h"
+#include "models/FantasyZScores.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 
 namespace zorvex {
@@ -64,6 +69,7 @@ FantasyRankingPage::FantasyRankingPage(ViewHost& host, QWidget* parent) : QWidge
 
     buildConditions(546);
     buildTeamChoice(620);
+    buildScoreChoice(566);
     // The players' grid takes the room of a larger window; the games' grid and the conditions
     // under it move down, the filter column keeps its place.
     Anchors::set(grid_, Anchors::kFill);
@@ -124,6 +130,67 @@ void FantasyRankingPage::buildTeamChoice(int top)
     Anchors::set(run, Anchors::kRightBottom);
 }
 
+void FantasyRankingPage::buildScoreChoice(int top)
+{
+    // Under the rating panel: what Z is measured against and which players are ranked.
+    zCategories_ = new QCheckBox(tr("z по категориям"), this);
+    zCategories_->setObjectName(QStringLiteral("ZCatsCB"));
+    zCategories_->setToolTip(tr("Столбец z для каждой категории рейтинга после Z"));
+    zCategories_->setGeometry(4, top, 180, 20);
+
+    label(this, {}, tr("Пул Z (игроков):"), QRect(4, top + 24, 110, 20));
+    zPool_ = new QSpinBox(this);
+    zPool_->setObjectName(QStringLiteral("ZPool"));
+    zPool_->setRange(2, 1000);
+    zPool_->setValue(FantasyZScores::kDefaultPool);
+    zPool_->setToolTip(tr("Команд в лиге x игроков в составе: с ними сравнивается Z"));
+    zPool_->setGeometry(116, top + 24, 68, 20);
+    connect(zPool_, &QSpinBox::editingFinished, this, &FantasyRankingPage::savePoolSize);
+
+    freeAgents_ = new QCheckBox(tr("Свободные агенты лиги:"), this);
+    freeAgents_->setObjectName(QStringLiteral("FreeAgentsCB"));
+    freeAgents_->setToolTip(tr("Только игроки, которых нет ни в одной команде лиги"));
+    freeAgents_->setGeometry(4, top + 48, 180, 20);
+    freeAgentsTag_ = new QComboBox(this);
+    freeAgentsTag_->setObjectName(QStringLiteral("FreeAgentsTag"));
+    freeAgentsTag_->setGeometry(4, top + 70, 180, 22);
+    connect(freeAgentsTag_, &QComboBox::activated, this, [this] { freeAgents_->setChecked(true); });
+    connect(freeAgents_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) refillTags();
+    });
+    host_.onLeagueConnected(this, [this](const QString&) {
+        refillTags();
+        readPoolSize();
+    });
+    Anchors::set({zCategories_, zPool_, freeAgents_, freeAgentsTag_}, Anchors::kBottom);
+}
+
+void FantasyRankingPage::refillTags()
+{
+    QStringList teams;
+    host_.runOnLeague([&](LeagueSession& league) { teams = league.fantasyTeams(); });
+    const QString chosen = freeAgentsTag_->currentText();
+    freeAgentsTag_->clear();
+    freeAgentsTag_->addItems(FantasyPoolQueries::leagueTags(teams));
+    const int keep = freeAgentsTag_->findText(chosen);
+    if (keep >= 0) freeAgentsTag_->setCurrentIndex(keep);
+}
+
+void FantasyRankingPage::readPoolSize()
+{
+    QString stored;
+    host_.runOnLeague([&](LeagueSession& league) { stored = league.setting(FantasyPoolQueries::kPoolSettingRow, "A1"); });
+    zPool_->setValue(FantasyPoolQueries::poolSizeOf(stored));
+}
+
+void FantasyRankingPage::savePoolSize()
+{
+    const int players = zPool_->value();
+    host_.runOnLeague([players](LeagueSession& league) {
+        for (const QStringList& text : FantasyPoolQueries::savePoolSize(players)) league.database().write().execute(text);
+    });
+}
+
 void FantasyRankingPage::Button1288Click()
 {
     host_.runCommand([this] { rank(); });
@@ -146,6 +213,10 @@ void FantasyRankingPage::rank()
         conditions.push_back(condition);
     }
     pass.conditions = conditions;
+    pass.zCategories = zCategories_->isChecked();
+    pass.zPool = zPool_->value();
+    if (freeAgents_->isChecked() && !freeAgentsTag_->currentText().isEmpty())
+        pass.freeAgentsOf = freeAgentsTag_->currentText();
 
     std::optional<FantasyPassResult> result;
     host_.runOnLeague([&](LeagueSession& league) {

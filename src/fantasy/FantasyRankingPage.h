@@ -7,6 +7,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QRadioButton;
+class QSpinBox;
 class QTableView;
 
 namespace zorvex {
@@ -36,6 +37,12 @@ public:
 private:
     void buildConditions(int top);
     void buildTeamChoice(int top);
+    void buildScoreChoice(int top);
+    // The league tags of the stored fantasy teams into the free-agents chooser.
+    void refillTags();
+    // The pool size kept with the league's settings.
+    void readPoolSize();
+    void savePoolSize();
     void rank();
     void listGames();
 
@@ -47,6 +54,10 @@ private:
     QRadioButton* teamPlayers_ = nullptr;
     QComboBox* team_ = nullptr;
     std::vector<std::pair<QCheckBox*, QDoubleSpinBox*>> conditions_;
+    QCheckBox* zCategories_ = nullptr;
+    QCheckBox* freeAgents_ = nullptr;
+    QComboBox* freeAgentsTag_ = nullptr;
+    QSpinBox* zPool_ = nullptr;
 };
 
 } // namespace zorvex

@@ -1,5 +1,7 @@
 #include "fantasy/FantasyTeamRating.h"
 
+#include "league/FantasyPoolQueries.h"
+
 #include "app/Anchors.h"
 #include "app/Controls.h"
 #include "app/Notifier.h"
@@ -29,6 +31,7 @@ std::optional<FantasySummary> rate(ViewHost& host, const FantasyRatingPanel& pan
     const FantasyPanelState state = panel.state();
     std::optional<FantasyPassResult> result;
     host.runOnLeague([&](LeagueSession& league) {
+        pass.zPool = FantasyPoolQueries::poolSizeOf(league.setting(FantasyPoolQueries::kPoolSettingRow, "A1"));
         FantasyRatingEngine engine(league.database().read(), context);
         result = engine.runPass(state, pass, kGridWidth, [&host](const QString& text) { host.notifier().message(text); });
     });

@@ -39,6 +39,33 @@ QString freeAgentClause(const QString& tag)
            ") = " + SqlText::quote(prefix) + ")";
 }
 
+QStringList leagueTags(const QStringList& teamNames)
+{
+    QStringList tags;
+    for (const QString& name : teamNames) {
+        if (!name.startsWith(QLatin1Char('['))) continue;
+        const int close = int(name.indexOf(QLatin1Char(']')));
+        if (close < 2) continue;  // no tag between the brackets
+        const QString tag = name.mid(1, close - 1);
+        if (!tags.contains(tag)) tags << tag;
+    }
+    return tags;
+}
+
+int poolSizeOf(const QString& stored)
+{
+    bool ok = false;
+    const int players = stored.trimmed().toInt(&ok);
+    return ok && players >= 2 ? players : kDefaultPoolSize;
+}
+
+QList<QStringList> savePoolSize(int players)
+{
+    const QString row = SqlText::quote(kPoolSettingRow);
+    return {{"Delete from settings", "Where Name =" + row},
+            {"Insert into settings (Name, A1)", "Values (" + row + "," + SqlText::quote(QString::number(players)) + ")"}};
+}
+
 } // namespace FantasyPoolQueries
 
 } // namespace zorvex

@@ -25,6 +25,18 @@ QDate weekMonday(const QDate& chosenDay, const QDate& today);
 // ("[tag] team" names): one line for the main query.
 QString freeAgentClause(const QString& tag);
 
+// The league tags of the stored fantasy teams ("Dream Team" of "[NBA] Dream Team" is "NBA"),
+// each once, in the order of the names.
+QStringList leagueTags(const QStringList& teamNames);
+
+// The pool size kept with the settings: the row 'zpl', field A1.
+inline const QString kPoolSettingRow = QStringLiteral("zpl");
+inline constexpr int kDefaultPoolSize = 12 * 13;
+// The stored text read as a pool size: the default when it is no number of at least 2.
+int poolSizeOf(const QString& stored);
+// Two statements, each run by itself: the old row out, the new one in.
+QList<QStringList> savePoolSize(int players);
+
 } // namespace FantasyPoolQueries
 
 } // namespace zorvex

@@ -102,12 +102,13 @@ private slots:
             QVERIFY(rs->value(r - 1, "PFM").toDouble() >= rs->value(r, "PFM").toDouble());
         auto* grid = find<QTableView>("DBGridEh8");
         QCOMPARE(GridView::columnWidth(grid, 0), 0);
-        QCOMPARE(GridView::columnWidth(grid, 6), 40);
-        QCOMPARE(GridView::columnWidth(grid, 1), 81);
+        QCOMPARE(GridView::columnWidth(grid, 6), 35);  // Z, GW and wZ share the width too
+        QCOMPARE(GridView::columnWidth(grid, 1), 74);
         GridPresenter& grids = w->shell().grids();
         QCOMPARE(grids.grid(8), grid);
         QCOMPARE(grids.button(8, 1)->text(), QString("Player"));
-        QCOMPARE(grids.button(8, grids.buttonCount(8) - 2)->text(), QString("PFM"));
+        QCOMPARE(grids.button(8, grids.buttonCount(8) - 4)->text(), QString("PFM"));
+        QCOMPARE(grids.button(8, grids.buttonCount(8) - 1)->text(), QString("wZ"));
         QCOMPARE(rs->displayFormat(17), QString("#0.0"));
         QCOMPARE(rs->colorMarker(7), QString("$EBECF1"));
 

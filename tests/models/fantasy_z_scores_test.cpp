@@ -3,7 +3,11 @@
 
 #include "league/FantasyPoolQueries.h"
 #include "models/FantasyZScores.h"
+#include "league/LeagueSession.h"
 #include "support/HandFixtureTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <map>
@@ -184,6 +188,36 @@ TEST(FantasyPoolQueriesTest, WeekOfAChosenDayOrTheComingWeek)
         {{}, {2026, 12, 13}, {2026, 12, 14}},           // Sunday today: tomorrow's week
     };
     for (const Case& c : cases) EXPECT_EQ(FantasyPoolQueries::weekMonday(c.chosen, c.today), c.monday) << c.chosen.toString(Qt::ISODate).toStdString();
+}
+
+} // namespace
+} // namespace zorvex::testviews
+
+namespace zorvex::testviews {
+namespace {
+
+TEST(FantasyPoolQueriesTest, LeagueTagsOfTheStoredTeams)
+{
+    EXPECT_EQ(FantasyPoolQueries::leagueTags({"[NBA] Dream Team", "[NBA] O'Brien Fans", "[Yah1] Hoops", "Loose", "[] Empty"}),
+              (QStringList{"NBA", "Yah1"}));
+}
+
+class FantasyPoolSettingTest : public HandFixtureTest {};
+
+TEST_F(FantasyPoolSettingTest, PoolSizeIsKeptWithTheSettings)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("league.sqlite");
+    ASSERT_TRUE(QFile::copy(league().file(), file));
+    Connection write(file, Connection::Mode::ReadWrite);
+    for (int players : {120, 96}) {
+        for (const QStringList& text : FantasyPoolQueries::savePoolSize(players)) write.execute(text);
+        const ResultSet rows = write.query(LeagueSession::settingQuery(FantasyPoolQueries::kPoolSettingRow, "A1"));
+        ASSERT_EQ(rows.rowCount(), 1);
+        EXPECT_EQ(rows.value(0, 0).toString(), QString::number(players));
+        EXPECT_EQ(FantasyPoolQueries::poolSizeOf(rows.value(0, 0).toString()), players);
+    }
+    for (const QString& bad : {"", "x", "1", "-5"}) EXPECT_EQ(FantasyPoolQueries::poolSizeOf(bad), 156) << bad.toStdString();
 }
 
 } // namespace
