@@ -139,7 +139,8 @@ TEST_F(RefreshCommandTest, TheProgramReturnsTheStatus)
     auto run = [&](const QString& page) {
         server.writePage("NBA", "9", refreshPage("Qorb", {page}));
         QProcess p;
-        p.start(program, QStringList{"refresh"} + args());
+        // The messages pinned below are the Russian ones, whatever the machine's locale.
+        p.start(program, QStringList{"--lang", "ru", "refresh"} + args());
         EXPECT_TRUE(p.waitForFinished(60000));
         return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()));
     };
