@@ -1,12 +1,12 @@
 #include "games/CalendarView.h"
 
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "marks/GameMarks.h"
-#include "league/GameQueries.h"
 #include "games/GamesGrid.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
+#include "models/ScheduleModel.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -14,8 +14,8 @@
 
 namespace zorvex {
 
-CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QWidget* parent)
-    : QWidget(parent), shell_(shell)
+CalendarView::CalendarView(ViewHost& host, std::function<QString()> filterTeam, QWidget* parent)
+    : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("CalendarView"));
     GamesGrid::label(this, QStringLiteral("sLabel70"), tr("Календарь матчей:"), 2, 0, 180, true);
@@ -27,7 +27,7 @@ CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QW
     grid_->setGeometry(0, 20, 380, 346);
 
     model_->setCellRule([this, filterTeam = std::move(filterTeam)](const ResultSet& rows, int row, int column) {
-        return GameMarks::calendarCell(rows, row, column, shell_.context().GamesDay,
+        return GameMarks::calendarCell(rows, row, column, host_.context().GamesDay,
                                        filterTeam ? filterTeam() : QString());
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
@@ -41,30 +41,36 @@ CalendarView::CalendarView(Shell& shell, std::function<QString()> filterTeam, QW
     });
 }
 
-void CalendarView::show(const QStringList& query)
+void CalendarView::show(const std::optional<QString>& team)
 {
     model_->setResultSet(std::make_shared<ResultSet>());
-    const SeasonContext& context = shell_.context();
+    const SeasonContext& context = host_.context();
     if (context.SeasonIndex.isEmpty()) return;
-    model_->setResultSet(std::make_shared<ResultSet>(shell_.session().database().read().query(query)));
+    auto rows = std::make_shared<ResultSet>();
+    const bool read = host_.runOnLeague([&](LeagueSession& league) {
+        ScheduleModel schedule(league.database().read(), context);
+        *rows = team ? schedule.teamCalendar(*team) : schedule.calendar();
+    });
+    if (!read) return;
+    model_->setResultSet(rows);
     GridView::setColumnWidth(grid_, 0, 0);
     GridView::setColumnWidth(grid_, 1, 70);
     GridView::setColumnWidth(grid_, 2, 135);
     GridView::setColumnWidth(grid_, 3, 135);
-    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = {}});
+    host_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = {}});
     moveTo(0);
 }
 
 void CalendarView::reload()
 {
-    show(GameQueries::calendar(shell_.context().SeasonIndex));
+    show(std::nullopt);
     last();
 }
 
 void CalendarView::reloadForTeam(const QString& team)
 {
-    show(GameQueries::calendarForTeam(shell_.context().SeasonIndex, team));
-    positionOn(shell_.context().GamesDay);
+    show(team);
+    positionOn(host_.context().GamesDay);
 }
 
 void CalendarView::first() { moveTo(0); }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QResizeEvent;
 class QTableView;
@@ -10,7 +11,7 @@ class QTableView;
 namespace zorvex {
 
 class ResultSetModel;
-class Shell;
+class ViewHost;
 
 // The season calendar ("Календарь матчей:", grid DBGridEh21): every scheduled game of the
 // season, the working date highlighted, the filtered team's name cells bold. A click on a game
@@ -22,7 +23,7 @@ public:
     static inline const QString kColumnSpec = QStringLiteral("xxx!Date!Home!Away!");
 
     // filterTeam: the text of the calendar's team filter entry, read at every repaint.
-    CalendarView(Shell& shell, std::function<QString()> filterTeam, QWidget* parent = nullptr);
+    CalendarView(ViewHost& host, std::function<QString()> filterTeam, QWidget* parent = nullptr);
 
     // Whole season, then the last row (sButton17).
     void reload();
@@ -53,10 +54,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void show(const QStringList& query);
+    // The whole season, or one team's games (an empty team: the whole season as the filter
+    // lists it).
+    void show(const std::optional<QString>& team);
     void moveTo(int row);
 
-    Shell& shell_;
+    ViewHost& host_;
     QTableView* grid_;
     ResultSetModel* model_;
 };

@@ -2,11 +2,11 @@
 
 #include "app/Controls.h"
 
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
-#include "league/GameQueries.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
+#include "models/ScheduleModel.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -24,8 +24,8 @@ int half(int length) { return int(std::nearbyint(length / 2.0)); }
 
 } // namespace
 
-GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
-    : QDialog(parent), shell_(shell), chooser_(std::move(chooser))
+GamesDayDialog::GamesDayDialog(ViewHost& host, Chooser chooser, QWidget* parent)
+    : QDialog(parent), host_(host), chooser_(std::move(chooser))
 {
     setObjectName(kName);
     setWindowTitle(tr("Games today"));
@@ -45,7 +45,7 @@ GamesDayDialog::GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent)
     style.rowHeight = 18;
     style.fontPixelSize = 13;
     style.titleRowHeight = 22;
-    style.fixedColor = shell_.grids().fixedColor().isValid() ? shell_.grids().fixedColor() : style.fixedColor;
+    style.fixedColor = host_.grids().fixedColor().isValid() ? host_.grids().fixedColor() : style.fixedColor;
     style.wholeRowSelection = false;
     style.horizontalScrollBar = false;
     style.verticalScrollBar = false;
@@ -76,21 +76,21 @@ QStringList GamesDayDialog::controlNames() { return {kName, kGrid, kPrev, kNext,
 
 int GamesDayDialog::gameCount() const { return model_->rowCount(); }
 
-void GamesDayDialog::DB1OnClick()
-{
-    shell_.session().setWorkingDay(shell_.context().GamesDay.addDays(-1));
-    shell_.runCommand([this] { load(Step::Prev); });
-}
+void GamesDayDialog::DB1OnClick() { stepDay(-1, Step::Prev); }
 
-void GamesDayDialog::DB2OnClick()
+void GamesDayDialog::DB2OnClick() { stepDay(1, Step::Next); }
+
+void GamesDayDialog::stepDay(int days, Step step)
 {
-    shell_.session().setWorkingDay(shell_.context().GamesDay.addDays(1));
-    shell_.runCommand([this] { load(Step::Next); });
+    host_.runOnLeague([this, days, step](LeagueSession& league) {
+        league.setWorkingDay(league.context().GamesDay.addDays(days));
+        load(step);
+    });
 }
 
 void GamesDayDialog::load(Step step)
 {
-    const QDate day = shell_.context().GamesDay;
+    const QDate day = host_.context().GamesDay;
     date_->setText(QLocale::system().toString(day, QLocale::ShortFormat));
     model_->setResultSet(std::make_shared<ResultSet>());
     const auto kind = step == Step::Prev   ? GameQueries::DayStep::Prev
@@ -101,8 +101,11 @@ void GamesDayDialog::load(Step step)
         GamesDayDialog* d;
         ~LayOut() { d->layOut(); }
     } layOutAfter{this};
-    model_->setResultSet(
-        std::make_shared<ResultSet>(shell_.session().database().read().query(GameQueries::dayList(day, kind))));
+    auto rows = std::make_shared<ResultSet>();
+    if (host_.runOnLeague([&](LeagueSession& league) {
+            *rows = ScheduleModel(league.database().read(), host_.context()).dayGames(day, kind);
+        }))
+        model_->setResultSet(rows);
 }
 
 void GamesDayDialog::layOut()
@@ -118,7 +121,7 @@ void GamesDayDialog::layOut()
     GridView::setColumnWidth(grid_, 1, 64);
     GridView::setColumnWidth(grid_, 2, 130);
     GridView::setColumnWidth(grid_, 3, 130);
-    shell_.grids().Magic(grid_, kSlot, {.titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = GridPresenter::kSortOff});
+    host_.grids().Magic(grid_, kSlot, {.titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = GridPresenter::kSortOff});
     prev_->setGeometry(79, 18 * n + 24, 30, 18);
     next_->setGeometry(110, 18 * n + 24, 30, 18);
     date_->setGeometry(16, 18 * n + 27, 60, 14);

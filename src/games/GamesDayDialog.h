@@ -11,7 +11,7 @@ class QTableView;
 namespace zorvex {
 
 class ResultSetModel;
-class Shell;
+class ViewHost;
 
 // "Games today": the games scheduled on the working date, of whatever season, with "Prev" and
 // "Next" to step the date (the new date stays after the window closes). Sized by the number of
@@ -30,7 +30,7 @@ public:
     static inline const QString kDate = QStringLiteral("GDLabel");
 
     using Chooser = std::function<void(qint64 gameKey, int column)>;
-    GamesDayDialog(Shell& shell, Chooser chooser, QWidget* parent);
+    GamesDayDialog(ViewHost& host, Chooser chooser, QWidget* parent);
 
     // Height of the window and of its grid for n games.
     static int windowHeight(int games) { return 18 * games + 74; }
@@ -45,11 +45,13 @@ public:
 
 private:
     enum class Step { Open, Prev, Next };
+    // Moves the working date by days, then lists its games.
+    void stepDay(int days, Step step);
     void load(Step step);
     void layOut();
     void GDBGridCellClick(const QModelIndex& index);
 
-    Shell& shell_;
+    ViewHost& host_;
     Chooser chooser_;
     QWidget* panel_;
     QTableView* grid_;
