@@ -3,7 +3,7 @@
 #include "app/Anchors.h"
 #include "app/Controls.h"
 
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "teams/CourtKey.h"
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
@@ -11,9 +11,10 @@
 #include "grid/LogoDelegate.h"
 #include "grid/ResultSetModel.h"
 #include "app/DetailOpeners.h"
-#include "league/ProfileQueries.h"
+#include "models/LeagueSettingsModel.h"
+#include "models/ProfileModel.h"
+#include "models/TeamRosterModel.h"
 #include "teams/CourtView.h"
-#include "league/RosterQueries.h"
 #include "teams/RosterRows.h"
 #include "teams/TeamTiles.h"
 
@@ -40,7 +41,7 @@ constexpr int kLogoHeight = 64;
 
 } // namespace
 
-TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+TeamsTab::TeamsTab(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet2"));
     divisions_ = new QLabel(this);
@@ -95,10 +96,14 @@ TeamsTab::TeamsTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     Anchors::set(panel, Anchors::kWide);
     Anchors::set(pages_, Anchors::kFill);
 
-    connect(&shell_, &Shell::leagueConnected, this, &TeamsTab::showLeagueHeader);
-    connect(&shell_, &Shell::leagueConnected, this, &TeamsTab::fillTiles);
-    shell_.reloadChain().add(ReloadStage::FavouriteRoster, QStringLiteral("favourite roster"), [this] {
-        showTeam(shell_.session().setting(QStringLiteral("fteam"), QStringLiteral("A1")));
+    host_.onLeagueConnected(this, [this](const QString& league) { showLeagueHeader(league); });
+    host_.onLeagueConnected(this, [this](const QString&) { fillTiles(); });
+    host_.reloadChain().add(ReloadStage::FavouriteRoster, QStringLiteral("favourite roster"), [this] {
+        QString favourite;
+        const bool read = host_.runOnLeague([&favourite](LeagueSession& league) {
+            favourite = LeagueSettingsModel(league.database().read()).value(QStringLiteral("fteam"), QStringLiteral("A1"));
+        });
+        if (read) showTeam(favourite);
     });
 }
 
@@ -108,8 +113,8 @@ void TeamsTab::buildAnalysisPage(QWidget* page)
     grid_ = GridView::create(page, QStringLiteral("DBGT1"), GridStyle::playerList(20, 13), QRect(2, 20, 1008, 274),
                              QStringLiteral("DataSourceT1"));
     model_ = GridView::model(grid_);
-    grid_->setItemDelegate(new LogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid_));
-    DetailOpeners::openProfiles(shell_, grid_);
+    grid_->setItemDelegate(new LogoDelegate(&host_.logos(), [this] { return host_.context().LeagueName; }, grid_));
+    DetailOpeners::openProfiles(host_, grid_);
 
     first_ = new CourtView(1, page);
     first_->move(50, 300);
@@ -150,12 +155,13 @@ void TeamsTab::showLeagueHeader(const QString& league)
 
 void TeamsTab::fillTiles()
 {
-    tiles_->setTeams(shell_.session().teamsByDivision());
+    QStringList teams;
+    if (host_.runOnLeague([&teams](LeagueSession& league) { teams = league.teamsByDivision(); })) tiles_->setTeams(teams);
 }
 
 void TeamsTab::TeamRShow(const QString& team)
 {
-    shell_.runCommand([this, team] { showTeam(team); });
+    host_.runCommand([this, team] { showTeam(team); });
 }
 
 void TeamsTab::showTeam(const QString& team)
@@ -169,13 +175,12 @@ void TeamsTab::showTeam(const QString& team)
     places_ = {};
     showLogo(team);
 
-    const SeasonContext& context = shell_.context();
+    const SeasonContext& context = host_.context();
     if (context.SeasonPlayerTable.isEmpty()) return;
-    const auto kind = historyRoster_->isChecked() ? RosterQueries::Kind::History : RosterQueries::Kind::Current;
-    auto rows = std::make_shared<ResultSet>(
-        shell_.session().database().read().query(RosterQueries::roster(context.SeasonPlayerTable, team, kind)));
-    for (int f = 2; f <= 15; ++f) rows->setDisplayFormat(f, QStringLiteral("0.0"));
-    rows->setDisplayFormat(2, QStringLiteral("0"));
+    const auto kind = historyRoster_->isChecked() ? TeamRosterModel::Kind::History : TeamRosterModel::Kind::Current;
+    auto rows = std::make_shared<ResultSet>();
+    if (!host_.runOnLeague([&](LeagueSession& league) { *rows = TeamRosterModel(league.database().read(), context).roster(team, kind); }))
+        return;
     model_->setResultSet(rows);
 
     GridView::setColumnWidth(grid_, 0, 134);
@@ -185,7 +190,7 @@ void TeamsTab::showTeam(const QString& team)
     GridView::setColumnWidth(grid_, 16, 85);
     for (int c = 17; c <= 23; ++c) GridView::setColumnWidth(grid_, c, 0);
     // The initial sort by EFF gives the roster order the courts read.
-    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .columnSpec = kColumnSpec, .sortTitle = QStringLiteral("EFF")});
+    host_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .columnSpec = kColumnSpec, .sortTitle = QStringLiteral("EFF")});
 
     places_ = CourtPlacement::place(RosterRows::courtPlayers(*rows), context.GamesDay);
     first_->showPlaces(places_.data());
@@ -196,9 +201,10 @@ void TeamsTab::showLogo(const QString& team)
 {
     QPixmap picture(kLogoWidth, kLogoHeight);
     picture.fill(palette().color(QPalette::Window));
-    const ResultSet key = shell_.session().database().read().query(ProfileQueries::teamKey(team));
-    if (!key.isEmpty() && !key.value(0, 0).isNull()) {
-        const QPixmap logo = shell_.logos().large(shell_.context().LeagueName).image(int(key.value(0, 0).toInt()));
+    int key = -1;
+    host_.runOnLeague([&](LeagueSession& league) { key = ProfileModel(league.database().read(), host_.context()).teamKey(team); });
+    if (key >= 0) {
+        const QPixmap logo = host_.logos().large(host_.context().LeagueName).image(key);
         QPainter painter(&picture);
         if (!logo.isNull()) painter.drawPixmap(0, 0, logo);
     }

@@ -13,8 +13,8 @@ namespace zorvex {
 
 class CourtView;
 class ResultSetModel;
-class Shell;
 class TeamTiles;
+class ViewHost;
 
 // Teams tab: the team tiles under the division header and, below them, the roster analysis
 // of one team: its logo, its players' season averages and the two court diagrams.
@@ -25,7 +25,7 @@ public:
     static inline const QString kColumnSpec = QStringLiteral(
         "Player<<<!Team<<<!Gms!Min!FG%!3PM!FT%!REB!AST!TOs!STL!BLK!PTS!EFF!H[cm]!W[kg]!Born!xxx!xxx!xxx!xxx!xxx!xxx!xxx!");
 
-    TeamsTab(Shell& shell, QWidget* parent = nullptr);
+    TeamsTab(ViewHost& host, QWidget* parent = nullptr);
 
     // The header above the team tiles: six NBA divisions, or one "League" for the WNBA.
     void showLeagueHeader(const QString& league);
@@ -48,7 +48,7 @@ private:
     void fillTiles();
     void buildAnalysisPage(QWidget* page);
 
-    Shell& shell_;
+    ViewHost& host_;
     QLabel* divisions_;
     TeamTiles* tiles_;
     QLabel* teamName_;
