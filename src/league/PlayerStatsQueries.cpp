@@ -25,7 +25,10 @@ QStringList playerAverages(const SeasonContext& season, const QString& team, Hom
         "Avg(To) as _TO,",
         "Avg(Stl) as _ST, Avg(BLk) as _BL,",
         "Avg(Pf) as _PF,",
-        "Avg(Pts) as _PT",
+        "Avg(Pts) as _PT,",
+        // The shooting efficiencies, from the sums: effective field goals and true shooting.
+        "(Sum(FGM)+0.5*Sum(TGM))/(Sum(FGA)+0.001)*100 as _EF,",
+        "Sum(Pts)/(2*(Sum(FGA)+0.44*Sum(FTA))+0.001)*100 as _TS",
         "from sched,db1, " + season.SeasonPlayerTable,
         "Where Gkey = PGkey",
         "And BTADR = PTEAMADR",
@@ -39,16 +42,59 @@ QStringList playerAverages(const SeasonContext& season, const QString& team, Hom
 
 QStringList playerGameLog(const SeasonContext& season, const QString& player, const QString& team, HomeAway homeAway)
 {
+    const QString& t = season.SeasonTeamTable;
     QStringList lines{
-        "Select GDate,Player,b.TNAME,Mins,FGM,FGA,TGM,TGA,FTM,FTA,OReb,TReb,Ast,To,Stl,Blk,Pf,Pts,Gkey",
-        "from db1 a,db1 b,sched," + season.SeasonPlayerTable,
+        // After the key: the points of his team and of the opponent, and whether he was away.
+        "Select GDate,Player,b.TNAME,Mins,FGM,FGA,TGM,TGA,FTM,FTA,OReb,TReb,Ast,To,Stl,Blk,Pf,Pts,Gkey,"
+        "i.sFnl,j.sFnl,Abs(ATEAMADR = PTEAMADR)",
+        "from db1 a,db1 b,sched," + season.SeasonPlayerTable + "," + t + " i," + t + " j",
         "Where Player =" + quote(player),
         "And Gkey = PGkey",
+        "And i.TGkey = Gkey",
+        "And j.TGkey = Gkey",
+        "And i.STEAMADR = PTEAMADR",
+        "And j.STEAMADR = WTEAMADR",
     };
     if (homeAway == HomeAway::Home) lines << "And PTeamADR = HTeamADR";
     if (homeAway == HomeAway::Away) lines << "And PTeamADR = ATeamADR";
     lines << "And a.TNAME =" + quote(team) << "And a.BTADR = PTEAMADR" << "And b.BTADR = WTEAMADR";
     return lines;
+}
+
+QStringList splitsPlayerList(const SeasonContext& season)
+{
+    return {
+        "Select Distinct Player, PADR, Right(Player,Len(Player)-2) from " + season.SeasonPlayerTable,
+        "Order by Right(Player,Len(Player)-2), PADR",
+    };
+}
+
+QStringList splitsPlayerId(const SeasonContext& season, const QString& player, const QString& team)
+{
+    return {
+        "Select Distinct PADR from db1," + season.SeasonPlayerTable,
+        "Where Player =" + quote(player),
+        "And TNAME =" + quote(team),
+        "And BTADR = PTEAMADR",
+    };
+}
+
+QStringList playerSplitGames(const SeasonContext& season, qint64 player)
+{
+    const QString& t = season.SeasonTeamTable;
+    return {
+        "Select Gkey, GDate, PTEAMADR, HTEAMADR, TNAME, i.sFnl, j.sFnl,"
+        " Mins, FGM, FGA, TGM, TGA, FTM, FTA, TReb, Ast, Stl, Blk, To, Pts",
+        "from sched,db1," + season.SeasonPlayerTable + "," + t + " i," + t + " j",
+        "Where PADR = " + SqlText::number(player),
+        "And Gkey = PGkey",
+        "And i.TGkey = Gkey",
+        "And j.TGkey = Gkey",
+        "And i.STEAMADR = PTEAMADR",
+        "And j.STEAMADR = WTEAMADR",
+        "And BTADR = WTEAMADR",
+        "Order by Gkey",
+    };
 }
 
 QStringList chartPlayerList(const SeasonContext& season, const QString& team)

@@ -173,6 +173,9 @@ void addAnalyticsTexts(const SeasonContext& s, const QuerySubjects& x, const Add
             playerChart(s.AllSeasonPlayerTables, s.AllSeasonTeamTables, x.otherPlayer, x.otherTeam, arena));
     }
     add("chart player list", chartPlayerList(s, x.team));
+    add("splits player list", splitsPlayerList(s));
+    add("splits player id", splitsPlayerId(s, x.playerName, x.team));
+    add("player split games", playerSplitGames(s, x.player));
 }
 
 // The fantasy schedule's weekly counter: its team list, the season's start, the games of a

@@ -29,8 +29,16 @@ public:
     // Every player of the team (all players when team is empty): averages as "#0.0", the
     // percentages and the rebounds shaded.
     ResultSet averages(const QString& team, HomeAway homeAway);
-    // The player's games for the team, the line and rebound columns shaded.
+    // The player's games for the team, the line and rebound columns shaded; after the game's
+    // key, the result and the place (GameResultColumns).
     ResultSet gameLog(const QString& player, const QString& team, HomeAway homeAway);
+    // Every player of the season once, surname order, for the splits.
+    QList<ChartPlayer> splitsPlayers();
+    // The id of the player of that box-score name who played for the team; 0 when none.
+    qint64 playerId(const QString& player, const QString& team);
+    // The splits of the player's games of the season, whatever his team (PlayerSplits), per
+    // game or per 36 minutes.
+    ResultSet splits(qint64 player, bool per36);
     // The team's players as the chart page lists them, surname order.
     QList<ChartPlayer> chartPlayers(const QString& team);
     // The games of one player's chart in this season or every season, against one opponent

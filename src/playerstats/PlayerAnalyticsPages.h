@@ -7,7 +7,7 @@ namespace zorvex {
 class ViewHost;
 
 // The tab " Статистика игроков  " of the analytics tab: the players' statistics and game logs,
-// and the players' charts.
+// the players' charts and one player's splits.
 class PlayerAnalyticsPages : public QTabWidget {
     Q_OBJECT
 public:

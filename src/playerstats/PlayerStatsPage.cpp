@@ -158,9 +158,12 @@ void PlayerStatsPage::showAverages()
     });
     averagesModel_->setResultSet(rows);
 
-    GridView::setColumnWidth(averages_, 0, 97);
-    GridView::setColumnWidth(averages_, 1, 92);
-    for (int c = 2; c < rows->fieldCount(); ++c) GridView::setColumnWidth(averages_, c, 32);
+    // Narrow enough for the shooting efficiencies at the end to fit beside the choices.
+    GridView::setColumnWidth(averages_, 0, 82);
+    GridView::setColumnWidth(averages_, 1, 84);
+    for (int c = 2; c < rows->fieldCount(); ++c) GridView::setColumnWidth(averages_, c, 29);
+    GridView::setColumnWidth(averages_, 20, 37);  // eFG%
+    GridView::setColumnWidth(averages_, 21, 33);  // TS%
     host_.grids().Magic(averages_, kAveragesSlot,
                          {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kAveragesSpec,
                           .sortTitle = QStringLiteral("Pts")});
@@ -173,6 +176,7 @@ void PlayerStatsPage::DBGridEh3CellClick(int row)
     const QString player = rows->value(row, 0).toString();
     const QString team = rows->value(row, 1).toString();
     host_.runCommand([&] { showGameLog(player, team); });
+    emit playerClicked(player, team);
 }
 
 void PlayerStatsPage::showGameLog(const QString& player, const QString& team)
@@ -189,11 +193,14 @@ void PlayerStatsPage::showGameLog(const QString& player, const QString& team)
     });
     gameLogModel_->setResultSet(rows);
 
+    // Narrow enough for the result and the place to fit after the line.
     GridView::setColumnWidth(gameLog_, 0, 70);
-    GridView::setColumnWidth(gameLog_, 1, 93);
-    GridView::setColumnWidth(gameLog_, 2, 90);
-    for (int c = 3; c <= 17; ++c) GridView::setColumnWidth(gameLog_, c, 34);
+    GridView::setColumnWidth(gameLog_, 1, 76);
+    GridView::setColumnWidth(gameLog_, 2, 84);
+    for (int c = 3; c <= 17; ++c) GridView::setColumnWidth(gameLog_, c, 29);
     GridView::setColumnWidth(gameLog_, 18, 0);
+    GridView::setColumnWidth(gameLog_, 19, 66);  // the result
+    GridView::setColumnWidth(gameLog_, 20, 18);  // "@" away
     host_.grids().Magic(gameLog_, kGameLogSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kGameLogSpec, .sortTitle = {}});
 
     if (rows->isEmpty()) return;

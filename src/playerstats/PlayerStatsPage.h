@@ -22,9 +22,9 @@ public:
     static constexpr int kAveragesSlot = 1;
     static constexpr int kGameLogSlot = 3;
     static inline const QString kAveragesSpec =
-        QStringLiteral("Player<<<!Team!Min!FPM!FPA!FG%!3PM!3PA!3P%!FTM!FTA!FT%!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!");
+        QStringLiteral("Player<<<!Team!Min!FPM!FPA!FG%!3PM!3PA!3P%!FTM!FTA!FT%!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!eFG%:35!TS%!");
     static inline const QString kGameLogSpec =
-        QStringLiteral("Date!Player!WTeam!Min!FPM!FPA!3PM!3PA!FTM!FTA!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!xxx!");
+        QStringLiteral("Date!Player!WTeam!Min!FPM!FPA!3PM!3PA!FTM!FTA!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!xxx!W/L!@!");
 
     PlayerStatsPage(ViewHost& host, QWidget* parent = nullptr);
 
@@ -42,6 +42,8 @@ public:
 signals:
     // "Перейти!": the fuller player statistics of the fantasy tab are wanted.
     void fantasyRankingWanted();
+    // A row of the averages was clicked: its player (box-score name) and team.
+    void playerClicked(const QString& player, const QString& team);
 
 private:
     void showAverages();

@@ -5,9 +5,11 @@
 #include "data/ResultSet.h"
 #include "grid/GridColors.h"
 #include "grid/ResultSetModel.h"
+#include "playerstats/PlayerSplitsPage.h"
 #include "playerstats/PlayerStatsPage.h"
 #include "support/StartedWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -80,7 +82,7 @@ private slots:
         QCOMPARE(rows.mid(0, 6), QStringList({"K.King|All Stars", "J.Jones|Utah", "F.Ford|Denver",
                                               "D.O'Dell|O'Brien City", "E.Evans|O'Brien City", "I.Irons|Utah"}));
         QCOMPARE(rows.mid(10), QStringList({"H.Hill|Denver", "C.Cole|Boston"}));
-        QCOMPARE(averages->model()->columnCount(), 20);
+        QCOMPARE(averages->model()->columnCount(), 22);
 
         // Ford: 3 games, 35 + 38 + 36 minutes, FG 24 of 49, 7 of 18 threes, 22.7 points.
         const ResultSet& set = rowsOf(averages);
@@ -94,7 +96,7 @@ private slots:
 
         // Percentages, rebounds, steals and blocks are shaded; the sorted Pts column is cream.
         auto* model = static_cast<ResultSetModel*>(averages->model());
-        for (const int c : {5, 8, 11, 12, 13, 16, 17}) QCOMPARE(model->columnColor(c), GridColors::kShade);
+        for (const int c : {5, 8, 11, 12, 13, 16, 17, 20, 21}) QCOMPARE(model->columnColor(c), GridColors::kShade);
         for (const int c : {0, 1, 2, 14, 18}) QCOMPARE(model->columnColor(c), GridColors::kWhite);
         QCOMPARE(model->columnColor(19), GridColors::kCream);
         QVERIFY(started->notifier().lines().isEmpty());
@@ -117,13 +119,19 @@ private slots:
         clickRow(averages, "A.Archer|Boston");
         QCOMPARE(started->control<QLabel>("Label44")->text(), QString("A.Archer (Дома)"));
         QCOMPARE(gameKeys(gameLog), QList<qint64>({3, 8}));
-        QCOMPARE(gameLog->model()->columnCount(), 19);
+        QCOMPARE(gameLog->model()->columnCount(), 21);
         QCOMPARE(gameLog->currentIndex().row(), gameLog->model()->rowCount() - 1);
         QCOMPARE(rowsOf(gameLog).position(), gameLog->model()->rowCount() - 1);
         // The opponent's name, the hidden game key, the shaded rebounds, steals and blocks.
         const ResultSet& log = rowsOf(gameLog);
         for (int r = 0; r < log.rowCount(); ++r)
             QCOMPARE(log.value(r, 2).toString(), log.value(r, "Gkey").toInt() == 3 ? "O'Brien City" : "All Stars");
+        // After the hidden key: the result, his team's points first, and the place (home: blank).
+        for (int r = 0; r < log.rowCount(); ++r) {
+            QCOMPARE(log.displayText(r, 19), log.value(r, "Gkey").toInt() == 3 ? QString("W 102-98") : QString("W 120-110"));
+            QCOMPARE(log.displayText(r, 20), QString());
+        }
+        QVERIFY(gameLog->columnWidth(19) > 0 && !gameLog->isColumnHidden(19));
         QCOMPARE(gameLog->columnWidth(18) <= 1 || gameLog->isColumnHidden(18), true);
         auto* model = static_cast<ResultSetModel*>(gameLog->model());
         for (const int c : {10, 11, 14, 15}) QCOMPARE(model->columnColor(c), GridColors::kShade);
@@ -139,6 +147,33 @@ private slots:
         QCOMPARE(gameKeys(gameLog), QList<qint64>({6, 7}));
         // The averages stay as they were built.
         QCOMPARE(started->control<QLabel>("Label46")->text(), QString("Все игроки НБА (Везде)"));
+    }
+
+    void clickedPlayerShowsHisSplitsOverEveryTeam()
+    {
+        started->control<QPushButton>("Button14")->click();
+        clickRow(averages, "H.Hill|Utah");
+        auto* splits = started->window().findChild<PlayerSplitsPage*>();
+        QVERIFY(splits);
+        QCOMPARE(splits->players()->currentText(), QString("H.Hill"));
+        const ResultSet& rows = rowsOf(splits->grid());
+        QCOMPARE(rows.value(0, 0).toString(), QString("Всего"));
+        QCOMPARE(rows.value(0, "G").toInt(), 2);  // a game for Denver and one for Utah
+        QCOMPARE(rows.displayText(0, 3), QString("8.5"));
+        QCOMPARE(splits->grid()->model()->columnCount(), 14);
+
+        // Per 36 minutes: 17 points in 44 minutes.
+        started->control<QCheckBox>("SplitsPer36")->setChecked(true);
+        QCOMPARE(rowsOf(splits->grid()).displayText(0, 3), QString("13.9"));
+        QCOMPARE(rowsOf(splits->grid()).displayText(0, 2), QString("22.0"));
+
+        // Chosen in the box: another player.
+        QComboBox* box = started->control<QComboBox>("SplitsPlayerCB");
+        const int archer = box->findText("A.Archer");
+        box->setCurrentIndex(archer);
+        emit box->activated(archer);
+        QCOMPARE(rowsOf(splits->grid()).value(0, "G").toInt(), 4);
+        QVERIFY(started->notifier().lines().isEmpty());
     }
 
     void tradedPlayerShowsOnlyTheClickedTeamsGames()
