@@ -737,6 +737,34 @@ Load the real NBA and WNBA seasons from the leagues&apos; public data (needs the
         <source>Половины</source>
         <translation>Halves</translation>
     </message>
+    <message>
+        <source>После победы</source>
+        <translation>After a win</translation>
+    </message>
+    <message>
+        <source>После поражения</source>
+        <translation>After a loss</translation>
+    </message>
+    <message>
+        <source>После пробития форы</source>
+        <translation>After a cover</translation>
+    </message>
+    <message>
+        <source>После непробития форы</source>
+        <translation>After a failed cover</translation>
+    </message>
+    <message>
+        <source>Против своей конференции</source>
+        <translation>Against the own conference</translation>
+    </message>
+    <message>
+        <source>Против своего дивизиона</source>
+        <translation>Against the own division</translation>
+    </message>
+    <message>
+        <source>Против команд выше 50%</source>
+        <translation>Against teams above .500</translation>
+    </message>
 </context>
 <context>
     <name>zorvex::ConferenceStandings</name>
@@ -2479,6 +2507,69 @@ in the &quot;Fantasy&quot; tab.</translation>
 показывает его сплиты.</source>
         <translation>*A click on a player in the
 averages shows his splits.</translation>
+    </message>
+</context>
+<context>
+    <name>zorvex::BettingFilterChoosers</name>
+    <message>
+        <source>4) Фора команды :</source>
+        <translation>4) Team spread :</translation>
+    </message>
+    <message>
+        <source>Все матчи</source>
+        <translation>All games</translation>
+    </message>
+    <message>
+        <source>Фаворит</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Андердог</source>
+        <translation>Underdog</translation>
+    </message>
+    <message>
+        <source>5) Фора от / до :</source>
+        <translation>5) Spread from / to :</translation>
+    </message>
+    <message>
+        <source>Фора команды от (в очках)</source>
+        <translation>Team spread from (points)</translation>
+    </message>
+    <message>
+        <source>Фора команды до (в очках)</source>
+        <translation>Team spread to (points)</translation>
+    </message>
+    <message>
+        <source>6) Форма :</source>
+        <translation>6) Form :</translation>
+    </message>
+    <message>
+        <source>Весь сезон</source>
+        <translation>Whole season</translation>
+    </message>
+    <message>
+        <source>Последние 5 игр</source>
+        <translation>Last 5 games</translation>
+    </message>
+    <message>
+        <source>Последние 10 игр</source>
+        <translation>Last 10 games</translation>
+    </message>
+    <message>
+        <source>7) Сезоны :</source>
+        <translation>7) Seasons :</translation>
+    </message>
+    <message>
+        <source>Этот сезон</source>
+        <translation>This season</translation>
+    </message>
+    <message>
+        <source>Последние 3 сезона</source>
+        <translation>Last 3 seasons</translation>
+    </message>
+    <message>
+        <source>Все сезоны</source>
+        <translation>All seasons</translation>
     </message>
 </context>
 </TS>

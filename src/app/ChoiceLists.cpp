@@ -98,7 +98,13 @@ ChoiceLists::FixedList ChoiceLists::fixedItems(const QString& name)
         QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "На выезде")};
     static const std::initializer_list<const char*> kRest = {
         QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Все ситуации"), QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "0 ДНЕЙ отдыха"),
-        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "3 ДНЯ отдыха и больше")};
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "3 ДНЯ отдыха и больше"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "После победы"), QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "После поражения"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "После пробития форы"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "После непробития форы"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Против своей конференции"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Против своего дивизиона"),
+        QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Против команд выше 50%")};
     static const std::initializer_list<const char*> kLine = {QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Фора"),
                                                              QT_TRANSLATE_NOOP("zorvex::ChoiceLists", "Тотал")};
     static const std::initializer_list<const char*> kPeriods = {

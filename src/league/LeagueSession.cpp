@@ -99,13 +99,15 @@ void LeagueSession::connect(const QString& league)
     newestSeasonSkipped_ = newestSkipped;
     selectedSeason_ = -1;
     context_.LeagueName = league;
-    QStringList players, teams;
+    QStringList players, teams, lines;
     for (const SeasonRow& s : seasons_) {
         players << s.playerTable;
         teams << s.teamTable;
+        lines << s.lineTable;
     }
     context_.AllSeasonPlayerTables = players.join(QLatin1Char(','));
     context_.AllSeasonTeamTables = teams.join(QLatin1Char(','));
+    context_.AllSeasonLineTables = lines.join(QLatin1Char(','));
 }
 
 bool LeagueSession::selectSeason(int listIndex)

@@ -2,6 +2,7 @@
 
 #include "data/QueryHelpers.h"
 #include "data/SqlText.h"
+#include "league/LineConditions.h"
 
 namespace zorvex {
 
@@ -34,16 +35,16 @@ Expressions standingsExpressions(LineMeasure measure, Segment segment)
 // The condition on the days between the game (sched) and the team's previous game of the season.
 // That game is the later of the team's last home game and its last away game before this one,
 // each the last entry of the team's games of the season by day in an index of its own.
-QStringList restCondition(const QString& teamKey, RestDays rest)
+QStringList restCondition(const QString& teamKey, Situation rest)
 {
-    if (rest == RestDays::Any) return {};
+    if (rest != Situation::NoRest && rest != Situation::LongRest) return {};
     auto lastGame = [&](const QString& p, const QString& side) {
         return "(Select Max(" + p + ".GDate) from sched " + p + " Where " + p + "." + side + " = " + teamKey + " And "
                + p + ".Season = sched.Season And " + p + ".GDate < sched.GDate)";
     };
     const QString home = lastGame("p", "HteamADR"), away = lastGame("q", "AteamADR");
     // The day before: one of the two was on it.
-    if (rest == RestDays::None) return {"And (sched.GDate - " + home + " = 1", " Or sched.GDate - " + away + " = 1)"};
+    if (rest == Situation::NoRest) return {"And (sched.GDate - " + home + " = 1", " Or sched.GDate - " + away + " = 1)"};
     // Four days or more after both; Nz stands in the other for one the team has not played yet.
     return {"And sched.GDate - Nz(" + home + ", " + away + ") >= 4", "And sched.GDate - Nz(" + away + ", " + home + ") >= 4"};
 }
@@ -56,12 +57,67 @@ QStringList leagueGamesOnly()
             "And sched.AteamADR In (Select y.BTADR from db1 y Where y.CONFERENCE <> -1)"};
 }
 
+// The part of a standings text that reads one season's games: its tables, the joins and every
+// condition of the filters.
+QStringList standingsGames(const SeasonTables& tables, LineMeasure measure, const StandingsFilter& filter,
+                           const LineFilters& filters)
+{
+    QStringList lines;
+    const QString from = "from db1,sched," + tables.team + " i," + tables.team + " j";
+    const bool line = measure != LineMeasure::WinLoss || filters.readsLine();
+    lines << (line ? from + "," + tables.line : from);
+    lines << "Where Gkey = i.TGkey" << "And Gkey = j.TGkey" << "And BTADR = i.STEAMADR" << "And BTADR = j.VTEAMADR";
+    if (line) lines << "And Gkey = LGkey" << "And BTADR = LSTEAMADR";
+    switch (filter.kind) {
+    case StandingsFilter::Kind::AllTeams: break;
+    case StandingsFilter::Kind::East: lines << "And db1.Conference = 1"; break;
+    case StandingsFilter::Kind::West: lines << "And db1.Conference = 0"; break;
+    case StandingsFilter::Kind::ConferenceOfTeam:
+        lines << "And db1.Conference = (" << " Select Distinct(Conference)" << "from db1"
+              << "Where db1.tname =" + quote(filter.team) << ")";
+        break;
+    }
+    if (filters.homeAway == HomeAway::Home) lines << "And sched.HteamADR = BTADR";
+    if (filters.homeAway == HomeAway::Away) lines << "And sched.AteamADR = BTADR";
+    lines << leagueGamesOnly();
+    lines << restCondition("db1.BTADR", filters.situation);
+    lines << LineConditions::of(filters, {"db1", "i", tables.team, tables.line});
+    return lines;
+}
+
 } // namespace
 
-QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
-                          const StandingsFilter& filter, RestDays rest)
+QList<SeasonTables> seasonSpanTables(const SeasonContext& season, SeasonSpan span)
 {
-    const Expressions e = standingsExpressions(measure, segment);
+    const QList<SeasonTables> shown{{season.SeasonTeamTable, season.SeasonLineTable}};
+    const QStringList teams = splitTableList(season.AllSeasonTeamTables);
+    const QStringList lines = splitTableList(season.AllSeasonLineTables);
+    const qsizetype at = teams.indexOf(season.SeasonTeamTable);
+    if (span == SeasonSpan::This || at < 0 || lines.size() != teams.size()) return shown;
+    const qsizetype first = span == SeasonSpan::Last3 ? qMax<qsizetype>(0, at - 2) : 0;
+    const qsizetype last = span == SeasonSpan::Last3 ? at : teams.size() - 1;
+    QList<SeasonTables> tables;
+    for (qsizetype k = first; k <= last; ++k) tables << SeasonTables{teams[k], lines[k]};
+    return tables;
+}
+
+QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
+                          const StandingsFilter& filter, Situation situation)
+{
+    LineFilters filters;
+    filters.homeAway = homeAway;
+    filters.situation = situation;
+    return lineStandings(season, measure, segment, filter, filters);
+}
+
+QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment,
+                          const StandingsFilter& filter, const LineFilters& filters)
+{
+    const QList<SeasonTables> parts = seasonSpanTables(season, filters.seasons);
+    // Over several seasons every season's games are rows of one derived table (the team, the
+    // two sides of the measure), which the outer text counts as one season's games.
+    const bool several = parts.size() > 1;
+    const Expressions e = several ? Expressions{"GA", "GB"} : standingsExpressions(measure, segment);
     const QString w = "Sum(Abs(" + e.a + ">" + e.b + "))";
     const QString l = "Sum(Abs(" + e.a + "<" + e.b + "))";
     // A push: the segment level, on the line or on the total.
@@ -72,37 +128,42 @@ QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segm
     const QString pctAlias = total ? " as _OPct" : measure == LineMeasure::Spread ? " as __ATS" : " as __Pct";
     const QString c5Alias = total ? " as _gScr" : measure == LineMeasure::Spread ? " as __SPL" : " as __Scr";
     const QString c6Alias = total ? " as Total" : " as _oScr";
+    const QString team = several ? "Team" : "TNAME";
 
     QStringList lines{"Select"};
     // The margin against the line: the team's points less the opponent's, with the team's spread
     // added against the spread; both teams' points less the line against the total.
-    lines << "TNAME as Team,Count(*) as ___G," + w + wAlias + "," + l + lAlias + "," + p + " as ___P,100*" + w + "/(" + w
-                 + "+" + l + ")" + pctAlias + ",Avg(" + e.a + "-(" + e.b + ")) as ___M,Avg(" + e.a + ")" + c5Alias
+    lines << team + " as Team,Count(*) as ___G," + w + wAlias + "," + l + lAlias + "," + p + " as ___P,100*" + w + "/("
+                 + w + "+" + l + ")" + pctAlias + ",Avg(" + e.a + "-(" + e.b + ")) as ___M,Avg(" + e.a + ")" + c5Alias
                  + ",Avg(" + e.b + ")" + c6Alias;
-    const QString from = "from db1,sched," + season.SeasonTeamTable + " i," + season.SeasonTeamTable + " j";
-    lines << (measure == LineMeasure::WinLoss ? from : from + "," + season.SeasonLineTable);
-    lines << "Where Gkey = i.TGkey" << "And Gkey = j.TGkey" << "And BTADR = i.STEAMADR" << "And BTADR = j.VTEAMADR";
-    if (measure != LineMeasure::WinLoss) lines << "And Gkey = LGkey" << "And BTADR = LSTEAMADR";
-    switch (filter.kind) {
-    case StandingsFilter::Kind::AllTeams: break;
-    case StandingsFilter::Kind::East: lines << "And db1.Conference = 1"; break;
-    case StandingsFilter::Kind::West: lines << "And db1.Conference = 0"; break;
-    case StandingsFilter::Kind::ConferenceOfTeam:
-        lines << "And db1.Conference = (" << " Select Distinct(Conference)" << "from db1"
-              << "Where db1.tname =" + quote(filter.team) << ")";
-        break;
+    if (several) {
+        const Expressions game = standingsExpressions(measure, segment);
+        lines << "from (";
+        for (qsizetype k = 0; k < parts.size(); ++k) {
+            if (k > 0) lines << "Union All";
+            lines << "Select TNAME as Team," + game.a + " as GA," + game.b + " as GB";
+            lines << standingsGames(parts[k], measure, filter, filters);
+        }
+        lines << ") g";
+    } else {
+        lines << standingsGames(parts.first(), measure, filter, filters);
     }
-    if (homeAway == HomeAway::Home) lines << "And sched.HteamADR = BTADR";
-    if (homeAway == HomeAway::Away) lines << "And sched.AteamADR = BTADR";
-    lines << leagueGamesOnly();
-    lines << restCondition("db1.BTADR", rest);
-    lines << "Group by TNAME";
+    lines << "Group by " + team;
     lines << "Order by " + w + "/(" + w + "+" + l + ")" + " Desc";
     return lines;
 }
 
 QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway,
-                              RestDays rest)
+                              Situation situation)
+{
+    LineFilters filters;
+    filters.homeAway = homeAway;
+    filters.situation = situation;
+    return standingsGameList(season, team, segment, filters);
+}
+
+QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment,
+                              const LineFilters& filters)
 {
     static const char* segmentLines[] = {
         "i.SQ1 as HF,j.sQ1 as AF,GFora/10/4 as LS,(m.SQ1-(n.sQ1)) as GS, GTotal/10/4 as LT,(m.sQ1+n.sQ1) as GT",
@@ -115,30 +176,37 @@ QStringList standingsGameList(const SeasonContext& season, const QString& team, 
         "LT,(m.sQ3+m.sQ4+n.sQ3+n.sQ4) as GT",
         "i.SFNL as HF,j.SFNL as AF,GFora/10 as LS,(m.sFnl-n.sFnl) as GS, GTotal/10 as LT,(m.sFnl+n.sFnl) as GT",
     };
-    const QString& ts = season.SeasonTeamTable;
-    QStringList lines{
-        "Select SEASON,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,",
-        segmentLines[int(segment)],
-        "from sched,db1 a,db1 b,db1 c," + ts + " i," + ts + " j," + ts + " m," + ts + " n," + season.SeasonLineTable,
-        "Where c.TNAME =" + quote(team),
-        "And ((c.BTADR = a.BTADR) OR (c.BTADR = b.BTADR))",
-        "AND c.BTADR = LSTEAMADR",
-        "AND c.BTADR = m.STeamADR",
-        "AND c.BTADR = n.VTeamADR",
-        "And a.BTADR = HTEAMADR",
-        "And b.BTADR = ATEAMADR",
-        "AND a.BTADR = i.STeamADR",
-        "AND b.BTADR = j.STeamADR",
-        "And GKEY = i.TGKEY",
-        "And GKEY = j.TGKEY",
-        "And GKEY = m.TGKEY",
-        "And GKEY = n.TGKEY",
-        "AND GKEY = LGKEY",
-    };
-    if (homeAway == HomeAway::Home) lines << "AND c.BTADR = a.BTADR";
-    if (homeAway == HomeAway::Away) lines << "AND c.BTADR = b.BTADR";
-    lines << leagueGamesOnly();
-    lines << restCondition("c.BTADR", rest);
+    // One part per season of the span, joined by Union: the latest game comes first.
+    const QList<SeasonTables> parts = seasonSpanTables(season, filters.seasons);
+    QStringList lines;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        if (k > 0) lines << "Union";
+        const QString& ts = parts[k].team;
+        lines << QStringList{
+            "Select SEASON,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,",
+            segmentLines[int(segment)],
+            "from sched,db1 a,db1 b,db1 c," + ts + " i," + ts + " j," + ts + " m," + ts + " n," + parts[k].line,
+            "Where c.TNAME =" + quote(team),
+            "And ((c.BTADR = a.BTADR) OR (c.BTADR = b.BTADR))",
+            "AND c.BTADR = LSTEAMADR",
+            "AND c.BTADR = m.STeamADR",
+            "AND c.BTADR = n.VTeamADR",
+            "And a.BTADR = HTEAMADR",
+            "And b.BTADR = ATEAMADR",
+            "AND a.BTADR = i.STeamADR",
+            "AND b.BTADR = j.STeamADR",
+            "And GKEY = i.TGKEY",
+            "And GKEY = j.TGKEY",
+            "And GKEY = m.TGKEY",
+            "And GKEY = n.TGKEY",
+            "AND GKEY = LGKEY",
+        };
+        if (filters.homeAway == HomeAway::Home) lines << "AND c.BTADR = a.BTADR";
+        if (filters.homeAway == HomeAway::Away) lines << "AND c.BTADR = b.BTADR";
+        lines << leagueGamesOnly();
+        lines << restCondition("c.BTADR", filters.situation);
+        lines << LineConditions::of(filters, {"c", "m", ts, parts[k].line});
+    }
     lines << "Order By GKEY DESC";
     return lines;
 }

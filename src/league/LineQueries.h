@@ -1,6 +1,7 @@
 #pragma once
 
 #include "league/HomeAway.h"
+#include "league/LineFilters.h"
 #include "league/SeasonContext.h"
 
 #include <QString>
@@ -22,14 +23,24 @@ struct StandingsFilter {
     Kind kind = Kind::AllTeams;
     QString team;  // for ConferenceOfTeam
 };
-// The situation filter: days of rest before a game are the days since the team's previous game of
-// the season less one (0 for the second game of a back-to-back); a season's first game has none
-// and is kept only by Any.
-enum class RestDays { Any = 0, None = 1, ThreeOrMore = 2 };
+// The standings of the teams under a bettor's filters; over several seasons each season's games
+// are read from its own tables and the table counts them together.
+QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment,
+                          const StandingsFilter& filter, const LineFilters& filters);
 QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
-                          const StandingsFilter& filter, RestDays rest = RestDays::Any);
+                          const StandingsFilter& filter, Situation situation = Situation::Any);
+// One team's games under the same filters, the latest first.
+QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment,
+                              const LineFilters& filters);
 QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway,
-                              RestDays rest = RestDays::Any);
+                              Situation situation = Situation::Any);
+// The box-score and line tables of the seasons a span reads, in season order: the shown season
+// alone when the league's lists do not name it or its line tables.
+struct SeasonTables {
+    QString team;
+    QString line;
+};
+QList<SeasonTables> seasonSpanTables(const SeasonContext& season, SeasonSpan span);
 QStringList allSeasonHeadToHead(const QString& allTeamTables, const QString& leftTeam, const QString& rightTeam);
 
 // ---- Team statistics and charts --------------------------------------------------------

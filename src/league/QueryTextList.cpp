@@ -126,6 +126,55 @@ void addFantasyTexts(const SeasonContext& s, const QuerySubjects& x, const Add& 
 
 }
 
+// The bettor's filters of the line standings: each side of the spread, a spread range, the form,
+// every situation of the previous game and of the opponent, and the spans of seasons, each with
+// the three measures (the right table's conference filter on the spread) and a team's game list.
+void addBettingTexts(const SeasonContext& s, const QuerySubjects& x, const Add& add)
+{
+    using K = StandingsFilter::Kind;
+    std::vector<std::pair<std::string, LineFilters>> variants;
+    auto variant = [&](std::string name, auto change) {
+        LineFilters filters;
+        change(filters);
+        variants.emplace_back(std::move(name), filters);
+    };
+    variant("favourite", [](LineFilters& f) { f.role = LineRole::Favourite; });
+    variant("underdog", [](LineFilters& f) { f.role = LineRole::Underdog; });
+    variant("spread range", [](LineFilters& f) { f.spread = SpreadRange{-7.5, 3}; });
+    variant("last 5", [](LineFilters& f) { f.form = LineForm::Last5; });
+    variant("last 10 away", [](LineFilters& f) {
+        f.form = LineForm::Last10;
+        f.homeAway = HomeAway::Away;
+    });
+    for (Situation situation : {Situation::AfterWin, Situation::AfterLoss, Situation::AfterCover,
+                                Situation::AfterFailedCover, Situation::OwnConference, Situation::OwnDivision,
+                                Situation::AboveHalf})
+        variant("situation " + std::to_string(int(situation)), [&](LineFilters& f) { f.situation = situation; });
+    variant("seasons last 3", [](LineFilters& f) { f.seasons = SeasonSpan::Last3; });
+    variant("seasons all, underdog after a loss", [](LineFilters& f) {
+        f.seasons = SeasonSpan::All;
+        f.role = LineRole::Underdog;
+        f.situation = Situation::AfterLoss;
+    });
+    variant("seasons all, last 5, quarter", [](LineFilters& f) {
+        f.seasons = SeasonSpan::All;
+        f.form = LineForm::Last5;
+    });
+    for (const auto& [name, filters] : variants) {
+        for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total}) {
+            const StandingsFilter filter = measure == LineMeasure::Spread ? StandingsFilter{K::East, {}}
+                                                                          : StandingsFilter{K::AllTeams, {}};
+            add("line standings measure " + std::to_string(int(measure)) + " " + name,
+                lineStandings(s, measure, Segment::Game, filter, filters));
+        }
+        add("standings game list " + name, standingsGameList(s, x.team, Segment::Game, filters));
+    }
+    LineFilters quarter;
+    quarter.seasons = SeasonSpan::All;
+    add("line standings quarter 1 all seasons", lineStandings(s, LineMeasure::Spread, Segment::Q1, {K::West, {}}, quarter));
+    add("standings game list half 2 all seasons", standingsGameList(s, x.team, Segment::Half2, quarter));
+}
+
 // The analytics tab: line standings, team and quarter figures, player statistics and charts.
 void addAnalyticsTexts(const SeasonContext& s, const QuerySubjects& x, const Add& add)
 {
@@ -148,7 +197,7 @@ void addAnalyticsTexts(const SeasonContext& s, const QuerySubjects& x, const Add
         }
     }
     // The rest situations: the team's previous game the day before, or four days or more before.
-    for (RestDays rest : {RestDays::None, RestDays::ThreeOrMore}) {
+    for (Situation rest : {Situation::NoRest, Situation::LongRest}) {
         for (HomeAway arena : kArenas) {
             const std::string tag = " rest " + std::to_string(int(rest)) + " arena " + std::to_string(int(arena));
             for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total})
@@ -157,6 +206,7 @@ void addAnalyticsTexts(const SeasonContext& s, const QuerySubjects& x, const Add
             add("standings game list" + tag, standingsGameList(s, x.team, Segment::Game, arena, rest));
         }
     }
+    addBettingTexts(s, x, add);
     add("all-season head-to-head", allSeasonHeadToHead(s.AllSeasonTeamTables, x.home, x.team));
     for (HomeAway arena : kArenas) {
         const std::string tag = " arena " + std::to_string(int(arena));

@@ -15,6 +15,7 @@ struct SeasonContext {
     QString SeasonLineTable;        // ls01 ...
     QString AllSeasonPlayerTables;  // every season's player table, in row order, joined by commas
     QString AllSeasonTeamTables;    // every season's team table, in row order, joined by commas
+    QString AllSeasonLineTables;    // every season's line table, in the same order
     QDate GamesDay;                 // the working date
     QString SeasonName;             // name of the selected season, as the season list shows it
 };

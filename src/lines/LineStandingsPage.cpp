@@ -7,6 +7,7 @@
 #include "app/DetailOpeners.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
+#include "lines/BettingFilterChoosers.h"
 #include "lines/LineControls.h"
 #include "lines/LineMarks.h"
 #include "models/LineStatsModel.h"
@@ -187,6 +188,10 @@ void LineStandingsPage::makeFilterColumn()
     view_->setToolTip(tr("Построить таблицы по фильтрам"));
     connect(tablesButton, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(0); });
     connect(gamesButton, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+
+    // The bettor's choosers under the page buttons: both tables and their game lists follow them.
+    betting_ = new BettingFilterChoosers(column, 452, w);
+    connect(betting_, &BettingFilterChoosers::changed, this, &LineStandingsPage::Button100Click);
 }
 
 void LineStandingsPage::makeTablesPage(QWidget* page)
@@ -286,7 +291,8 @@ void LineStandingsPage::run()
         filter = {StandingsFilter::Kind::ConferenceOfTeam, rightTeam_->currentText()};
         rightStandTeam_ = filter.team;
     }
-    showStandings(right_, kRightSlot, filter, HomeAway(rightWhere_->currentIndex()), RestDays(rightRest_->currentIndex()));
+    showStandings(right_, kRightSlot, filter,
+                  betting_->filters(HomeAway(rightWhere_->currentIndex()), Situation(rightRest_->currentIndex())));
     const ResultSetModel* rightModel = GridView::model(right_);
     int rightRow = -1;
     if (rightModel->rowCount() > 0) {
@@ -304,7 +310,8 @@ void LineStandingsPage::run()
 
     // The left table: every team; the chosen team's row, else the last one.
     leftStandTeam_ = leftTeam_->currentText();
-    showStandings(left_, kLeftSlot, {}, HomeAway(leftWhere_->currentIndex()), RestDays(leftRest_->currentIndex()));
+    showStandings(left_, kLeftSlot, {},
+                  betting_->filters(HomeAway(leftWhere_->currentIndex()), Situation(leftRest_->currentIndex())));
     const ResultSetModel* leftModel = GridView::model(left_);
     const int rows = leftModel->rowCount();
     if (rows == 0) {
@@ -318,14 +325,14 @@ void LineStandingsPage::run()
     DBGridEh15CellClick();
 }
 
-void LineStandingsPage::showStandings(QTableView* grid, int slot, const StandingsFilter& filter, HomeAway homeAway,
-                                      RestDays rest)
+void LineStandingsPage::showStandings(QTableView* grid, int slot, const StandingsFilter& filter,
+                                      const LineFilters& filters)
 {
     const LineMeasure m = measure();
     GridView::show(grid, ResultSet());
     ResultSet rows;
     host_.runOnLeague([&](LeagueSession& league) {
-        rows = LineStatsModel(league.database().read(), host_.context()).standings(m, segment(), homeAway, filter, rest);
+        rows = LineStatsModel(league.database().read(), host_.context()).standings(m, segment(), filter, filters);
     });
     GridView::show(grid, std::move(rows));
     // The team, four counts (games, wins, losses, pushes), then the percentage, the margin and the
@@ -363,7 +370,9 @@ void LineStandingsPage::showGameList(QTableView* grid, int slot, const QString& 
     ResultSet games;
     host_.runOnLeague([&](LeagueSession& league) {
         games = LineStatsModel(league.database().read(), host_.context())
-                    .gameList(team, s, HomeAway(rightWhere_->currentIndex()), RestDays(rightRest_->currentIndex()));
+                    .gameList(team, s,
+                              betting_->filters(HomeAway(rightWhere_->currentIndex()),
+                                                Situation(rightRest_->currentIndex())));
     });
     auto rows = GridView::show(grid, std::move(games));
     const int widths[] = {0, 0, 60, 76, 76, 27, 27, 27, 27, 27, 27};

@@ -11,6 +11,7 @@ class QTableView;
 
 namespace zorvex {
 
+class BettingFilterChoosers;
 class ViewHost;
 
 // " Таблица и h2h ": two line standings of the season side by side (the left one of every team,
@@ -54,7 +55,7 @@ private:
     void makeTablesPage(QWidget* page);
     void makeGamesPage(QWidget* page);
     void run();
-    void showStandings(QTableView* grid, int slot, const StandingsFilter& filter, HomeAway homeAway, RestDays rest);
+    void showStandings(QTableView* grid, int slot, const StandingsFilter& filter, const LineFilters& filters);
     void showGameList(QTableView* grid, int slot, const QString& team);
     void showHeadToHead();
     // The team of the grid's current row, or an empty text when there is none.
@@ -75,6 +76,7 @@ private:
     QComboBox* rightRest_;      // ComboBoxEx18
     QComboBox* leftTeam_;       // ComboBoxEx9
     QComboBox* rightTeam_;      // ComboBoxEx10
+    BettingFilterChoosers* betting_;
     QTabWidget* pages_;
     QTableView* left_;          // DBGridEh15
     QTableView* right_;         // DBGridEh16

@@ -6,17 +6,17 @@ namespace zorvex {
 
 const QString LineStatsModel::kShade = QStringLiteral("$EBECF1");
 
-ResultSet LineStatsModel::standings(LineMeasure measure, Segment segment, HomeAway homeAway,
-                                    const StandingsFilter& filter, RestDays rest)
+ResultSet LineStatsModel::standings(LineMeasure measure, Segment segment, const StandingsFilter& filter,
+                                    const LineFilters& filters)
 {
-    ResultSet rows = read_.query(lineStandings(season_, measure, segment, homeAway, filter, rest));
+    ResultSet rows = read_.query(lineStandings(season_, measure, segment, filter, filters));
     for (const int field : {5, 6, 7, 8}) rows.setDisplayFormat(field, QStringLiteral("0.0"));
     return rows;
 }
 
-ResultSet LineStatsModel::gameList(const QString& team, Segment segment, HomeAway homeAway, RestDays rest)
+ResultSet LineStatsModel::gameList(const QString& team, Segment segment, const LineFilters& filters)
 {
-    ResultSet rows = read_.query(standingsGameList(season_, team, segment, homeAway, rest));
+    ResultSet rows = read_.query(standingsGameList(season_, team, segment, filters));
     const QString lineFormat = segment == Segment::Game ? QStringLiteral("0.#") : QStringLiteral("#0.0");
     for (const char* field : {"LS", "LT"}) rows.setDisplayFormat(rows.fieldIndex(QLatin1String(field)), lineFormat);
     return rows;

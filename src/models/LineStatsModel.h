@@ -25,10 +25,9 @@ public:
 
     // Team, then games, wins, losses and pushes, the percentage, the average margin against the
     // line and two averages, the last four as "0.0" (zero reads "0.0").
-    ResultSet standings(LineMeasure measure, Segment segment, HomeAway homeAway, const StandingsFilter& filter,
-                        RestDays rest);
+    ResultSet standings(LineMeasure measure, Segment segment, const StandingsFilter& filter, const LineFilters& filters);
     // The team's games with their lines: lines as "0.#" for whole games, "#0.0" for parts of one.
-    ResultSet gameList(const QString& team, Segment segment, HomeAway homeAway, RestDays rest);
+    ResultSet gameList(const QString& team, Segment segment, const LineFilters& filters);
     // The games between two teams in every season; no fields at all when there is no season.
     ResultSet headToHead(const QString& leftTeam, const QString& rightTeam);
     // The teams' per-game averages, "#0.0", the shooting and line columns shaded.

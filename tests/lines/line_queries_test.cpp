@@ -484,14 +484,14 @@ class LineRestDaysTest : public HandFixtureTest {};
 // game 8, against the exhibition team, counts for nobody.
 TEST_F(LineRestDaysTest, NoRestKeepsTheSecondGamesOfBackToBacks)
 {
-    ZV_RUN(rs, lineStandings(current(), LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}, RestDays::None));
+    ZV_RUN(rs, lineStandings(current(), LineMeasure::WinLoss, Segment::Game, HomeAway::All, {}, Situation::NoRest));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.value(0, "Team").toString(), "Boston");
     EXPECT_EQ(rs.value(0, "___G").toInt(), 1);
     EXPECT_EQ(rs.value(0, "___W").toInt(), 0);
     EXPECT_EQ(rs.value(0, "___L").toInt(), 1);
 
-    ZV_RUN(games, standingsGameList(current(), "Boston", Segment::Game, HomeAway::All, RestDays::None));
+    ZV_RUN(games, standingsGameList(current(), "Boston", Segment::Game, HomeAway::All, Situation::NoRest));
     EXPECT_EQ(textColumn(games, 1), QStringList({"7"}));
 }
 
@@ -499,12 +499,12 @@ TEST_F(LineRestDaysTest, LongRestNeedsFourDaysBetweenGames)
 {
     // the longest gap of the season is Utah's three days (January 5 to 8): two days of rest
     ZV_RUN(rs, lineStandings(current(), LineMeasure::Spread, Segment::Game, HomeAway::All, {},
-                             RestDays::ThreeOrMore));
+                             Situation::LongRest));
     EXPECT_EQ(rs.rowCount(), 0);
-    ZV_RUN(games, standingsGameList(current(), "Utah", Segment::Game, HomeAway::All, RestDays::ThreeOrMore));
+    ZV_RUN(games, standingsGameList(current(), "Utah", Segment::Game, HomeAway::All, Situation::LongRest));
     EXPECT_EQ(games.rowCount(), 0);
     // a season's first game has no rest count: every filter but "all" leaves it out
-    ZV_RUN(all, standingsGameList(current(), "Utah", Segment::Game, HomeAway::All, RestDays::Any));
+    ZV_RUN(all, standingsGameList(current(), "Utah", Segment::Game, HomeAway::All, Situation::Any));
     EXPECT_EQ(textColumn(all, 1), QStringList({"6"}));
 }
 

@@ -181,6 +181,48 @@ private slots:
         QCOMPARE(keys("DBGridEh18"), QStringList({"7"}));
     }
 
+    void bettorsChoosersNarrowBothTablesAndTheirLists()
+    {
+        // Below the page buttons, in the filter column; the existing controls stay where they were.
+        const QWidget* buttons = page->findChild<QPushButton*>("sButton1");
+        for (const char* name : {"sComboBox30", "sCheckBox30", "sDecimalSpinEdit30", "sDecimalSpinEdit31",
+                                 "sComboBox31", "sComboBox32"}) {
+            const QWidget* control = page->findChild<QWidget*>(name);
+            QVERIFY2(control, name);
+            QCOMPARE(control->parentWidget(), buttons->parentWidget());
+            QVERIFY(control->y() > buttons->geometry().bottom());
+            QVERIFY(control->geometry().bottom() < control->parentWidget()->height());
+        }
+        QCOMPARE(buttons->y(), 420);
+        choose("sComboBox9", "Относительный (от линии)");
+        choose("ComboBoxEx9", "Boston");
+        choose("ComboBoxEx10", "Boston");
+        choose("sComboBox30", "Андердог");  // runs the view
+        // Boston's one game as an underdog (7, +4) is a push, in both tables and both lists.
+        for (const char* name : {"DBGridEh15", "DBGridEh16"}) {
+            const ResultSetModel* table = grid(name);
+            const int row = shownColumn(table, 0).indexOf("Boston");
+            QVERIFY(row >= 0);
+            QCOMPARE(shownText(table, row, 1), QString("1"));
+            QCOMPARE(shownText(table, row, 4), QString("1"));
+            QCOMPARE(shownText(table, row, 6), QString("0.0"));
+        }
+        QCOMPARE(keys("DBGridEh18"), QStringList({"7"}));
+        QCOMPARE(keys("DBGridEh19"), QStringList({"7"}));
+        // After a loss: Denver lost games 4 and 5, and plays 5 and 7 after them.
+        choose("sComboBox30", "Все матчи");
+        choose("ComboBoxEx9", "Denver");
+        choose("ComboBoxEx13", "После поражения");
+        QCOMPARE(box("ComboBoxEx18")->currentText(), QString("После поражения"));
+        QCOMPARE(page->leftStandTeam(), QString("Denver"));
+        QCOMPARE(keys("DBGridEh18"), QStringList({"7", "5"}));
+        // Every season: Boston's line games of both seasons (game 2 has no line).
+        choose("ComboBoxEx13", "Все ситуации");
+        choose("sComboBox32", "Все сезоны");
+        QCOMPARE(keys("DBGridEh19"), QStringList({"7", "6", "3", "1"}));
+        QVERIFY(w->notifier().lines().isEmpty());
+    }
+
     void buttonsSwitchTheHiddenPages()
     {
         auto* pages = page->findChild<QTabWidget*>("StandingsPages");

@@ -34,7 +34,7 @@ protected:
 TEST_F(LineStatsModelTest, StandingsShowPercentagesWithATenth)
 {
     LineStatsModel model(read(), current());
-    const ResultSet rows = model.standings(LineMeasure::Spread, Segment::Game, HomeAway::All, {}, RestDays::Any);
+    const ResultSet rows = model.standings(LineMeasure::Spread, Segment::Game, {}, LineFilters{});
     ASSERT_EQ(rows.fieldCount(), 9);
     EXPECT_EQ(rows.rowCount(), 4);
     EXPECT_EQ(formats(rows), QStringList({"", "", "", "", "", "0.0", "0.0", "0.0", "0.0"}));
@@ -52,7 +52,7 @@ TEST_F(LineStatsModelTest, GameListsShowLinesByTheSegment)
     for (const Case& c : {Case{Segment::Game, "0.#"}, Case{Segment::Q1, "#0.0"}, Case{Segment::Half1, "#0.0"}}) {
         SCOPED_TRACE(int(c.segment));
         LineStatsModel model(read(), current());
-        const ResultSet rows = model.gameList("Boston", c.segment, HomeAway::All, RestDays::Any);
+        const ResultSet rows = model.gameList("Boston", c.segment, LineFilters{});
         EXPECT_GT(rows.rowCount(), 0);
         EXPECT_EQ(rows.displayFormat(rows.fieldIndex("LS")), c.lineFormat);
         EXPECT_EQ(rows.displayFormat(rows.fieldIndex("LT")), c.lineFormat);

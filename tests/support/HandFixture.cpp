@@ -287,6 +287,7 @@ SeasonContext HandFixture::season(int index)
     context.SeasonLineTable = "ls" + digits;
     context.AllSeasonPlayerTables = "ps01,ps02";
     context.AllSeasonTeamTables = "ts01,ts02";
+    context.AllSeasonLineTables = "ls01,ls02";
     return context;
 }
 

@@ -173,6 +173,7 @@ TEST(RewriteEquivalence, GeneratedLeague)
     season.SeasonLineTable = QStringLiteral("ls01");
     season.AllSeasonPlayerTables = QStringLiteral("ps01,ps02");
     season.AllSeasonTeamTables = QStringLiteral("ts01,ts02");
+    season.AllSeasonLineTables = QStringLiteral("ls01,ls02");
     // The first game of the season that has a box score, its teams, and a player of the away team.
     const ResultSet game = read.query(
         "Select GKey, GDate, a.TNAME, b.TNAME, ATEAMADR from sched, db1 a, db1 b Where Season = 1 And STD <> 0"
