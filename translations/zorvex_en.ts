@@ -755,15 +755,15 @@ Load the real NBA and WNBA seasons from the leagues&apos; public data (needs the
     </message>
     <message>
         <source>Против своей конференции</source>
-        <translation>Against the own conference</translation>
+        <translation>Vs own conference</translation>
     </message>
     <message>
         <source>Против своего дивизиона</source>
-        <translation>Against the own division</translation>
+        <translation>Vs own division</translation>
     </message>
     <message>
         <source>Против команд выше 50%</source>
-        <translation>Against teams above .500</translation>
+        <translation>Vs teams over .500</translation>
     </message>
 </context>
 <context>
