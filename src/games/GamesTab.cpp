@@ -41,6 +41,7 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     setObjectName(QStringLiteral("TabSheet3"));
     auto* standings = new ConferenceStandings(shell_, this);  // the top of the tab, kHeight high
     connect(standings, &ConferenceStandings::rosterWanted, this, &GamesTab::rosterWanted);
+    connect(standings, &ConferenceStandings::seriesWanted, this, &GamesTab::showSeries);
 
     controls_ = new GamesControlPanel(this);
     controls_->setGeometry(386, kGamesTop, 252, kGamesHeight);
@@ -158,6 +159,17 @@ void GamesTab::Button6Click()
         const SeasonContext& c = shell_.context();
         const ResultSet& rows = results_->show(GameQueries::teamGames(c.SeasonIndex, c.SeasonTeamTable, team));
         headToHead_->teamBalance()->setText(GameBalance::of(rows, team).text());
+    });
+}
+
+void GamesTab::showSeries(const QString& seasonIndex, const QString& teamTable, const QString& first,
+                          const QString& second)
+{
+    results_->setMarkedTeam(first);
+    shell_.runCommand([&] {
+        const ResultSet& rows = results_->show(GameQueries::headToHead(seasonIndex, teamTable, first, second));
+        headToHead_->teamBalance()->clear();
+        headToHead_->headToHeadBalance()->setText(GameBalance::of(rows, first).text());
     });
 }
 

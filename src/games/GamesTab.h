@@ -29,6 +29,8 @@ public:
     void Button5Click();    // head-to-head of ComboBoxEx3 and ComboBoxEx4
     void Button6Click();    // games of ComboBoxEx2
     void Button8Click();    // turn: swap the head-to-head teams
+    // The games of a play-off series in the results, its first team marked.
+    void showSeries(const QString& seasonIndex, const QString& teamTable, const QString& first, const QString& second);
     void GamesTClick();     // the games-of-the-day window (modal; returns once it is shown)
     // The open games-of-the-day window, if any.
     GamesDayDialog* findDayWindow() const;

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace zorvex {
 
@@ -102,6 +103,30 @@ std::vector<PlayoffSeries> PlayoffSeriesBuilder::build(const std::vector<Playoff
     std::stable_sort(series.begin(), series.end(),
                      [](const PlayoffSeries& a, const PlayoffSeries& b) { return a.round < b.round; });
     return series;
+}
+
+std::vector<size_t> PlayoffSeriesBuilder::firstRoundOrder(const std::vector<PlayoffSeries>& series)
+{
+    std::vector<size_t> order;
+    std::vector<bool> listed(series.size(), false);
+    // Depth first from a series to the first round: the feeder of its first team, then the other's.
+    std::function<void(size_t)> walk = [&](size_t i) {
+        const PlayoffSeries& s = series[i];
+        if (s.round == 1) {
+            if (!listed[i]) order.push_back(i);
+            listed[i] = true;
+            return;
+        }
+        for (const QString& team : {s.first, s.second})
+            for (size_t j = 0; j < series.size(); ++j)
+                if (series[j].round == s.round - 1 && (series[j].first == team || series[j].second == team)) walk(j);
+    };
+    int rounds = 0;
+    for (const PlayoffSeries& s : series) rounds = std::max(rounds, s.round);
+    for (int round = rounds; round >= 1; --round)
+        for (size_t i = 0; i < series.size(); ++i)
+            if (series[i].round == round) walk(i);
+    return order;
 }
 
 QString PlayoffSeriesBuilder::line(const PlayoffSeries& s)

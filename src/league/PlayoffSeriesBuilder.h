@@ -28,6 +28,9 @@ public:
     static QHash<QString, int> seedsOf(std::initializer_list<const ResultSet*> conferences);
     // The series of the games (in game order), round by round.
     static std::vector<PlayoffSeries> build(const std::vector<PlayoffGame>& games, const QHash<QString, int>& seeds);
+    // The first round's series (their indexes in `series`) from top to bottom as a bracket draws
+    // them: each later series' two feeders together, the first team's feeder above.
+    static std::vector<size_t> firstRoundOrder(const std::vector<PlayoffSeries>& series);
     // One line of a series for scripted runs: round, first team, second team, their wins.
     static QString line(const PlayoffSeries& series);
 };

@@ -1,24 +1,35 @@
 #include "teams/ConferenceStandings.h"
 
-#include "app/Anchors.h"
 #include "app/Shell.h"
+#include "data/Connection.h"
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
+#include "league/LeagueSession.h"
+#include "league/PlayoffBracketReader.h"
 #include "league/RosterQueries.h"
+#include "league/StandingsQueries.h"
+#include "league/StandingsRecords.h"
+#include "teams/PlayoffBracketView.h"
 #include "teams/StandingsLogoDelegate.h"
 
 #include <QFrame>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
+#include <tuple>
+
 namespace zorvex {
 
 namespace {
 
-constexpr int kPanelWidth = 326;
+constexpr int kPanelWidth = ConferenceStandings::kPanelWidth;
+constexpr int kGap = 12;  // between the panels
+constexpr int kStandingsFields = 8;  // the standings query's own fields; the record columns follow
 constexpr int kPanelTop = ConferenceStandings::kPanelTop;
 constexpr int kPanelHeight = ConferenceStandings::kHeight - kPanelTop;
 constexpr int kGridTop = ConferenceStandings::kGridTop;
@@ -54,22 +65,21 @@ ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidge
     setObjectName(QStringLiteral("ConferenceStandings"));
     setGeometry(0, 0, 1016, kHeight);
     east_ = conferenceGrid(QStringLiteral("sPanelEast"), QStringLiteral("DBGridEh4"), QStringLiteral("Panel23"),
-                           tr("Eastern Conference"), 4, eastModel_, eastLine_);
+                           tr("Eastern Conference"), 4, eastModel_, eastLine_, sides_[0]);
     west_ = conferenceGrid(QStringLiteral("sPanelWest"), QStringLiteral("DBGridEh22"), QStringLiteral("Panel33"),
-                           tr("Western Conference"), 4 + kPanelWidth + 12, westModel_, westLine_);
+                           tr("Western Conference"), 4 + kPanelWidth + kGap, westModel_, westLine_, sides_[1]);
 
-    const int left = 4 + 2 * (kPanelWidth + 12);
-    caption(this, tr("Playoff's Grid"), QRect(left, 2, 200, 16), true);
-    auto* playoffs = new QFrame(this);
-    playoffs->setObjectName(QStringLiteral("sPanelPlayoffs"));
-    playoffs->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    playoffs->setGeometry(left, kPanelTop, 1016 - left - 4, kPanelHeight);
-    auto* construction = new QLabel(tr("Under construction..."), playoffs);
-    construction->setAlignment(Qt::AlignCenter);
-    construction->setGeometry(0, 0, playoffs->width(), playoffs->height());
-    // The playoff panel takes the room of a wider window.
-    Anchors::set(playoffs, Anchors::kWide);
-    Anchors::set(construction, Anchors::kWide);
+    const int left = 4 + 2 * (kPanelWidth + kGap);
+    bracketCaption_ = caption(this, tr("Playoff's Grid"), QRect(left, 2, 200, 16), true);
+    bracketPanel_ = new QFrame(this);
+    bracketPanel_->setObjectName(QStringLiteral("sPanelPlayoffs"));
+    bracketPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bracketPanel_->setGeometry(left, kPanelTop, 1016 - left - 4, kPanelHeight);
+    bracket_ = new PlayoffBracketView(bracketPanel_);
+    bracket_->setGeometry(bracketPanel_->contentsRect());
+    connect(bracket_, &PlayoffBracketView::seriesWanted, this, &ConferenceStandings::seriesWanted);
+    // The width is shared out as the window grows (see room()).
+    placePanels();
 
     // The command button of the tables, out of sight left of the tab.
     auto* reloadButton = new QPushButton(tr("tables Reload (b15)"), this);
@@ -83,12 +93,13 @@ ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidge
 
 QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const QString& gridName,
                                                 const QString& lineName, const QString& title, int left,
-                                                ResultSetModel*& model, QFrame*& line)
+                                                ResultSetModel*& model, QFrame*& line, Side& side)
 {
-    caption(this, title, QRect(left, 2, 160, 16), true);
-    caption(this, tr("*Double click to get Roster!"), QRect(left + 150, 2, kPanelWidth - 150, 16), false)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    side.title = caption(this, title, QRect(left, 2, 160, 16), true);
+    side.hint = caption(this, tr("*Double click to get Roster!"), QRect(left + 150, 2, kPanelWidth - 150, 16), false);
+    side.hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* panel = new QFrame(this);
+    side.panel = panel;
     panel->setObjectName(panelName);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(left, kPanelTop, kPanelWidth, kPanelHeight);
@@ -155,6 +166,7 @@ void ConferenceStandings::reload()
 {
     eastModel_->setResultSet(std::make_shared<ResultSet>());
     westModel_->setResultSet(std::make_shared<ResultSet>());
+    reloadBracket();
     const QString table = teamTable();
     if (table.isEmpty()) return;
     showConference(east_, eastModel_, kEastSlot, table, 1);
@@ -164,13 +176,98 @@ void ConferenceStandings::reload()
 void ConferenceStandings::showConference(QTableView* grid, ResultSetModel* model, int slot, const QString& table,
                                          int conference)
 {
-    auto rows = std::make_shared<ResultSet>(
-        shell_.session().database().read().query(RosterQueries::standings(table, conference)));
+    Connection& read = shell_.session().database().read();
+    const ResultSet standings = read.query(RosterQueries::standings(table, conference));
+    const ResultSet games = read.query(StandingsQueries::teamGames(table, conference));
+    auto rows = std::make_shared<ResultSet>(StandingsRecords::withRecords(standings, games));
     for (const int f : {4, 5, 6}) rows->setDisplayFormat(f, QStringLiteral("#.0"));
+    rows->setDisplayFormat(kStandingsFields, QStringLiteral("0.0"));  // games behind, halves shown
     model->setResultSet(rows);
+    fitColumns(grid, slot);
+}
+
+void ConferenceStandings::fitColumns(QTableView* grid, int slot)
+{
     const int widths[] = {114, 30, 31, 31, 37, 37, 37, 0};
-    for (int c = 0; c < 8; ++c) GridView::setColumnWidth(grid, c, widths[c]);
-    shell_.grids().Magic(grid, slot, {.columnSpec = kColumnSpec, .sortTitle = QStringLiteral("%")});
+    for (int c = 0; c < kStandingsFields; ++c) GridView::setColumnWidth(grid, c, widths[c]);
+    const QString titles[kRecordColumns] = {tr("GB"), tr("Home"), tr("Road"), tr("L10"), tr("Strk")};
+    QString spec = kColumnSpec;
+    for (int i = 0; i < kRecordColumns; ++i) {
+        const bool shown = i < room_.recordColumns;
+        GridView::setColumnWidth(grid, kStandingsFields + i, shown ? kRecordWidths[i] : 0);
+        spec += (shown ? titles[i] : QStringLiteral("xxx")) + QLatin1Char('!');
+    }
+    shell_.grids().Magic(grid, slot, {.columnSpec = spec, .sortTitle = QStringLiteral("%")});
+}
+
+ConferenceStandings::Room ConferenceStandings::room(int width)
+{
+    Room room;
+    // The standings' own columns take a few pixels more than their panel (the hidden key column).
+    constexpr int kOwnColumnsOver = 4;
+    int full = kPanelWidth + kOwnColumnsOver;
+    for (const int w : kRecordWidths) full += w;
+    const int shared = width - 2 * 4 - 2 * kGap;  // the margins and the gaps between the panels
+    room.conferenceWidth = std::clamp((shared - kBracketLeast) / 2, kPanelWidth, full);
+    room.bracketWidth = shared - 2 * room.conferenceWidth;
+    int needed = kPanelWidth + kOwnColumnsOver;
+    while (room.recordColumns < kRecordColumns && needed + kRecordWidths[room.recordColumns] <= room.conferenceWidth)
+        needed += kRecordWidths[room.recordColumns++];
+    return room;
+}
+
+void ConferenceStandings::placePanels()
+{
+    room_ = room(width());
+    const int w = room_.conferenceWidth;
+    int left = 4;
+    for (int i = 0; i < 2; ++i) {
+        const Side& side = sides_[i];
+        side.panel->setGeometry(left, kPanelTop, w, kPanelHeight);
+        (i == 0 ? east_ : west_)->setGeometry(-12, kGridTop, w + 12, kGridHeight);
+        QFrame* line = i == 0 ? eastLine_ : westLine_;
+        line->resize(w, 1);
+        side.title->move(left, 2);
+        side.hint->setGeometry(left + 150, 2, w - 150, 16);
+        left += w + kGap;
+    }
+    bracketCaption_->move(left, 2);
+    bracketPanel_->setGeometry(left, kPanelTop, room_.bracketWidth, kPanelHeight);
+    bracket_->setGeometry(bracketPanel_->contentsRect());
+}
+
+void ConferenceStandings::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int before = room_.conferenceWidth;
+    placePanels();
+    if (room_.conferenceWidth == before) return;
+    // The titles are laid over the grid's width: they are made anew for the new columns.
+    // The rows go back to their first order (best first) with them, as after the season reload.
+    for (const auto& [grid, model, slot] : {std::tuple{east_, eastModel_, kEastSlot}, std::tuple{west_, westModel_, kWestSlot}}) {
+        const std::shared_ptr<ResultSet> rows = model->resultSet();
+        if (!rows || rows->fieldCount() <= kStandingsFields) continue;
+        model->setResultSet(rows);
+        fitColumns(grid, slot);
+    }
+}
+
+void ConferenceStandings::reloadBracket()
+{
+    LeagueSession& session = shell_.session();
+    Connection& read = session.database().read();
+    const PlayoffBracketData data = PlayoffBracketReader::read(read, session.seasons(), shell_.context().SeasonIndex.toInt());
+    // The teams' codes and colours, for the names that do not fit.
+    QHash<QString, PlayoffBracketView::Badge> badges;
+    const QString league = shell_.context().LeagueName;
+    if (data.found) {
+        const ResultSet teams = read.query(LeagueSession::teamLogosQuery());
+        for (int r = 0; r < teams.rowCount(); ++r) {
+            const int key = int(teams.value(r, 0).toInt());
+            badges.insert(teams.value(r, 1).toString(), {shell_.logos().teamCode(league, key), shell_.logos().teamColor(league, key)});
+        }
+    }
+    bracket_->setBracket(data, badges);
 }
 
 void ConferenceStandings::DBGridEh4DblClick(const QTableView* grid)

@@ -78,8 +78,9 @@ QSet<QString> overlaps(QWidget* page)
     QList<QWidget*> parents{page};
     parents += page->findChildren<QWidget*>();
     for (QWidget* parent : parents) {
-        if (!parent->isVisible() || qobject_cast<QAbstractScrollArea*>(parent) || qobject_cast<QTabWidget*>(parent))
-            continue;  // the insides of grids and tab widgets are theirs to lay out
+        if (!parent->isVisible() || qobject_cast<QAbstractScrollArea*>(parent) || qobject_cast<QTabWidget*>(parent)
+            || qobject_cast<QAbstractScrollArea*>(parent->parentWidget()))
+            continue;  // the insides of grids (their title strips too) and tab widgets are theirs to lay out
         QList<QWidget*> children;
         for (QObject* o : parent->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !w->isWindow()) children << w;
@@ -223,7 +224,7 @@ private slots:
         QTest::addColumn<bool>("taller");
         const QList<std::tuple<const char*, bool, bool>> rows = {
             {"DBGrid1", true, true},     {"DBGT1", true, true},       {"PageControl2", true, true},
-            {"DBGridEh21", false, true}, {"DBGridEh20", true, true},  {"sPanelPlayoffs", true, false},
+            {"DBGridEh21", false, true}, {"DBGridEh20", true, true},  {"ConferenceStandings", true, false},
             {"sPageControl1", true, true}, {"DBGridEh8", true, true}, {"DBGridEh9", true, false},
             {"DBGridEh5", true, true},   {"DBGridEh6", true, false},  {"DBGridEh10", true, false},
             {"DBGridEh12", true, true},  {"DBGridEh23", true, true},  {"StandingsPages", true, true},

@@ -94,12 +94,30 @@ TEST(PlayoffSeriesBuilder, PairsGamesIntoSeriesAndRounds)
         EXPECT_EQ(s.games, e.keys);
     }
     EXPECT_EQ(PlayoffSeriesBuilder::line(series[1]), "1\tC\tD\t0\t2");
+    EXPECT_EQ(PlayoffSeriesBuilder::firstRoundOrder(series), (std::vector<size_t>{0, 1}));
 
     // One more win in the final decides it.
     std::vector<PlayoffGame> more = games;
     more.push_back(game(11, "A", "D", 80, 90));
     EXPECT_EQ(PlayoffSeriesBuilder::build(more, {}).back().winner, "D");
     EXPECT_TRUE(PlayoffSeriesBuilder::build({}, {}).empty());
+}
+
+TEST(PlayoffSeriesBuilder, DrawsTheFirstRoundInBracketOrder)
+{
+    // Four first-round series; the second round pairs the winners of the first and third, and
+    // of the second and fourth; one second-round series is still to start.
+    std::vector<PlayoffGame> games;
+    qint64 key = 0;
+    const char* pairs[][2] = {{"A", "B"}, {"C", "D"}, {"E", "F"}, {"G", "H"}, {"I", "J"}, {"K", "L"}};
+    for (const auto& pair : pairs)
+        for (int g = 0; g < 4; ++g) games.push_back(game(++key, pair[0], pair[1], 100, 90));
+    games.push_back(game(++key, "G", "C", 100, 90));  // the winners of series 4 and 2 meet first
+    games.push_back(game(++key, "A", "E", 100, 90));
+    const std::vector<PlayoffSeries> series = PlayoffSeriesBuilder::build(games, {});
+    ASSERT_EQ(series.size(), 8u);
+    EXPECT_EQ(series[6].first, "G");
+    EXPECT_EQ(PlayoffSeriesBuilder::firstRoundOrder(series), (std::vector<size_t>{3, 1, 0, 2, 4, 5}));
 }
 
 TEST(PlayoffBracketReader, ChoosesTheSelectedOrTheNewestPlayoffSeason)
