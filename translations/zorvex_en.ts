@@ -737,6 +737,34 @@ Load the real NBA and WNBA seasons from the leagues&apos; public data (needs the
         <source>Половины</source>
         <translation>Halves</translation>
     </message>
+    <message>
+        <source>После победы</source>
+        <translation>After a win</translation>
+    </message>
+    <message>
+        <source>После поражения</source>
+        <translation>After a loss</translation>
+    </message>
+    <message>
+        <source>После пробития форы</source>
+        <translation>After a cover</translation>
+    </message>
+    <message>
+        <source>После непробития форы</source>
+        <translation>After a failed cover</translation>
+    </message>
+    <message>
+        <source>Против своей конференции</source>
+        <translation>Vs own conference</translation>
+    </message>
+    <message>
+        <source>Против своего дивизиона</source>
+        <translation>Vs own division</translation>
+    </message>
+    <message>
+        <source>Против команд выше 50%</source>
+        <translation>Vs teams over .500</translation>
+    </message>
 </context>
 <context>
     <name>zorvex::ConferenceStandings</name>
@@ -1883,6 +1911,10 @@ Starting five on the left, second unit on the right.</translation>
         <source> Графики игроков </source>
         <translation> Player charts </translation>
     </message>
+    <message>
+        <source> Сплиты игрока </source>
+        <translation> Player splits </translation>
+    </message>
 </context>
 <context>
     <name>zorvex::PlayerChartsPage</name>
@@ -2371,6 +2403,200 @@ in the &quot;Fantasy&quot; tab.</translation>
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>GameResultColumns</name>
+    <message>
+        <source>W %1-%2</source>
+        <translation>W %1-%2</translation>
+    </message>
+    <message>
+        <source>L %1-%2</source>
+        <translation>L %1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSplits</name>
+    <message>
+        <source>Январь</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Февраль</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Апрель</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Июнь</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Июль</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Сентябрь</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Октябрь</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Ноябрь</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Декабрь</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Дома</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>В гостях</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>Победы</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Поражения</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>0 дней отдыха</source>
+        <translation>0 days rest</translation>
+    </message>
+    <message>
+        <source>1 день отдыха</source>
+        <translation>1 day rest</translation>
+    </message>
+    <message>
+        <source>2+ дня отдыха</source>
+        <translation>2+ days rest</translation>
+    </message>
+    <message>
+        <source>Последние 5</source>
+        <translation>Last 5</translation>
+    </message>
+    <message>
+        <source>Последние 10</source>
+        <translation>Last 10</translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation>vs %1</translation>
+    </message>
+</context>
+<context>
+    <name>zorvex::PlayerSplitsPage</name>
+    <message>
+        <source>Сплиты игрока:</source>
+        <translation>Player splits:</translation>
+    </message>
+    <message>
+        <source>Игрок :</source>
+        <translation>Player :</translation>
+    </message>
+    <message>
+        <source>на 36 минут</source>
+        <translation>per 36 minutes</translation>
+    </message>
+    <message>
+        <source> (на 36 минут)</source>
+        <translation> (per 36 minutes)</translation>
+    </message>
+    <message>
+        <source>*Клик по игроку в средних
+показывает его сплиты.</source>
+        <translation>*A click on a player in the
+averages shows his splits.</translation>
+    </message>
+</context>
+<context>
+    <name>zorvex::BettingFilterChoosers</name>
+    <message>
+        <source>4) Фора команды :</source>
+        <translation>4) Team spread :</translation>
+    </message>
+    <message>
+        <source>Все матчи</source>
+        <translation>All games</translation>
+    </message>
+    <message>
+        <source>Фаворит</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Андердог</source>
+        <translation>Underdog</translation>
+    </message>
+    <message>
+        <source>5) Фора от / до :</source>
+        <translation>5) Spread from / to :</translation>
+    </message>
+    <message>
+        <source>Фора команды от (в очках)</source>
+        <translation>Team spread from (points)</translation>
+    </message>
+    <message>
+        <source>Фора команды до (в очках)</source>
+        <translation>Team spread to (points)</translation>
+    </message>
+    <message>
+        <source>6) Форма :</source>
+        <translation>6) Form :</translation>
+    </message>
+    <message>
+        <source>Весь сезон</source>
+        <translation>Whole season</translation>
+    </message>
+    <message>
+        <source>Последние 5 игр</source>
+        <translation>Last 5 games</translation>
+    </message>
+    <message>
+        <source>Последние 10 игр</source>
+        <translation>Last 10 games</translation>
+    </message>
+    <message>
+        <source>7) Сезоны :</source>
+        <translation>7) Seasons :</translation>
+    </message>
+    <message>
+        <source>Этот сезон</source>
+        <translation>This season</translation>
+    </message>
+    <message>
+        <source>Последние 3 сезона</source>
+        <translation>Last 3 seasons</translation>
+    </message>
+    <message>
+        <source>Все сезоны</source>
+        <translation>All seasons</translation>
     </message>
 </context>
 </TS>
