@@ -136,7 +136,7 @@ void PlayoffBracketView::paintTeam(QPainter& painter, const QRect& line, const Q
         const QRect box(nameRect.left(), nameRect.top() + 1, std::min(nameRect.width(), metrics.horizontalAdvance(badge->code) + 6),
                         nameRect.height() - 2);
         painter.fillRect(box, badge->color);
-        painter.setPen(badge->color.lightness() > 150 ? Qt::black : Qt::white);
+        painter.setPen(qGray(badge->color.rgb()) > 150 ? Qt::black : Qt::white);
         painter.drawText(box, Qt::AlignCenter, badge->code);
         return;
     }
