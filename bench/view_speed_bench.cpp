@@ -161,7 +161,7 @@ const ViewCase kViews[] = {
          return "SELECT GKey, GDate, a.TNAME, b.TNAME FROM sched JOIN db1 a ON a.BTADR = HTEAMADR JOIN db1 b ON b.BTADR = ATEAMADR"
                 " WHERE Season = " + text(p.season.SeasonIndex) + " ORDER BY GKey";
      }},
-    {"profile game log", [](const Picks& p) { return ProfileQueries::gameLog(p.season.SeasonPlayerTable, p.player); },
+    {"profile game log", [](const Picks& p) { return ProfileQueries::gameLog(p.season.SeasonPlayerTable, p.season.SeasonTeamTable, p.player); },
      [](const Picks& p) {
          return "SELECT GDate, TNAME, Mins, jet_str(FGM) || ' -' || jet_str(FGA), 100 * FGM / (FGA + 0.001),"
                 " jet_str(TGM) || ' -' || jet_str(TGA), 100 * TGM / (TGA + 0.001), jet_str(FTM) || ' -' || jet_str(FTA),"

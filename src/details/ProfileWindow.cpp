@@ -25,7 +25,15 @@ namespace {
 const QString kSeasonSpec =
     QStringLiteral("Season!Team:40!G!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!Stl:25!Blk:25!PF:25!Pts:25!");
 const QString kGameLogSpec =
-    QStringLiteral("Date!WTeam!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!Stl:25!Blk:25!PF:25!Pts:25!xxx!");
+    QStringLiteral("Date!WTeam!Min!FGM-A!FG%!3PM-A!3P%!FTM-A!FT%!Reb:27!Ast:25!TOs:27!Stl:25!Blk:25!PF:25!Pts:25!xxx!W/L!@:14!");
+
+// The game log is wider than the season lines by its result and place columns, less what its
+// made-attempted columns (and those of the last games under them) give up.
+constexpr int kMadeWidth = 57;
+constexpr int kResultWidth = 64;
+constexpr int kPlaceWidth = 16;
+constexpr int kLogWidth = 742 - 3 * (63 - kMadeWidth) + kResultWidth + kPlaceWidth + 2;
+static_assert(kLogWidth + 20 == ProfileWindow::kWidth);
 
 int photoTimeoutMs = 10000;
 
@@ -153,19 +161,21 @@ void ProfileWindow::buildSeasonLines(QWidget* panel, int slot, qint64 playerId)
 std::vector<qint64> ProfileWindow::buildGameLog(QWidget* panel, int slot, qint64 playerId)
 {
     QTableView* grid = GridView::create(panel, QStringLiteral("ProfileGameLog"), DetailGrid::style(host_.grids().fixedColor()),
-                                        QRect(10, kLogTop, 742, 121));
+                                        QRect(10, kLogTop, kLogWidth, 121));
     DetailOpeners::openBoxScores(host_, grid);
     auto shown = GridView::show(grid, fromLeague(host_, [playerId](ProfileModel& model) { return model.gameLog(playerId); }));
     std::vector<qint64> keys;
     if (shown->fieldCount() == 0) return keys;
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
     for (int c = 2; c <= 15; ++c) widths.emplace_back(c, 33);
-    for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);
+    for (const int c : {3, 5, 7}) widths.emplace_back(c, kMadeWidth);
     widths.emplace_back(16, 0);
+    widths.emplace_back(17, kResultWidth);
+    widths.emplace_back(18, kPlaceWidth);
     setWidths(grid, widths);
     host_.grids().Magic(grid, DetailGrid::kLowerSlots + slot, {.withDragBar = true, .columnSpec = kGameLogSpec, .sortTitle = GridPresenter::kSortOff});
 
-    const int gameKey = shown->fieldCount() - 1;
+    const int gameKey = shown->fieldIndex(QStringLiteral("GKey"));
     for (int r = 0; r < shown->rowCount(); ++r) keys.push_back(shown->value(r, gameKey).toInt());
     // The log opens on the latest game.
     if (!keys.empty()) {
@@ -205,7 +215,7 @@ void ProfileWindow::buildLastGames(QWidget* panel, qint64 playerId, const std::v
     GridView::show(grid, fromLeague(host_, [&](ProfileModel& model) { return model.lastGames(playerId, range->lower, range->upper); }));
     std::vector<std::pair<int, int>> widths{{0, 81}, {1, 80}};
     for (int c = 2; c <= 15; ++c) widths.emplace_back(c, 33);
-    for (const int c : {3, 5, 7}) widths.emplace_back(c, 63);
+    for (const int c : {3, 5, 7}) widths.emplace_back(c, kMadeWidth);
     setWidths(grid, widths);
     ResultSetModel* model = GridView::model(grid);
     for (int c = 2; c <= 15; ++c) model->setColumnAlignment(c, Qt::AlignHCenter);

@@ -22,9 +22,9 @@ class ProfileWindow {
     Q_DECLARE_TR_FUNCTIONS(ProfileWindow)
 
 public:
-    static constexpr int kWidth = 762;
+    static constexpr int kWidth = 826;  // the game log's width and a margin of ten
     static constexpr int kHeight = 296;
-    static constexpr int kLeft = 256;
+    static constexpr int kLeft = 192;  // the window ends where the described main window does
     static constexpr int kTop = 35;
     static constexpr int kLogTop = 160;
 

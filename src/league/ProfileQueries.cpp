@@ -37,16 +37,20 @@ QStringList ProfileQueries::seasonLines(const QString& playerTable, qint64 playe
     };
 }
 
-QStringList ProfileQueries::gameLog(const QString& playerTable, qint64 playerId)
+QStringList ProfileQueries::gameLog(const QString& playerTable, const QString& teamTable, qint64 playerId)
 {
     return {
         QStringLiteral("Select GDate,TName,Mins,STR(FGM)+' -'+STR(FGA),100*FGM/(FGA+1/1000),STR(TGM)+' -'+STR(TGA),"
-                       "100*TGM/(TGA+1/1000),STR(FTM)+' -'+STR(FTA),100*FTM/(FTA+1/1000),TReb, Ast, To, Stl, Blk, Pf, Pts, GKey "
-                       "from sched,db1, ")
-            + playerTable,
+                       "100*TGM/(TGA+1/1000),STR(FTM)+' -'+STR(FTA),100*FTM/(FTA+1/1000),TReb, Ast, To, Stl, Blk, Pf, Pts, GKey, "
+                       "i.sFnl, j.sFnl, Abs(ATEAMADR = PTEAMADR) from sched,db1, ")
+            + playerTable + QStringLiteral(",") + teamTable + QStringLiteral(" i,") + teamTable + QStringLiteral(" j"),
         QStringLiteral("Where Gkey = PGkey"),
         QStringLiteral("And BTADR = WTEAMADR"),
         QStringLiteral("And PAdr = ") + number(playerId),
+        QStringLiteral("And i.TGkey = Gkey"),
+        QStringLiteral("And j.TGkey = Gkey"),
+        QStringLiteral("And i.STEAMADR = PTEAMADR"),
+        QStringLiteral("And j.STEAMADR = WTEAMADR"),
         QStringLiteral("Order by GKey"),
     };
 }

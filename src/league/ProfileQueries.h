@@ -15,8 +15,9 @@ public:
     static QStringList teamKey(const QString& team);
     // One row per season name of the games in the player box-score table.
     static QStringList seasonLines(const QString& playerTable, qint64 playerId);
-    // One row per game of the player, oldest first; the last field is GKey.
-    static QStringList gameLog(const QString& playerTable, qint64 playerId);
+    // One row per game of the player, oldest first: his line, GKey, then his team's final
+    // points, the opponent's and 1 when he was away (0 at home).
+    static QStringList gameLog(const QString& playerTable, const QString& teamTable, qint64 playerId);
     // The averages of the games whose keys lie between the bounds (both included).
     static QStringList lastGames(const QString& playerTable, qint64 playerId, qint64 lowerKey, qint64 upperKey);
 };

@@ -52,7 +52,7 @@ void addViewTexts(const SeasonContext& s, const QuerySubjects& x, const Add& add
     add("profile biography", ProfileQueries::biography(x.player));
     add("team key", ProfileQueries::teamKey(x.team));
     add("profile season lines", ProfileQueries::seasonLines(s.SeasonPlayerTable, x.player));
-    add("profile game log", ProfileQueries::gameLog(s.SeasonPlayerTable, x.player));
+    add("profile game log", ProfileQueries::gameLog(s.SeasonPlayerTable, s.SeasonTeamTable, x.player));
     add("profile last games", ProfileQueries::lastGames(s.SeasonPlayerTable, x.player, x.game, x.lastGame));
     add("box score header", BoxScoreQueries::header(x.game));
     add("box score quarters", BoxScoreQueries::quarters(x.digits, x.game, x.home, x.team));

@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/DisplayFormat.h"
 #include "league/ProfileQueries.h"
+#include "models/GameResultColumns.h"
 
 namespace zorvex {
 
@@ -47,7 +48,8 @@ ResultSet ProfileModel::seasonLines(qint64 playerId)
 ResultSet ProfileModel::gameLog(qint64 playerId)
 {
     if (!seasonShown()) return {};
-    ResultSet rows = read_.query(ProfileQueries::gameLog(season_.SeasonPlayerTable, playerId));
+    ResultSet rows = GameResultColumns::shaped(
+        read_.query(ProfileQueries::gameLog(season_.SeasonPlayerTable, season_.SeasonTeamTable, playerId)));
     format(rows, {2, 9, 10, 11, 12, 13, 14, 15}, QStringLiteral("#0"));
     format(rows, {4, 6, 8}, QStringLiteral("#0.0"));
     return rows;

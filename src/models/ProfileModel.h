@@ -26,7 +26,7 @@ public:
     // The key of the team's logo; -1 when the team is not in the league.
     int teamKey(const QString& team);
     ResultSet seasonLines(qint64 playerId);
-    // The log's last field is the game's key.
+    // After the line: the game's key (GKey), the result and the place (GameResultColumns).
     ResultSet gameLog(qint64 playerId);
     // The averages of the games of the log whose keys lie between lower and upper.
     ResultSet lastGames(qint64 playerId, qint64 lower, qint64 upper);

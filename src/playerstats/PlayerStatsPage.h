@@ -24,7 +24,7 @@ public:
     static inline const QString kAveragesSpec =
         QStringLiteral("Player<<<!Team!Min!FPM!FPA!FG%!3PM!3PA!3P%!FTM!FTA!FT%!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!eFG%:35!TS%!");
     static inline const QString kGameLogSpec =
-        QStringLiteral("Date!Player!WTeam!Min!FPM!FPA!3PM!3PA!FTM!FTA!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!xxx!W/L!@!");
+        QStringLiteral("Date!Player!WTeam!Min!FPM!FPA!3PM!3PA!FTM!FTA!OR!TR!Ast!TOs!Stl!Blk!PF!Pts!xxx!W/L!@:16!");
 
     PlayerStatsPage(ViewHost& host, QWidget* parent = nullptr);
 

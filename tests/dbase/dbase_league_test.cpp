@@ -103,7 +103,7 @@ TEST_F(DbaseLeagueTest, RoundTripGivesTheViewsTheSameResults)
     const std::vector<QStringList> queries = {
         LeagueSession::seasonListQuery(), LeagueSession::teamsInTableOrderQuery(), LeagueSession::allSettingsQuery(),
         LeagueSession::fantasyTeamsQuery(), PlayerQueries::playerTable("ps01"), RosterQueries::standings("ts01", 1),
-        GameQueries::calendar("1"), GameQueries::seasonResults("1", "ts01"), ProfileQueries::gameLog("ps01", 1001),
+        GameQueries::calendar("1"), GameQueries::seasonResults("1", "ts01"), ProfileQueries::gameLog("ps01", "ts01", 1001),
     };
     for (const QStringList& query : queries) {
         const ResultSet a = original.read().query(query), b = back.read().query(query);

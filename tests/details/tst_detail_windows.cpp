@@ -65,11 +65,11 @@ private slots:
         QCOMPARE(open(DetailWindows::kProfile, 101), 0);
         FloatingPanel* win = d->window(0);
         QCOMPARE(win->parentWidget(), &w->window());
-        QCOMPARE(win->geometry(), QRect(256, 35, 762, 296));
+        QCOMPARE(win->geometry(), QRect(192, 35, 826, 296));
         QCOMPARE(win->savedHeight(), 296);
-        QCOMPARE(windowButton(0, "x4x")->geometry(), QRect(762 - 75, 10, 30, 15));
+        QCOMPARE(windowButton(0, "x4x")->geometry(), QRect(826 - 75, 10, 30, 15));
         QCOMPARE(windowButton(0, "x4x")->text(), QString("Hide"));
-        QCOMPARE(windowButton(0, "x5x")->geometry(), QRect(762 - 40, 10, 30, 15));
+        QCOMPARE(windowButton(0, "x5x")->geometry(), QRect(826 - 40, 10, 30, 15));
         QCOMPARE(windowButton(0, "x5x")->text(), QString("Close"));
 
         QCOMPARE(manager()->geometry(), QRect(256, 18, 257, 41));
@@ -272,8 +272,8 @@ private slots:
         button("x3x1")->click();
         QCOMPARE(d->listing(), QStringList({
                                    "1 boxscore 3 \"[05.01.2008] Boston-O'Brien City\" hidden 511,27 507x0",
-                                   "2 profile 201 \"[O'Brien City] Dan O'Dell\" shown 256,35 762x296",
-                                   "0 profile 402 \"[Utah] Jack Jones\" shown 256,35 762x296",
+                                   "2 profile 201 \"[O'Brien City] Dan O'Dell\" shown 192,35 826x296",
+                                   "0 profile 402 \"[Utah] Jack Jones\" shown 192,35 826x296",
                                    "manager 256,18 257x85 expanded",
                                }));
         button("sButton20")->click();

@@ -128,7 +128,8 @@ private slots:
         QVERIFY(w->shell().grids().dragBar(50));
 
         auto* logGrid = p->findChild<QTableView*>("ProfileGameLog");
-        QCOMPARE(logGrid->geometry(), QRect(10, 160, 742, 121));
+        // Wider than the season lines by the result and the place.
+        QCOMPARE(logGrid->geometry(), QRect(10, 160, 806, 121));
         ResultSetModel* log = model(p, "ProfileGameLog");
         QCOMPARE(log->rowCount(), 4);
         QCOMPARE(logGrid->currentIndex().row(), 3);  // the latest game
@@ -138,6 +139,12 @@ private slots:
         QCOMPARE(text(log, 0, 4), QString("50.0"));
         QCOMPARE(text(log, 3, 15), QString("11"));
         QCOMPARE(GridView::columnWidth(logGrid, 16), 0);
+        // Archer won at home against O'Brien City and lost at Denver, his team's points first.
+        QCOMPARE(text(log, 0, 17), QString("W 102-98"));
+        QCOMPARE(text(log, 0, 18), QString());
+        QCOMPARE(text(log, 2, 17), QString("L 97-101"));
+        QCOMPARE(text(log, 2, 18), QString("@"));
+        QVERIFY(GridView::columnWidth(logGrid, 17) > 0 && GridView::columnWidth(logGrid, 18) > 0);
         QCOMPARE(w->shell().grids().grid(70), logGrid);
 
         auto* lastGrid = p->findChild<QTableView*>("ProfileLastGames");
@@ -164,6 +171,10 @@ private slots:
         w->execute("Insert into ps02 Values (9, 101, 'A.Archer', 1, 4, 1, 1, 20, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2)");
         w->execute("Insert into ps02 Values (12, 101, 'A.Archer', 1, 4, 1, 1, 20, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2)");
         w->execute("Insert into sched Values (12, 2, {d'2008-01-14'}, 4, 1, 1, 4, 1)");
+        // ... with their teams' lines, which the log reads the result from.
+        for (const char* teams : {"9, 1, 4", "9, 4, 1", "12, 1, 4", "12, 4, 1"})
+            w->execute(QString("Insert into ts02 Values (%1, 25, 25, 25, 25, 0, 100, 38, 80, 8, 20, 16, 20, 10, 44, 22, "
+                               "12, 8, 5, 20)").arg(teams));
         QVERIFY(w->start());
         FloatingPanel* p = openProfile(101);
         QVERIFY(p);

@@ -128,10 +128,10 @@ TEST_F(PlayerQueriesTest, TradedPlayerStandsUnderHisCurrentTeam)
 TEST_F(PlayerQueriesTest, LastGamesOfAPlayerWithThreeGamesAverageAllThree)
 {
     // Frank Ford played games 4, 5 and 7 in season 2.
-    const ResultSet log = run(ProfileQueries::gameLog("ps02", 301));
+    const ResultSet log = run(ProfileQueries::gameLog("ps02", "ts02", 301));
     ASSERT_EQ(log.rowCount(), 3);
     std::vector<qint64> keys;
-    for (int r = 0; r < log.rowCount(); ++r) keys.push_back(log.value(r, log.fieldCount() - 1).toInt());
+    for (int r = 0; r < log.rowCount(); ++r) keys.push_back(log.value(r, "GKey").toInt());
     EXPECT_EQ(keys, (std::vector<qint64>{4, 5, 7}));
     const auto range = ProfileRules::lastGamesRange(keys);
     ASSERT_TRUE(range);
@@ -152,7 +152,7 @@ TEST_F(PlayerQueriesTest, LastGamesOfAPlayerWithThreeGamesAverageAllThree)
 TEST_F(PlayerQueriesTest, PlayerWithoutGamesHasAnEmptyLogAndNoRange)
 {
     // Lou Lane is on Utah's roster but never played.
-    const ResultSet log = run(ProfileQueries::gameLog("ps02", 403));
+    const ResultSet log = run(ProfileQueries::gameLog("ps02", "ts02", 403));
     EXPECT_EQ(log.rowCount(), 0);
     EXPECT_FALSE(ProfileRules::lastGamesRange({}));
     const ResultSet bio = run(ProfileQueries::biography(403));

@@ -177,9 +177,9 @@ TEST_F(ViewQueriesTest, ProfileSeasonLineRoundsHalvesToEvenInsideStr)
 TEST_F(ViewQueriesTest, ProfileGameLogAndLastGames)
 {
     {
-        ZV_RUN(rs, ProfileQueries::gameLog(current().SeasonPlayerTable, 101));
+        ZV_RUN(rs, ProfileQueries::gameLog(current().SeasonPlayerTable, current().SeasonTeamTable, 101));
         ASSERT_EQ(rs.rowCount(), 4);
-        ASSERT_EQ(rs.fieldCount(), 17);
+        ASSERT_EQ(rs.fieldCount(), 20);
         EXPECT_EQ(column(rs, 16), (std::vector<qint64>{3, 6, 7, 8}));
         EXPECT_EQ(textColumn(rs, 1), QStringList({"O'Brien City", "Utah", "Denver", "All Stars"}));
         EXPECT_EQ(rs.value(0, 0).toDate(), QDate(2008, 1, 5));
