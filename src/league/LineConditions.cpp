@@ -4,6 +4,18 @@
 
 namespace zorvex {
 
+namespace {
+
+// The games of a team in the season of the game (sched) as sched's own team indexes find them: a
+// search by the day alone would read every season's games.
+QString gamesOf(const QString& alias, const QString& team)
+{
+    return "(" + alias + ".HteamADR = " + team + " Or " + alias + ".AteamADR = " + team + ") And " + alias
+           + ".Season = sched.Season";
+}
+
+} // namespace
+
 QStringList LineConditions::of(const LineFilters& filters, const Names& names)
 {
     QStringList lines;
@@ -30,19 +42,21 @@ QStringList LineConditions::form(LineForm form, const Names& names)
     const int count = form == LineForm::Last5 ? 5 : 10;
     // Fewer than count games of the team against the league's teams after this one's day: the
     // team plays once a day, and the season's table holds the games played.
-    return {"And (Select Count(*) from " + names.teamTable + " fr, sched fs Where fr.STEAMADR = " + names.team
-                + ".BTADR And fs.Gkey = fr.TGkey And fs.GDate > sched.GDate",
-            " And fr.VTEAMADR In (Select fx.BTADR from db1 fx Where fx.CONFERENCE <> -1)) < "
-                + SqlText::number(count)};
+    return {"And (Select Count(*) from sched fs Where " + gamesOf("fs", names.own + ".STEAMADR")
+                + " And fs.GDate > sched.GDate And fs.Gkey In (Select fr.TGkey from " + names.teamTable + " fr)",
+            " And fs.HteamADR In (Select fx.BTADR from db1 fx Where fx.CONFERENCE <> -1)",
+            " And fs.AteamADR In (Select fy.BTADR from db1 fy Where fy.CONFERENCE <> -1)) < " + SqlText::number(count)};
 }
 
 QString LineConditions::previousMargin(const Names& names, bool againstLine)
 {
-    const QString team = names.team + ".BTADR";
+    // The team by its own box-score row: the text then reads the previous game only for the rows
+    // the joins keep, not for every game of sched.
+    const QString team = names.own + ".STEAMADR";
     const QString& t = names.teamTable;
     // The previous game's day: the last day before this one with a game of the team.
-    const QString previousDay = "(Select Max(ps.GDate) from sched ps, " + t + " pr Where pr.STEAMADR = " + team
-                                + " And ps.Gkey = pr.TGkey And ps.GDate < sched.GDate)";
+    const QString previousDay = "(Select Max(ps.GDate) from sched ps Where " + gamesOf("ps", team)
+                                + " And ps.GDate < sched.GDate And ps.Gkey In (Select pr.TGkey from " + t + " pr))";
     const QString margin = againstLine ? "pm.sFnl + pl.GFora/10 - po.sFnl" : "pm.sFnl - po.sFnl";
     const QString line = againstLine ? ", " + names.lineTable + " pl" : QString();
     const QString lineJoin = againstLine ? " And pl.LGkey = pm.TGkey And pl.LSTEAMADR = " + team : QString();
@@ -71,9 +85,10 @@ QStringList LineConditions::situation(Situation situation, const Names& names)
     case Situation::AboveHalf: {
         // The opponent's wins less its losses in the season before the game's day.
         const QString& t = names.teamTable;
-        return {"And (Select Sum(Abs(ar.sFnl > ao.sFnl)) - Sum(Abs(ar.sFnl < ao.sFnl)) from " + t + " ar, " + t
-                    + " ao, sched ag Where ar.STEAMADR = " + opponent + " And ao.TGkey = ar.TGkey",
-                " And ao.VTEAMADR = " + opponent + " And ag.Gkey = ar.TGkey And ag.GDate < sched.GDate) > 0"};
+        return {"And (Select Sum(Abs(ar.sFnl > ao.sFnl)) - Sum(Abs(ar.sFnl < ao.sFnl)) from sched ag, " + t + " ar, "
+                    + t + " ao Where " + gamesOf("ag", opponent) + " And ag.GDate < sched.GDate",
+                " And ar.TGkey = ag.Gkey And ar.STEAMADR = " + opponent + " And ao.TGkey = ag.Gkey And ao.VTEAMADR = "
+                    + opponent + ") > 0"};
     }
     }
     return {};
