@@ -1,16 +1,16 @@
 #include "games/GamesTab.h"
 
 #include "app/Anchors.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "games/CalendarView.h"
 #include "games/GameBalance.h"
 #include "marks/GameMarks.h"
-#include "league/GameQueries.h"
 #include "games/GamesControlPanel.h"
 #include "games/GamesDayDialog.h"
 #include "games/HeadToHeadPanel.h"
 #include "games/ResultsView.h"
+#include "models/ScheduleModel.h"
 #include "app/TeamActivation.h"
 #include "app/TextEntry.h"
 #include "teams/ConferenceStandings.h"
@@ -36,10 +36,10 @@ constexpr int kGamesHeight = 330;
 constexpr int kResultsHeight = 20 + 22 + 14 * 18;
 } // namespace
 
-GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+GamesTab::GamesTab(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("TabSheet3"));
-    auto* standings = new ConferenceStandings(shell_, this);  // the top of the tab, kHeight high
+    auto* standings = new ConferenceStandings(host_, this);  // the top of the tab, kHeight high
     connect(standings, &ConferenceStandings::rosterWanted, this, &GamesTab::rosterWanted);
     connect(standings, &ConferenceStandings::seriesWanted, this, &GamesTab::showSeries);
 
@@ -50,9 +50,9 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
 
     QComboBox* filter = controls_->calendarTeam();
     calendar_ = new CalendarView(
-        shell_, [filter] { return filter->currentIndex() > 0 ? filter->currentText() : QString(); }, this);
+        host_, [filter] { return filter->currentIndex() > 0 ? filter->currentText() : QString(); }, this);
     calendar_->setGeometry(4, kGamesTop, 380, kGamesHeight);
-    results_ = new ResultsView(shell_, this);
+    results_ = new ResultsView(host_, this);
     results_->setGeometry(642, kGamesTop, 376, kResultsHeight);
     // A larger window widens the standings and gives the calendar and the results the room
     // below; the control panel between them keeps its size.
@@ -60,10 +60,10 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     Anchors::set(calendar_, Anchors::kTall);
     Anchors::set(results_, Anchors::kFill);
 
-    shell_.lists().addTeamList(headToHead_->team(), {tr(kAllTeams)});
-    shell_.lists().addTeamList(headToHead_->firstTeam(), {tr(kAllTeams)});
-    shell_.lists().addTeamList(headToHead_->secondTeam(), {tr(kAllTeams)});
-    shell_.lists().addTeamList(filter, {tr("Все матчи")});
+    host_.lists().addTeamList(headToHead_->team(), {tr(kAllTeams)});
+    host_.lists().addTeamList(headToHead_->firstTeam(), {tr(kAllTeams)});
+    host_.lists().addTeamList(headToHead_->secondTeam(), {tr(kAllTeams)});
+    host_.lists().addTeamList(filter, {tr("Все матчи")});
     connect(filter, &QComboBox::currentIndexChanged, calendar_, [this] { calendar_->grid()->viewport()->update(); });
 
     connect(controls_->calendarRefresh(), &QPushButton::clicked, this, &GamesTab::sButton17Click);
@@ -78,7 +78,7 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     connect(headToHead_->turn(), &QPushButton::clicked, this, &GamesTab::Button8Click);
 
     // A calendar click activates the game's teams: here first, then in every view that joined.
-    TeamActivation& activation = shell_.teamActivation();
+    TeamActivation& activation = host_.teamActivation();
     activation.add(TeamActivation::Stage::GamesSelectors, QStringLiteral("games selectors"),
                    [this](TeamActivation::Game& game) {
                        const int clicked = TeamActivation::selectTeam(headToHead_->team(), 1, game.clicked);
@@ -92,14 +92,14 @@ GamesTab::GamesTab(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shel
     connect(calendar_, &CalendarView::currentGameChanged, this, &GamesTab::calendarGameChanged);
     connect(calendar_, &CalendarView::gameClicked, this,
             [this](const QString& clicked, const QString& opponent) {
-                shell_.runCommand([&] { shell_.teamActivation().run(clicked, opponent); });
+                host_.runCommand([&] { host_.teamActivation().run(clicked, opponent); });
             });
 
     // Season reload: calendar, results on their last row, then the calendar on the working date.
-    shell_.reloadChain().add(ReloadStage::Calendar, QStringLiteral("calendar"), [this] { calendar_->reload(); });
-    shell_.reloadChain().add(ReloadStage::Results, QStringLiteral("results"), [this] { seasonResults(); });
-    shell_.reloadChain().add(ReloadStage::CalendarPosition, QStringLiteral("calendar on the working date"),
-                             [this] { calendar_->positionOn(shell_.context().GamesDay); });
+    host_.reloadChain().add(ReloadStage::Calendar, QStringLiteral("calendar"), [this] { calendar_->reload(); });
+    host_.reloadChain().add(ReloadStage::Results, QStringLiteral("results"), [this] { seasonResults(); });
+    host_.reloadChain().add(ReloadStage::CalendarPosition, QStringLiteral("calendar on the working date"),
+                             [this] { calendar_->positionOn(host_.context().GamesDay); });
 }
 
 QStringList GamesTab::runtimeControlNames()
@@ -111,27 +111,27 @@ QStringList GamesTab::runtimeControlNames()
 
 void GamesTab::sButton17Click()
 {
-    shell_.runCommand([this] { calendar_->reload(); });
+    host_.runCommand([this] { calendar_->reload(); });
 }
 
 void GamesTab::Button10Click()
 {
     QComboBox* filter = controls_->calendarTeam();
     const QString team = filter->currentIndex() > 0 ? filter->currentText() : QString();
-    shell_.runCommand([&] { calendar_->reloadForTeam(team); });
+    host_.runCommand([&] { calendar_->reloadForTeam(team); });
 }
 
 void GamesTab::seasonResults()
 {
-    const SeasonContext& c = shell_.context();
-    results_->show(GameQueries::seasonResults(c.SeasonIndex, c.SeasonTeamTable));
+    const SeasonContext& c = host_.context();
+    results_->show(GameResultsModel::season(c.SeasonIndex, c.SeasonTeamTable));
     headToHead_->teamBalance()->clear();
     headToHead_->headToHeadBalance()->clear();
 }
 
 void GamesTab::Button7Click()
 {
-    shell_.runCommand([this] { seasonResults(); });
+    host_.runCommand([this] { seasonResults(); });
 }
 
 void GamesTab::Button5Click()
@@ -142,9 +142,9 @@ void GamesTab::Button5Click()
     const QString t1 = first->currentText();
     const QString t2 = second->currentText();
     results_->setMarkedTeam(t1);
-    shell_.runCommand([&] {
-        const SeasonContext& c = shell_.context();
-        const ResultSet& rows = results_->show(GameQueries::headToHead(c.SeasonIndex, c.SeasonTeamTable, t1, t2));
+    host_.runCommand([&] {
+        const SeasonContext& c = host_.context();
+        const ResultSet& rows = results_->show(GameResultsModel::headToHead(c.SeasonIndex, c.SeasonTeamTable, t1, t2));
         headToHead_->headToHeadBalance()->setText(GameBalance::of(rows, t1).text());
     });
 }
@@ -155,9 +155,9 @@ void GamesTab::Button6Click()
     if (box->currentIndex() <= 0) return Button7Click();
     const QString team = box->currentText();
     results_->setMarkedTeam(team);
-    shell_.runCommand([&] {
-        const SeasonContext& c = shell_.context();
-        const ResultSet& rows = results_->show(GameQueries::teamGames(c.SeasonIndex, c.SeasonTeamTable, team));
+    host_.runCommand([&] {
+        const SeasonContext& c = host_.context();
+        const ResultSet& rows = results_->show(GameResultsModel::teamGames(c.SeasonIndex, c.SeasonTeamTable, team));
         headToHead_->teamBalance()->setText(GameBalance::of(rows, team).text());
     });
 }
@@ -166,8 +166,8 @@ void GamesTab::showSeries(const QString& seasonIndex, const QString& teamTable, 
                           const QString& second)
 {
     results_->setMarkedTeam(first);
-    shell_.runCommand([&] {
-        const ResultSet& rows = results_->show(GameQueries::headToHead(seasonIndex, teamTable, first, second));
+    host_.runCommand([&] {
+        const ResultSet& rows = results_->show(GameResultsModel::headToHead(seasonIndex, teamTable, first, second));
         headToHead_->teamBalance()->clear();
         headToHead_->headToHeadBalance()->setText(GameBalance::of(rows, first).text());
     });
@@ -185,22 +185,23 @@ void GamesTab::Button8Click()
 
 void GamesTab::GamesTClick()
 {
-    QWidget* window = shell_.window();
-    const bool ready = shell_.runCommand([&] {
+    QWidget* window = host_.window();
+    const bool ready = host_.runCommand([&] {
         // The window lists the newest season's days: switch to it first.
-        const ResultSet seasons = shell_.session().database().read().query(GameQueries::latestSeason());
-        if (!seasons.isEmpty()) {
-            const qint64 newest = seasons.value(seasons.rowCount() - 1, 0).toInt();
-            const int listed = int(shell_.session().seasons().size());
-            if (newest != shell_.session().selectedSeason() + 1 && newest >= 1 && newest <= listed)
-                shell_.selectSeason(int(newest - 1));
-        }
+        qint64 newest = 0;
+        int listed = 0, selected = -1;
+        host_.runOnLeague([&](LeagueSession& league) {
+            newest = ScheduleModel(league.database().read(), league.context()).newestSeason();
+            listed = int(league.seasons().size());
+            selected = league.selectedSeason();
+        });
+        if (newest != selected + 1 && newest >= 1 && newest <= listed) emit seasonWanted(int(newest - 1));
         calendar_->reload();
     });
     if (!ready) return;
     // Modal to the whole application, but shown without a nested event loop: the caller (a
     // click, the space bar, a script step) returns at once and the window takes the input.
-    dayWindow_ = new GamesDayDialog(shell_, [this](qint64 key, int column) { chooseDayGame(key, column); },
+    dayWindow_ = new GamesDayDialog(host_, [this](qint64 key, int column) { chooseDayGame(key, column); },
                                     window ? window : this);
     dayWindow_->setAttribute(Qt::WA_DeleteOnClose);
     dayWindow_->setWindowModality(Qt::ApplicationModal);
@@ -214,7 +215,7 @@ void GamesTab::chooseDayGame(qint64 gameKey, int column)
     // This grid's titles never name the away column, so the home team counts as clicked.
     Q_UNUSED(column);
     const std::pair<QString, QString> teams = calendar_->teamsOf(calendar_->currentRow(), GameMarks::kCalendarHome);
-    shell_.runCommand([&] { shell_.teamActivation().run(teams.first, teams.second); });
+    host_.runCommand([&] { host_.teamActivation().run(teams.first, teams.second); });
 }
 
 GamesDayDialog* GamesTab::findDayWindow() const

@@ -13,14 +13,14 @@ class GamesDayDialog;
 class GamesControlPanel;
 class HeadToHeadPanel;
 class ResultsView;
-class Shell;
+class ViewHost;
 
 // Games tab: the conference standings at the top; below them the season calendar, the
 // control panel with the head-to-head and team-games listings, and the results.
 class GamesTab : public QWidget {
     Q_OBJECT
 public:
-    GamesTab(Shell& shell, QWidget* parent = nullptr);
+    GamesTab(ViewHost& host, QWidget* parent = nullptr);
 
     // The buttons of the tab, as commands (errors are shown, never thrown).
     void sButton17Click();  // calendar: whole season, last row
@@ -49,12 +49,15 @@ signals:
     void rosterWanted(const QString& team);
     // The calendar's current game moved: its home and away teams.
     void calendarGameChanged(const QString& home, const QString& away);
+    // The games of the day list the newest season: it is to be selected (an entry of the season
+    // list) before the window opens, so the receiver is connected directly.
+    void seasonWanted(int listIndex);
 
 private:
     void seasonResults();
     void chooseDayGame(qint64 gameKey, int column);
 
-    Shell& shell_;
+    ViewHost& host_;
     CalendarView* calendar_;
     GamesControlPanel* controls_;
     HeadToHeadPanel* headToHead_;

@@ -1,7 +1,7 @@
 #include "games/ResultsView.h"
 
 #include "app/Anchors.h"
-#include "app/Shell.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "marks/GameMarks.h"
 #include "games/GamesGrid.h"
@@ -14,7 +14,7 @@
 
 namespace zorvex {
 
-ResultsView::ResultsView(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+ResultsView::ResultsView(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("ResultsView"));
     GamesGrid::label(this, QStringLiteral("sLabel72"), tr("Результаты матчей:"), 2, 0, 170, true);
@@ -28,17 +28,20 @@ ResultsView::ResultsView(Shell& shell, QWidget* parent) : QWidget(parent), shell
     model_->setCellRule([this](const ResultSet& rows, int row, int column) {
         return GameMarks::resultsCell(rows, row, column, markedTeam_);
     });
-    DetailOpeners::openBoxScores(shell_, grid_);
+    DetailOpeners::openBoxScores(host_, grid_);
 }
 
-const ResultSet& ResultsView::show(const QStringList& query)
+const ResultSet& ResultsView::show(const GameResultsModel::Listing& listing)
 {
     model_->setResultSet(std::make_shared<ResultSet>());
-    if (!shell_.context().SeasonTeamTable.isEmpty())
-        model_->setResultSet(std::make_shared<ResultSet>(shell_.session().database().read().query(query)));
+    if (!host_.context().SeasonTeamTable.isEmpty()) {
+        auto rows = std::make_shared<ResultSet>();
+        if (host_.runOnLeague([&](LeagueSession& league) { *rows = GameResultsModel(league.database().read()).rows(listing); }))
+            model_->setResultSet(rows);
+    }
     const int widths[] = {0, 0, 64, 95, 95, 38, 38, 0};
     for (int c = 0; c < 8; ++c) GridView::setColumnWidth(grid_, c, widths[c]);
-    shell_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = {}});
+    host_.grids().Magic(grid_, kSlot, {.scrollBarGap = true, .titleHeight = 22, .columnSpec = kColumnSpec, .sortTitle = {}});
     last();
     return *model_->resultSet();
 }

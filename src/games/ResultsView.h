@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/GameResultsModel.h"
+
 #include <QWidget>
 
 class QResizeEvent;
@@ -9,7 +11,7 @@ namespace zorvex {
 
 class ResultSet;
 class ResultSetModel;
-class Shell;
+class ViewHost;
 
 // The results grid ("Результаты матчей:", DBGridEh20): the season's played games, or a
 // head-to-head or team-games listing, with the marked team's losses shaded and its cells bold
@@ -20,11 +22,11 @@ public:
     static constexpr int kSlot = 20;
     static inline const QString kColumnSpec = QStringLiteral("xxx!xxx!Date!Home!Away!HF!AF!xxx!");
 
-    ResultsView(Shell& shell, QWidget* parent = nullptr);
+    ResultsView(ViewHost& host, QWidget* parent = nullptr);
 
-    // Shows the rows of a games query (the season results or a listing), sized and titled,
-    // on the last row. Returns the rows shown.
-    const ResultSet& show(const QStringList& query);
+    // Shows the games of a listing (the season results, a head-to-head or a team's games),
+    // sized and titled, on the last row. Returns the rows shown.
+    const ResultSet& show(const GameResultsModel::Listing& listing);
     void first();
     void last();
 
@@ -42,7 +44,7 @@ protected:
 private:
     void moveTo(int row);
 
-    Shell& shell_;
+    ViewHost& host_;
     QTableView* grid_;
     ResultSetModel* model_;
     QString markedTeam_;

@@ -132,6 +132,9 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     // The games of the day: the top menu's button and the space bar anywhere in the window.
     connect(topMenu_->gamesToday(), &QPushButton::clicked, games, &GamesTab::GamesTClick);
     connect(this, &MainWindow::keyPreview, games, &GamesTab::keyPreview);
+    // Their window lists the newest season's days: the shell selects it at once, inside the
+    // games tab's command, before the window opens.
+    connect(games, &GamesTab::seasonWanted, shell_.get(), &Shell::selectSeason, Qt::DirectConnection);
     // The browser tab names the game of the calendar's current row.
     connect(games, &GamesTab::calendarGameChanged, browser, &BrowserTab::showCalendarGame);
     // A standings row wants its team's roster: the teams tab shows it.

@@ -1,15 +1,11 @@
 #include "teams/ConferenceStandings.h"
 
-#include "app/Shell.h"
-#include "data/Connection.h"
+#include "app/ViewHost.h"
 #include "data/ResultSet.h"
 #include "grid/GridView.h"
 #include "grid/ResultSetModel.h"
 #include "league/LeagueSession.h"
-#include "league/PlayoffBracketReader.h"
-#include "league/RosterQueries.h"
-#include "league/StandingsQueries.h"
-#include "league/StandingsRecords.h"
+#include "models/StandingsModel.h"
 #include "teams/PlayoffBracketView.h"
 #include "teams/StandingsLogoDelegate.h"
 
@@ -29,7 +25,7 @@ namespace {
 
 constexpr int kPanelWidth = ConferenceStandings::kPanelWidth;
 constexpr int kGap = 12;  // between the panels
-constexpr int kStandingsFields = 8;  // the standings query's own fields; the record columns follow
+constexpr int kStandingsFields = StandingsModel::kStandingsFields;  // the record columns follow
 constexpr int kPanelTop = ConferenceStandings::kPanelTop;
 constexpr int kPanelHeight = ConferenceStandings::kHeight - kPanelTop;
 constexpr int kGridTop = ConferenceStandings::kGridTop;
@@ -60,7 +56,7 @@ QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry, boo
 
 } // namespace
 
-ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
+ConferenceStandings::ConferenceStandings(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("ConferenceStandings"));
     setGeometry(0, 0, 1016, kHeight);
@@ -87,8 +83,8 @@ ConferenceStandings::ConferenceStandings(Shell& shell, QWidget* parent) : QWidge
     reloadButton->setGeometry(-500, 0, 120, 20);
     connect(reloadButton, &QPushButton::clicked, this, &ConferenceStandings::sButton15Click);
 
-    connect(&shell_, &Shell::leagueConnected, this, &ConferenceStandings::placeSeparators);
-    shell_.reloadChain().add(ReloadStage::Standings, QStringLiteral("standings"), [this] { reload(); });
+    host_.onLeagueConnected(this, [this](const QString& league) { placeSeparators(league); });
+    host_.reloadChain().add(ReloadStage::Standings, QStringLiteral("standings"), [this] { reload(); });
 }
 
 QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const QString& gridName,
@@ -109,7 +105,7 @@ QTableView* ConferenceStandings::conferenceGrid(const QString& panelName, const 
     model = GridView::model(grid);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setItemDelegate(
-        new StandingsLogoDelegate(&shell_.logos(), [this] { return shell_.context().LeagueName; }, grid));
+        new StandingsLogoDelegate(&host_.logos(), [this] { return host_.context().LeagueName; }, grid));
     connect(grid, &QAbstractItemView::doubleClicked, this, [this, grid] { DBGridEh4DblClick(grid); });
 
     line = new QFrame(panel);
@@ -149,17 +145,7 @@ void ConferenceStandings::placeSeparator(const QTableView* grid, QFrame* line) c
 
 void ConferenceStandings::sButton15Click()
 {
-    shell_.runCommand([this] { reload(); });
-}
-
-QString ConferenceStandings::teamTable()
-{
-    const SeasonContext& context = shell_.context();
-    if (!context.SeasonName.contains(QLatin1String("Playoffs"))) return context.SeasonTeamTable;
-    // A playoffs entry shows the standings of the entry listed before it.
-    const int selectedEntry = context.SeasonIndex.toInt() - 1;
-    const ResultSet rows = shell_.session().database().read().query(RosterQueries::playoffTable(selectedEntry));
-    return rows.isEmpty() ? QString() : rows.value(0, 0).toString();
+    host_.runCommand([this] { reload(); });
 }
 
 void ConferenceStandings::reload()
@@ -167,7 +153,10 @@ void ConferenceStandings::reload()
     eastModel_->setResultSet(std::make_shared<ResultSet>());
     westModel_->setResultSet(std::make_shared<ResultSet>());
     reloadBracket();
-    const QString table = teamTable();
+    // The season's own table, or for a playoffs entry the one of the entry listed before it.
+    QString table;
+    if (!host_.runOnLeague([&](LeagueSession& league) { table = StandingsModel(league.database().read(), host_.context()).teamTable(); }))
+        return;
     if (table.isEmpty()) return;
     showConference(east_, eastModel_, kEastSlot, table, 1);
     showConference(west_, westModel_, kWestSlot, table, 0);
@@ -176,12 +165,11 @@ void ConferenceStandings::reload()
 void ConferenceStandings::showConference(QTableView* grid, ResultSetModel* model, int slot, const QString& table,
                                          int conference)
 {
-    Connection& read = shell_.session().database().read();
-    const ResultSet standings = read.query(RosterQueries::standings(table, conference));
-    const ResultSet games = read.query(StandingsQueries::teamGames(table, conference));
-    auto rows = std::make_shared<ResultSet>(StandingsRecords::withRecords(standings, games));
-    for (const int f : {4, 5, 6}) rows->setDisplayFormat(f, QStringLiteral("#.0"));
-    rows->setDisplayFormat(kStandingsFields, QStringLiteral("0.0"));  // games behind, halves shown
+    auto rows = std::make_shared<ResultSet>();
+    if (!host_.runOnLeague([&](LeagueSession& league) {
+            *rows = StandingsModel(league.database().read(), host_.context()).conference(table, conference);
+        }))
+        return;
     model->setResultSet(rows);
     fitColumns(grid, slot);
 }
@@ -197,7 +185,7 @@ void ConferenceStandings::fitColumns(QTableView* grid, int slot)
         GridView::setColumnWidth(grid, kStandingsFields + i, shown ? kRecordWidths[i] : 0);
         spec += (shown ? titles[i] : QStringLiteral("xxx")) + QLatin1Char('!');
     }
-    shell_.grids().Magic(grid, slot, {.columnSpec = spec, .sortTitle = QStringLiteral("%")});
+    host_.grids().Magic(grid, slot, {.columnSpec = spec, .sortTitle = QStringLiteral("%")});
 }
 
 ConferenceStandings::Room ConferenceStandings::room(int width)
@@ -254,19 +242,19 @@ void ConferenceStandings::resizeEvent(QResizeEvent* event)
 
 void ConferenceStandings::reloadBracket()
 {
-    LeagueSession& session = shell_.session();
-    Connection& read = session.database().read();
-    const PlayoffBracketData data = PlayoffBracketReader::read(read, session.seasons(), shell_.context().SeasonIndex.toInt());
+    PlayoffBracketData data;
+    QHash<QString, int> keys;
+    if (!host_.runOnLeague([&](LeagueSession& league) {
+            StandingsModel model(league.database().read(), host_.context());
+            data = model.bracket(league.seasons());
+            if (data.found) keys = model.teamKeys();
+        }))
+        return;
     // The teams' codes and colours, for the names that do not fit.
     QHash<QString, PlayoffBracketView::Badge> badges;
-    const QString league = shell_.context().LeagueName;
-    if (data.found) {
-        const ResultSet teams = read.query(LeagueSession::teamLogosQuery());
-        for (int r = 0; r < teams.rowCount(); ++r) {
-            const int key = int(teams.value(r, 0).toInt());
-            badges.insert(teams.value(r, 1).toString(), {shell_.logos().teamCode(league, key), shell_.logos().teamColor(league, key)});
-        }
-    }
+    const QString league = host_.context().LeagueName;
+    for (auto team = keys.cbegin(); team != keys.cend(); ++team)
+        badges.insert(team.key(), {host_.logos().teamCode(league, team.value()), host_.logos().teamColor(league, team.value())});
     bracket_->setBracket(data, badges);
 }
 

@@ -11,7 +11,7 @@ namespace zorvex {
 
 class PlayoffBracketView;
 class ResultSetModel;
-class Shell;
+class ViewHost;
 
 // The conference standings at the top of the games tab: the East and the West of the selected
 // season, best winning percentage first, with games behind, home, road, last ten and streak
@@ -45,7 +45,7 @@ public:
     };
     static Room room(int width);
 
-    ConferenceStandings(Shell& shell, QWidget* parent = nullptr);
+    ConferenceStandings(ViewHost& host, QWidget* parent = nullptr);
 
     // "tables Reload": rebuilds both tables (also run by the season reload).
     void sButton15Click();
@@ -79,9 +79,6 @@ private:
     QTableView* conferenceGrid(const QString& panelName, const QString& gridName, const QString& lineName,
                                const QString& caption, int left, ResultSetModel*& model, QFrame*& line, Side& side);
     void reload();
-    // The team box-score table the standings read: the season's own, or for a playoffs entry
-    // the one of the entry above it; empty when there is none.
-    QString teamTable();
     void placeSeparator(const QTableView* grid, QFrame* line) const;
     void showConference(QTableView* grid, ResultSetModel* model, int slot, const QString& table, int conference);
     // Sizes a conference's columns and titles for the record columns that fit.
@@ -89,7 +86,7 @@ private:
     void placePanels();
     void reloadBracket();
 
-    Shell& shell_;
+    ViewHost& host_;
     QTableView* east_;
     QTableView* west_;
     ResultSetModel* eastModel_ = nullptr;
