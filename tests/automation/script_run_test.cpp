@@ -110,9 +110,10 @@ TEST_F(ScriptRunTest, StandingsShowEveryTeamOfAConference)
     const ProgramRun r = run({"--do", "geometry DBGridEh4; dump DBGridEh4; dump DBGridEh22"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    // Titles and fifteen rows of 21 pixels; each dump a title line and fifteen teams.
+    // Titles and fifteen rows of 21 pixels; each dump a title line and fifteen teams. At the
+    // described size the panel holds the games-behind column too (326 + 34 pixels wide).
     ASSERT_EQ(lines.size(), 1 + 2 * 16) << r.out.toStdString();
-    EXPECT_EQ(lines[0], "DBGridEh4\t-12\t8\t338\t340");
+    EXPECT_EQ(lines[0], "DBGridEh4\t-12\t8\t372\t340");
 }
 
 TEST_F(ScriptRunTest, ATabOutsideTheTabsIsAnError)
