@@ -195,6 +195,13 @@
     </message>
 </context>
 <context>
+    <name>FantasyCategoryVerdict</name>
+    <message>
+        <source>Побед</source>
+        <translation>Wins</translation>
+    </message>
+</context>
+<context>
     <name>FantasyLeagueImport</name>
     <message>
         <source>Введен некорректный адрес лиги или не введено название лиги для записи! </source>
@@ -345,6 +352,17 @@ Load the real NBA and WNBA seasons from the leagues&apos; public data (needs the
     </message>
 </context>
 <context>
+    <name>GameResultColumns</name>
+    <message>
+        <source>W %1-%2</source>
+        <translation>W %1-%2</translation>
+    </message>
+    <message>
+        <source>L %1-%2</source>
+        <translation>L %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>NewLeagueFile</name>
     <message>
         <source>League database already exists: %1</source>
@@ -404,6 +422,101 @@ Load the real NBA and WNBA seasons from the leagues&apos; public data (needs the
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSplits</name>
+    <message>
+        <source>Январь</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Февраль</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Апрель</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Июнь</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Июль</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Сентябрь</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Октябрь</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Ноябрь</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Декабрь</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Дома</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>В гостях</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>Победы</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Поражения</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>0 дней отдыха</source>
+        <translation>0 days rest</translation>
+    </message>
+    <message>
+        <source>1 день отдыха</source>
+        <translation>1 day rest</translation>
+    </message>
+    <message>
+        <source>2+ дня отдыха</source>
+        <translation>2+ days rest</translation>
+    </message>
+    <message>
+        <source>Последние 5</source>
+        <translation>Last 5</translation>
+    </message>
+    <message>
+        <source>Последние 10</source>
+        <translation>Last 10</translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation>vs %1</translation>
     </message>
 </context>
 <context>
@@ -591,7 +704,7 @@ Load the real NBA and WNBA seasons from the leagues&apos; public data (needs the
     <name>zorvex::AnalyticsTab</name>
     <message>
         <source> Таблица и h2h </source>
-        <translation> Standings &amp; h2h </translation>
+        <translation> Standings &amp;&amp; h2h </translation>
     </message>
     <message>
         <source> Статистика команд  </source>
@@ -600,6 +713,69 @@ Load the real NBA and WNBA seasons from the leagues&apos; public data (needs the
     <message>
         <source> Статистика игроков  </source>
         <translation> Player stats  </translation>
+    </message>
+</context>
+<context>
+    <name>zorvex::BettingFilterChoosers</name>
+    <message>
+        <source>4) Фора команды :</source>
+        <translation>4) Team spread :</translation>
+    </message>
+    <message>
+        <source>Все матчи</source>
+        <translation>All games</translation>
+    </message>
+    <message>
+        <source>Фаворит</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Андердог</source>
+        <translation>Underdog</translation>
+    </message>
+    <message>
+        <source>5) Фора от / до :</source>
+        <translation>5) Spread from / to :</translation>
+    </message>
+    <message>
+        <source>Фора команды от (в очках)</source>
+        <translation>Team spread from (points)</translation>
+    </message>
+    <message>
+        <source>Фора команды до (в очках)</source>
+        <translation>Team spread to (points)</translation>
+    </message>
+    <message>
+        <source>6) Форма :</source>
+        <translation>6) Form :</translation>
+    </message>
+    <message>
+        <source>Весь сезон</source>
+        <translation>Whole season</translation>
+    </message>
+    <message>
+        <source>Последние 5 игр</source>
+        <translation>Last 5 games</translation>
+    </message>
+    <message>
+        <source>Последние 10 игр</source>
+        <translation>Last 10 games</translation>
+    </message>
+    <message>
+        <source>7) Сезоны :</source>
+        <translation>7) Seasons :</translation>
+    </message>
+    <message>
+        <source>Этот сезон</source>
+        <translation>This season</translation>
+    </message>
+    <message>
+        <source>Последние 3 сезона</source>
+        <translation>Last 3 seasons</translation>
+    </message>
+    <message>
+        <source>Все сезоны</source>
+        <translation>All seasons</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1021,18 @@ Starting five on the left, second unit on the right.</translation>
         <source>1] и 2] : игроки и итоги команд</source>
         <translation>1] and 2] : players and team totals</translation>
     </message>
+    <message>
+        <source>Итог по категориям: у кого больше (TO: меньше), тот и выиграл категорию</source>
+        <translation>Categories: the higher figure wins the category (TO: the lower)</translation>
+    </message>
+    <message>
+        <source>Категория</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Победа</source>
+        <translation>Winner</translation>
+    </message>
 </context>
 <context>
     <name>zorvex::FantasyCompareStorePanel</name>
@@ -947,6 +1135,30 @@ Starting five on the left, second unit on the right.</translation>
     <message>
         <source>Просмотр</source>
         <translation>View</translation>
+    </message>
+    <message>
+        <source>z по категориям</source>
+        <translation>z per category</translation>
+    </message>
+    <message>
+        <source>Столбец z для каждой категории рейтинга после Z</source>
+        <translation>A z column for every rated category after Z</translation>
+    </message>
+    <message>
+        <source>Пул Z (игроков):</source>
+        <translation>Z pool (players):</translation>
+    </message>
+    <message>
+        <source>Команд в лиге x игроков в составе: с ними сравнивается Z</source>
+        <translation>Teams in the league x players on a roster: the players Z is measured against</translation>
+    </message>
+    <message>
+        <source>Свободные агенты лиги:</source>
+        <translation>Free agents of league:</translation>
+    </message>
+    <message>
+        <source>Только игроки, которых нет ни в одной команде лиги</source>
+        <translation>Only players on no team of the league</translation>
     </message>
 </context>
 <context>
@@ -1879,7 +2091,7 @@ Starting five on the left, second unit on the right.</translation>
     </message>
     <message>
         <source> [Матчи и Таблица]  </source>
-        <translation> [Games &amp; Standings]  </translation>
+        <translation> [Games &amp;&amp; Standings]  </translation>
     </message>
     <message>
         <source> [Fantasy NBA]  </source>
@@ -1949,6 +2161,31 @@ Starting five on the left, second unit on the right.</translation>
     <message>
         <source>[Game to Game stats]</source>
         <translation>[Game to Game stats]</translation>
+    </message>
+</context>
+<context>
+    <name>zorvex::PlayerSplitsPage</name>
+    <message>
+        <source>Сплиты игрока:</source>
+        <translation>Player splits:</translation>
+    </message>
+    <message>
+        <source>Игрок :</source>
+        <translation>Player :</translation>
+    </message>
+    <message>
+        <source>на 36 минут</source>
+        <translation>per 36 minutes</translation>
+    </message>
+    <message>
+        <source> (на 36 минут)</source>
+        <translation> (per 36 minutes)</translation>
+    </message>
+    <message>
+        <source>*Клик по игроку в средних
+показывает его сплиты.</source>
+        <translation>*A click on a player in the
+averages shows his splits.</translation>
     </message>
 </context>
 <context>
@@ -2403,200 +2640,6 @@ in the &quot;Fantasy&quot; tab.</translation>
     <message>
         <source>Help</source>
         <translation>Help</translation>
-    </message>
-</context>
-<context>
-    <name>GameResultColumns</name>
-    <message>
-        <source>W %1-%2</source>
-        <translation>W %1-%2</translation>
-    </message>
-    <message>
-        <source>L %1-%2</source>
-        <translation>L %1-%2</translation>
-    </message>
-</context>
-<context>
-    <name>PlayerSplits</name>
-    <message>
-        <source>Январь</source>
-        <translation>January</translation>
-    </message>
-    <message>
-        <source>Февраль</source>
-        <translation>February</translation>
-    </message>
-    <message>
-        <source>Март</source>
-        <translation>March</translation>
-    </message>
-    <message>
-        <source>Апрель</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Май</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>Июнь</source>
-        <translation>June</translation>
-    </message>
-    <message>
-        <source>Июль</source>
-        <translation>July</translation>
-    </message>
-    <message>
-        <source>Август</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>Сентябрь</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Октябрь</source>
-        <translation>October</translation>
-    </message>
-    <message>
-        <source>Ноябрь</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Декабрь</source>
-        <translation>December</translation>
-    </message>
-    <message>
-        <source>Всего</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Дома</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <source>В гостях</source>
-        <translation>Away</translation>
-    </message>
-    <message>
-        <source>Победы</source>
-        <translation>Wins</translation>
-    </message>
-    <message>
-        <source>Поражения</source>
-        <translation>Losses</translation>
-    </message>
-    <message>
-        <source>0 дней отдыха</source>
-        <translation>0 days rest</translation>
-    </message>
-    <message>
-        <source>1 день отдыха</source>
-        <translation>1 day rest</translation>
-    </message>
-    <message>
-        <source>2+ дня отдыха</source>
-        <translation>2+ days rest</translation>
-    </message>
-    <message>
-        <source>Последние 5</source>
-        <translation>Last 5</translation>
-    </message>
-    <message>
-        <source>Последние 10</source>
-        <translation>Last 10</translation>
-    </message>
-    <message>
-        <source>vs %1</source>
-        <translation>vs %1</translation>
-    </message>
-</context>
-<context>
-    <name>zorvex::PlayerSplitsPage</name>
-    <message>
-        <source>Сплиты игрока:</source>
-        <translation>Player splits:</translation>
-    </message>
-    <message>
-        <source>Игрок :</source>
-        <translation>Player :</translation>
-    </message>
-    <message>
-        <source>на 36 минут</source>
-        <translation>per 36 minutes</translation>
-    </message>
-    <message>
-        <source> (на 36 минут)</source>
-        <translation> (per 36 minutes)</translation>
-    </message>
-    <message>
-        <source>*Клик по игроку в средних
-показывает его сплиты.</source>
-        <translation>*A click on a player in the
-averages shows his splits.</translation>
-    </message>
-</context>
-<context>
-    <name>zorvex::BettingFilterChoosers</name>
-    <message>
-        <source>4) Фора команды :</source>
-        <translation>4) Team spread :</translation>
-    </message>
-    <message>
-        <source>Все матчи</source>
-        <translation>All games</translation>
-    </message>
-    <message>
-        <source>Фаворит</source>
-        <translation>Favourite</translation>
-    </message>
-    <message>
-        <source>Андердог</source>
-        <translation>Underdog</translation>
-    </message>
-    <message>
-        <source>5) Фора от / до :</source>
-        <translation>5) Spread from / to :</translation>
-    </message>
-    <message>
-        <source>Фора команды от (в очках)</source>
-        <translation>Team spread from (points)</translation>
-    </message>
-    <message>
-        <source>Фора команды до (в очках)</source>
-        <translation>Team spread to (points)</translation>
-    </message>
-    <message>
-        <source>6) Форма :</source>
-        <translation>6) Form :</translation>
-    </message>
-    <message>
-        <source>Весь сезон</source>
-        <translation>Whole season</translation>
-    </message>
-    <message>
-        <source>Последние 5 игр</source>
-        <translation>Last 5 games</translation>
-    </message>
-    <message>
-        <source>Последние 10 игр</source>
-        <translation>Last 10 games</translation>
-    </message>
-    <message>
-        <source>7) Сезоны :</source>
-        <translation>7) Seasons :</translation>
-    </message>
-    <message>
-        <source>Этот сезон</source>
-        <translation>This season</translation>
-    </message>
-    <message>
-        <source>Последние 3 сезона</source>
-        <translation>Last 3 seasons</translation>
-    </message>
-    <message>
-        <source>Все сезоны</source>
-        <translation>All seasons</translation>
     </message>
 </context>
 </TS>

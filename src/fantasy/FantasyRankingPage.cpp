@@ -138,7 +138,7 @@ void FantasyRankingPage::buildScoreChoice(int top)
     zCategories_->setToolTip(tr("Столбец z для каждой категории рейтинга после Z"));
     zCategories_->setGeometry(4, top, 180, 20);
 
-    label(this, {}, tr("Пул Z (игроков):"), QRect(4, top + 24, 110, 20));
+    QLabel* poolCaption = label(this, {}, tr("Пул Z (игроков):"), QRect(4, top + 24, 110, 20));
     zPool_ = new QSpinBox(this);
     zPool_->setObjectName(QStringLiteral("ZPool"));
     zPool_->setRange(2, 1000);
@@ -162,7 +162,7 @@ void FantasyRankingPage::buildScoreChoice(int top)
         refillTags();
         readPoolSize();
     });
-    Anchors::set({zCategories_, zPool_, freeAgents_, freeAgentsTag_}, Anchors::kBottom);
+    Anchors::set({zCategories_, poolCaption, zPool_, freeAgents_, freeAgentsTag_}, Anchors::kBottom);
 }
 
 void FantasyRankingPage::refillTags()

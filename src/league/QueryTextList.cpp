@@ -1,6 +1,7 @@
 #include "league/QueryTextList.h"
 
 #include "league/BoxScoreQueries.h"
+#include "league/FantasyPoolQueries.h"
 #include "league/FantasyQueries.h"
 #include "league/FantasyTeamQueries.h"
 #include "league/GameQueries.h"
@@ -123,6 +124,15 @@ void addFantasyTexts(const SeasonContext& s, const QuerySubjects& x, const Add& 
         add("fantasy main all restrictions", fantasyMainQuery(s, plan, options, bounds));
         add("fantasy main flat", fantasyMainQuery(s, plan, options, std::nullopt));
     }
+    {
+        FantasyOptions options;
+        options.freeAgentsOf = QStringLiteral("NBA");
+        add("fantasy main free agents", fantasyMainQuery(s, plan, options, bounds));
+    }
+    // The pool a Z is measured against: every player's sums over the period, per arena.
+    for (HomeAway arena : kArenas)
+        add("fantasy pool totals arena " + std::to_string(int(arena)),
+            FantasyPoolQueries::playerTotals(s, fantasyPeriodClause(FantasyPeriod::LastMonth, first, last, x.today, 3), arena));
 
 }
 
@@ -261,6 +271,8 @@ void addWrites(const QuerySubjects& x, const Add& add)
     for (int i = 0; i < theme.size(); ++i) add("theme save " + std::to_string(i + 1), theme[i]);
     add("addresses save", SettingsQueries::saveAddresses({QStringLiteral("http://127.0.0.1/"), QStringLiteral("O'Brien")}));
     add("refresh mark loaded", RefreshQueries::markLoaded(Value(std::int64_t(x.game))));
+    // The Z pool's size: the old row out (none in a new league), the new one in.
+    add("fantasy pool size save", FantasyPoolQueries::savePoolSize(156).last());
 }
 
 } // namespace
