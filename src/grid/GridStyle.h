@@ -35,6 +35,13 @@ struct GridStyle {
         style.fixedColor = GridColors::kListFixed;
         return style;
     }
+    // The statistics lists (player averages, game logs, splits): 18-pixel rows, 22-pixel titles.
+    static GridStyle statsList()
+    {
+        GridStyle style = playerList(18, 13);
+        style.titleRowHeight = 22;
+        return style;
+    }
 };
 
 } // namespace zorvex

@@ -27,16 +27,6 @@ constexpr int kNumberWidth = 46;
 constexpr int kPercentWidth = 50;
 constexpr int kFirstPercent = 9;  // FG%, then 3P%, FT%, eFG%, TS%
 
-GridStyle splitsGridStyle()
-{
-    GridStyle style;
-    style.rowHeight = 18;
-    style.fontPixelSize = 13;
-    style.titleRowHeight = 22;
-    style.fixedColor = GridColors::kListFixed;
-    return style;
-}
-
 } // namespace
 
 PlayerSplitsPage::PlayerSplitsPage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
@@ -45,7 +35,7 @@ PlayerSplitsPage::PlayerSplitsPage(ViewHost& host, QWidget* parent) : QWidget(pa
 
     label(this, {}, tr("Сплиты игрока:"), QRect(6, 4, 190, 18), true);
     title_ = label(this, QStringLiteral("SplitsTitle"), {}, QRect(200, 4, 420, 18), true);
-    grid_ = GridView::create(this, QStringLiteral("PlayerSplitsGrid"), splitsGridStyle(), QRect(4, 24, kGridWidth, 610));
+    grid_ = GridView::create(this, QStringLiteral("PlayerSplitsGrid"), GridStyle::statsList(), QRect(4, 24, kGridWidth, 610));
 
     QLabel* playerCaption = label(this, {}, tr("Игрок :"), QRect(kSideLeft, 26, kSideWidth, 18));
     players_ = new QComboBox(this);

@@ -40,16 +40,6 @@ constexpr int kGridWidth = 818;
 constexpr int kSideLeft = kGridWidth + 12;
 constexpr int kSideWidth = 176;
 
-GridStyle statsGridStyle()
-{
-    GridStyle style;
-    style.rowHeight = 18;
-    style.fontPixelSize = 13;
-    style.titleRowHeight = 22;
-    style.fixedColor = GridColors::kListFixed;
-    return style;
-}
-
 } // namespace
 
 PlayerStatsPage::PlayerStatsPage(ViewHost& host, QWidget* parent) : QWidget(parent), host_(host)
@@ -61,17 +51,17 @@ PlayerStatsPage::PlayerStatsPage(ViewHost& host, QWidget* parent) : QWidget(pare
     averagesTitle_ = label(this, QStringLiteral("Label46"), {}, QRect(200, 4, 420, 18), true);
     QLabel* averagesHint = label(this, {}, tr("*Click to get Games List!"), QRect(kGridWidth - 196, 4, 200, 18));
     averagesHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    averages_ = GridView::create(this, QStringLiteral("DBGridEh1"), statsGridStyle(), QRect(4, 24, kGridWidth, 290),
+    averages_ = GridView::create(this, QStringLiteral("DBGridEh1"), GridStyle::statsList(), QRect(4, 24, kGridWidth, 290),
                                  QStringLiteral("DataSource30"));
     averagesModel_ = GridView::model(averages_);
     connect(averages_, &QTableView::clicked, this, [this](const QModelIndex& index) { DBGridEh3CellClick(index.row()); });
 
     // The game log of the clicked player.
-    QLabel* gameLogCaption = label(this, {}, tr("Статистика выбранного игрока:"), QRect(6, 320, 190, 18), true);
+    label(this, {}, tr("Статистика выбранного игрока:"), QRect(6, 320, 190, 18), true);
     gameLogTitle_ = label(this, QStringLiteral("Label44"), {}, QRect(200, 320, 420, 18), true);
     QLabel* gameLogHint = label(this, {}, tr("*Double click to get BoxScore!"), QRect(kGridWidth - 196, 320, 200, 18));
     gameLogHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    gameLog_ = GridView::create(this, QStringLiteral("DBGridEh3"), statsGridStyle(), QRect(4, 340, kGridWidth, 240),
+    gameLog_ = GridView::create(this, QStringLiteral("DBGridEh3"), GridStyle::statsList(), QRect(4, 340, kGridWidth, 240),
                                 QStringLiteral("DataSource32"));
     gameLogModel_ = GridView::model(gameLog_);
     DetailOpeners::openBoxScores(host_, gameLog_);

@@ -1,9 +1,6 @@
 #include "support/HandFixtureLineSeason.h"
 
-#include "data/DatabaseError.h"
-#include "data/Schema.h"
-
-#include <sqlite3.h>
+#include "support/HandSeasonWriter.h"
 
 namespace zorvex::testviews {
 
@@ -27,16 +24,6 @@ const Game kGames[] = {
     {38, "2008-11-04", 3, 4, 90, 100, -20, 1900},
 };
 
-void exec(sqlite3* db, const QString& sql)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(message ? message : "failed");
-        sqlite3_free(message);
-        throw DatabaseError(sql, text);
-    }
-}
-
 // A team box-score row: the quarters share the final (the fourth takes the rest).
 QString teamRow(int key, int team, int opponent, int points)
 {
@@ -54,34 +41,20 @@ QString teamRow(int key, int team, int opponent, int points)
 
 void addLineSeason(const QString& leagueFile)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(leagueFile.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        throw DatabaseError(leagueFile, message);
-    }
-    try {
-        Schema::createSeasonTables(db, 3);
-        exec(db, "BEGIN");
-        exec(db, "INSERT INTO db2 VALUES (3, 'Season 2008-09', '2008-09', 'ps03', 'ts03', 'ls03')");
+    writeHandSeason(leagueFile, [](const HandStatement& exec) {
+        exec("INSERT INTO db2 VALUES (3, 'Season 2008-09', '2008-09', 'ps03', 'ts03', 'ls03')");
         for (const Game& g : kGames) {
-            exec(db, QStringLiteral("INSERT INTO sched VALUES (%1, 3, '%2', %3, %4, 1, %3, %4)")
+            exec(QStringLiteral("INSERT INTO sched VALUES (%1, 3, '%2', %3, %4, 1, %3, %4)")
                          .arg(g.key)
                          .arg(QLatin1String(g.day))
                          .arg(g.home)
                          .arg(g.away));
-            exec(db, teamRow(g.key, g.home, g.away, g.homePoints));
-            exec(db, teamRow(g.key, g.away, g.home, g.awayPoints));
-            exec(db, QStringLiteral("INSERT INTO ls03 VALUES (%1, %2, %3, %4)").arg(g.key).arg(g.home).arg(g.homeSpread).arg(g.total));
-            exec(db, QStringLiteral("INSERT INTO ls03 VALUES (%1, %2, %3, %4)").arg(g.key).arg(g.away).arg(-g.homeSpread).arg(g.total));
+            exec(teamRow(g.key, g.home, g.away, g.homePoints));
+            exec(teamRow(g.key, g.away, g.home, g.awayPoints));
+            exec(QStringLiteral("INSERT INTO ls03 VALUES (%1, %2, %3, %4)").arg(g.key).arg(g.home).arg(g.homeSpread).arg(g.total));
+            exec(QStringLiteral("INSERT INTO ls03 VALUES (%1, %2, %3, %4)").arg(g.key).arg(g.away).arg(-g.homeSpread).arg(g.total));
         }
-        exec(db, "COMMIT");
-        Schema::addMissingIndexes(db);
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    sqlite3_close(db);
+    });
 }
 
 SeasonContext lineSeason()

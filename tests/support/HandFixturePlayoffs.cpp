@@ -1,9 +1,6 @@
 #include "support/HandFixturePlayoffs.h"
 
-#include "data/DatabaseError.h"
-#include "data/Schema.h"
-
-#include <sqlite3.h>
+#include "support/HandSeasonWriter.h"
 
 namespace zorvex::testviews {
 
@@ -22,16 +19,6 @@ const Game kGames[] = {
     {20, 1, 2, true},  {21, 1, 4, true},  {22, 1, 4, false},
 };
 
-void exec(sqlite3* db, const QString& sql)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(message ? message : "failed");
-        sqlite3_free(message);
-        throw DatabaseError(sql, text);
-    }
-}
-
 // A team box-score row: TGKEY, STEAMADR, VTEAMADR, four quarters, overtime, final, the rest.
 QString teamRow(int key, int team, int opponent, int points)
 {
@@ -47,32 +34,18 @@ QString teamRow(int key, int team, int opponent, int points)
 
 void addPlayoffs(const QString& leagueFile)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(leagueFile.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        throw DatabaseError(leagueFile, message);
-    }
-    try {
-        Schema::createSeasonTables(db, 3);
-        exec(db, "BEGIN");
-        exec(db, "INSERT INTO db2 VALUES (3, 'Playoffs 2008', 'PO 2008', 'ps03', 'ts03', 'ls03')");
+    writeHandSeason(leagueFile, [](const HandStatement& exec) {
+        exec("INSERT INTO db2 VALUES (3, 'Playoffs 2008', 'PO 2008', 'ps03', 'ts03', 'ls03')");
         for (const Game& g : kGames) {
-            exec(db, QStringLiteral("INSERT INTO sched VALUES (%1, 3, '2008-04-%2', %3, %4, 1, %3, %4)")
+            exec(QStringLiteral("INSERT INTO sched VALUES (%1, 3, '2008-04-%2', %3, %4, 1, %3, %4)")
                          .arg(g.key)
                          .arg(g.key + 5)
                          .arg(g.home)
                          .arg(g.away));
-            exec(db, teamRow(g.key, g.home, g.away, g.homeWins ? 100 : 90));
-            exec(db, teamRow(g.key, g.away, g.home, g.homeWins ? 90 : 100));
+            exec(teamRow(g.key, g.home, g.away, g.homeWins ? 100 : 90));
+            exec(teamRow(g.key, g.away, g.home, g.homeWins ? 90 : 100));
         }
-        exec(db, "COMMIT");
-        Schema::addMissingIndexes(db);
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    sqlite3_close(db);
+    });
 }
 
 } // namespace zorvex::testviews
