@@ -133,7 +133,7 @@ void GridPresenter::Magic(QTableView* grid, int slot, const MagicOptions& option
     }
 
     // An empty title sorts nothing, even over an untitled button.
-    // The title is the spec's own word, whatever language the button shows.
+    // The title is the column list's own word, whatever language the button shows.
     if (sorting && !sortTitle.isEmpty()) {
         for (size_t i = 0; i < layout.items.size() && i < s.buttons.size(); ++i)
             if (s.buttons[i] && layout.items[i].title == sortTitle) GtClick(s.buttons[i]);

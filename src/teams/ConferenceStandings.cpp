@@ -179,13 +179,13 @@ void ConferenceStandings::fitColumns(QTableView* grid, int slot)
     const int widths[] = {114, 30, 31, 31, 37, 37, 37, 0};
     for (int c = 0; c < kStandingsFields; ++c) GridView::setColumnWidth(grid, c, widths[c]);
     const QString titles[kRecordColumns] = {tr("GB"), tr("Home"), tr("Road"), tr("L10"), tr("Strk")};
-    QString spec = kColumnSpec;
+    QString columns = kColumnSpec;
     for (int i = 0; i < kRecordColumns; ++i) {
         const bool shown = i < room_.recordColumns;
         GridView::setColumnWidth(grid, kStandingsFields + i, shown ? kRecordWidths[i] : 0);
-        spec += (shown ? titles[i] : QStringLiteral("xxx")) + QLatin1Char('!');
+        columns += (shown ? titles[i] : QStringLiteral("xxx")) + QLatin1Char('!');
     }
-    host_.grids().Magic(grid, slot, {.columnSpec = spec, .sortTitle = QStringLiteral("%")});
+    host_.grids().Magic(grid, slot, {.columnSpec = columns, .sortTitle = QStringLiteral("%")});
 }
 
 ConferenceStandings::Room ConferenceStandings::room(int width)
