@@ -9,6 +9,8 @@
 // Run by hand:
 //   build/bench/query_list_bench [--benchmark_filter=...]
 // ZORVEX_BENCH_LEAGUES=DIR keeps the leagues in DIR/s3, DIR/s20, DIR/s49 (built there when absent).
+// ZORVEX_BENCH_SIZES=20,49 runs those league sizes only; ZORVEX_BENCH_ONLY=WORD only the texts
+// whose name holds the word; ZORVEX_BENCH_SHOW=1 prints each such text and its SQLite form.
 #include "BenchLeague.h"
 #include "BestTimeReporter.h"
 #include "QueryFloors.h"
@@ -32,7 +34,15 @@
 namespace zorvex {
 namespace {
 
-const int kSeasons[] = {3, 20, 49};
+// The league sizes to run: ZORVEX_BENCH_SIZES, else 3, 20 and 49 seasons.
+std::vector<int> leagueSizes()
+{
+    std::vector<int> sizes;
+    for (const QString& size : qEnvironmentVariable("ZORVEX_BENCH_SIZES").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const int seasons = size.trimmed().toInt(); seasons > 0) sizes.push_back(seasons);
+    if (sizes.empty()) sizes = {3, 20, 49};
+    return sizes;
+}
 
 struct Timed {
     std::string league, name;
@@ -101,7 +111,7 @@ int main(int argc, char** argv)
     const QString root = qEnvironmentVariableIsEmpty("ZORVEX_BENCH_LEAGUES") ? temporary.path()
                                                                               : qEnvironmentVariable("ZORVEX_BENCH_LEAGUES");
     std::vector<League> leagues;
-    for (int seasons : kSeasons)
+    for (int seasons : leagueSizes())
         leagues.push_back(openLeague(std::to_string(seasons) + " seasons", leagueRoot(root, seasons)));
 
     std::vector<std::unique_ptr<Timed>> timed;
@@ -111,8 +121,14 @@ int main(int argc, char** argv)
         measureMemory(league, texts);
         const auto floors = queryFloors(league.picks, subjects);
         Connection& read = league.session->database().read();
+        const std::string only = qEnvironmentVariable("ZORVEX_BENCH_ONLY").toStdString();
+        const bool show = !qEnvironmentVariableIsEmpty("ZORVEX_BENCH_SHOW");
         for (const QueryText& t : texts) {
-            if (t.kind != QueryText::Kind::Read) continue;
+            if (t.kind != QueryText::Kind::Read || t.name.find(only) == std::string::npos) continue;
+            if (show)
+                std::printf("---- %s / %s\n%s\n---- SQLite:\n%s\n", league.name.c_str(), t.name.c_str(),
+                            text(t.lines.join(QLatin1Char('\n'))).c_str(),
+                            read.translation(t.lines.join(QLatin1Char('\n'))).sql.c_str());
             auto entry = std::make_unique<Timed>();
             entry->league = league.name;
             entry->name = t.name;

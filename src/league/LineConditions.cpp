@@ -54,9 +54,15 @@ QString LineConditions::previousMargin(const Names& names, bool againstLine)
     // the joins keep, not for every game of sched.
     const QString team = names.own + ".STEAMADR";
     const QString& t = names.teamTable;
-    // The previous game's day: the last day before this one with a game of the team.
-    const QString previousDay = "(Select Max(ps.GDate) from sched ps Where " + gamesOf("ps", team)
-                                + " And ps.GDate < sched.GDate And ps.Gkey In (Select pr.TGkey from " + t + " pr))";
+    // The previous game's day: the later of the team's last home day and its last away day
+    // before this one among the games of the season's table, each the last entry of an index.
+    auto lastDay = [&](const QString& p, const QString& side) {
+        return "Select Max(" + p + ".GDate) as PDay from sched " + p + " Where " + p + "." + side + " = " + team
+               + " And " + p + ".Season = sched.Season And " + p + ".GDate < sched.GDate And " + p
+               + ".Gkey In (Select " + p + "r.TGkey from " + t + " " + p + "r)";
+    };
+    const QString previousDay = "(Select Max(PDay) from (" + lastDay("ph", "HteamADR") + " Union All "
+                                + lastDay("pa", "AteamADR") + ") pd)";
     const QString margin = againstLine ? "pm.sFnl + pl.GFora/10 - po.sFnl" : "pm.sFnl - po.sFnl";
     const QString line = againstLine ? ", " + names.lineTable + " pl" : QString();
     const QString lineJoin = againstLine ? " And pl.LGkey = pm.TGkey And pl.LSTEAMADR = " + team : QString();

@@ -101,56 +101,63 @@ QList<SeasonTables> seasonSpanTables(const SeasonContext& season, SeasonSpan spa
     return tables;
 }
 
+QStringList lineStandingsFields(LineMeasure measure)
+{
+    const bool total = measure == LineMeasure::Total;
+    return {"Team",
+            "___G",
+            total ? "___O" : "___W",
+            total ? "___U" : "___L",
+            "___P",
+            total ? "_OPct" : measure == LineMeasure::Spread ? "__ATS" : "__Pct",
+            "___M",
+            total ? "_gScr" : measure == LineMeasure::Spread ? "__SPL" : "__Scr",
+            total ? "Total" : "_oScr"};
+}
+
 QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
                           const StandingsFilter& filter, Situation situation)
 {
     LineFilters filters;
     filters.homeAway = homeAway;
     filters.situation = situation;
-    return lineStandings(season, measure, segment, filter, filters);
+    return lineStandingsTexts(season, measure, segment, filter, filters).first();
 }
 
-QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment,
-                          const StandingsFilter& filter, const LineFilters& filters)
+QList<QStringList> lineStandingsTexts(const SeasonContext& season, LineMeasure measure, Segment segment,
+                                      const StandingsFilter& filter, const LineFilters& filters)
 {
     const QList<SeasonTables> parts = seasonSpanTables(season, filters.seasons);
-    // Over several seasons every season's games are rows of one derived table (the team, the
-    // two sides of the measure), which the outer text counts as one season's games.
-    const bool several = parts.size() > 1;
-    const Expressions e = several ? Expressions{"GA", "GB"} : standingsExpressions(measure, segment);
-    const QString w = "Sum(Abs(" + e.a + ">" + e.b + "))";
-    const QString l = "Sum(Abs(" + e.a + "<" + e.b + "))";
-    // A push: the segment level, on the line or on the total.
-    const QString p = "Sum(Abs(" + e.a + "=" + e.b + "))";
-    const bool total = measure == LineMeasure::Total;
-    const QString wAlias = total ? " as ___O" : " as ___W";
-    const QString lAlias = total ? " as ___U" : " as ___L";
-    const QString pctAlias = total ? " as _OPct" : measure == LineMeasure::Spread ? " as __ATS" : " as __Pct";
-    const QString c5Alias = total ? " as _gScr" : measure == LineMeasure::Spread ? " as __SPL" : " as __Scr";
-    const QString c6Alias = total ? " as Total" : " as _oScr";
-    const QString team = several ? "Team" : "TNAME";
-
+    const Expressions e = standingsExpressions(measure, segment);
+    auto count = [&](const char* comparison) { return "Sum(Abs(" + e.a + comparison + e.b + "))"; };
+    const QString margin = e.a + "-(" + e.b + ")";
+    if (parts.size() > 1) {
+        // Each season: the team's games, wins, losses and pushes, and the sums and counts of the
+        // margin and of the two sides.
+        QList<QStringList> texts;
+        for (const SeasonTables& part : parts) {
+            QStringList lines{"Select TNAME as Team,Count(*) as G," + count(">") + " as W," + count("<") + " as L,"
+                              + count("=") + " as P,Sum(" + margin + ") as M,Count(" + margin + ") as MN,Sum(" + e.a
+                              + ") as A,Count(" + e.a + ") as AN,Sum(" + e.b + ") as B,Count(" + e.b + ") as BN"};
+            lines << standingsGames(part, measure, filter, filters);
+            lines << "Group by TNAME";
+            texts << lines;
+        }
+        return texts;
+    }
+    const QStringList f = lineStandingsFields(measure);
+    const QString w = count(">"), l = count("<");
     QStringList lines{"Select"};
     // The margin against the line: the team's points less the opponent's, with the team's spread
-    // added against the spread; both teams' points less the line against the total.
-    lines << team + " as Team,Count(*) as ___G," + w + wAlias + "," + l + lAlias + "," + p + " as ___P,100*" + w + "/("
-                 + w + "+" + l + ")" + pctAlias + ",Avg(" + e.a + "-(" + e.b + ")) as ___M,Avg(" + e.a + ")" + c5Alias
-                 + ",Avg(" + e.b + ")" + c6Alias;
-    if (several) {
-        const Expressions game = standingsExpressions(measure, segment);
-        lines << "from (";
-        for (qsizetype k = 0; k < parts.size(); ++k) {
-            if (k > 0) lines << "Union All";
-            lines << "Select TNAME as Team," + game.a + " as GA," + game.b + " as GB";
-            lines << standingsGames(parts[k], measure, filter, filters);
-        }
-        lines << ") g";
-    } else {
-        lines << standingsGames(parts.first(), measure, filter, filters);
-    }
-    lines << "Group by " + team;
+    // added against the spread; both teams' points less the line against the total. A push:
+    // the segment level, on the line or on the total.
+    lines << "TNAME as Team,Count(*) as ___G," + w + " as " + f[2] + "," + l + " as " + f[3] + "," + count("=")
+                 + " as ___P,100*" + w + "/(" + w + "+" + l + ") as " + f[5] + ",Avg(" + margin + ") as ___M,Avg("
+                 + e.a + ") as " + f[7] + ",Avg(" + e.b + ") as " + f[8];
+    lines << standingsGames(parts.first(), measure, filter, filters);
+    lines << "Group by TNAME";
     lines << "Order by " + w + "/(" + w + "+" + l + ")" + " Desc";
-    return lines;
+    return {lines};
 }
 
 QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway,
@@ -159,11 +166,11 @@ QStringList standingsGameList(const SeasonContext& season, const QString& team, 
     LineFilters filters;
     filters.homeAway = homeAway;
     filters.situation = situation;
-    return standingsGameList(season, team, segment, filters);
+    return standingsGameListTexts(season, team, segment, filters).first();
 }
 
-QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment,
-                              const LineFilters& filters)
+QList<QStringList> standingsGameListTexts(const SeasonContext& season, const QString& team, Segment segment,
+                                          const LineFilters& filters)
 {
     static const char* segmentLines[] = {
         "i.SQ1 as HF,j.sQ1 as AF,GFora/10/4 as LS,(m.SQ1-(n.sQ1)) as GS, GTotal/10/4 as LT,(m.sQ1+n.sQ1) as GT",
@@ -176,16 +183,16 @@ QStringList standingsGameList(const SeasonContext& season, const QString& team, 
         "LT,(m.sQ3+m.sQ4+n.sQ3+n.sQ4) as GT",
         "i.SFNL as HF,j.SFNL as AF,GFora/10 as LS,(m.sFnl-n.sFnl) as GS, GTotal/10 as LT,(m.sFnl+n.sFnl) as GT",
     };
-    // One part per season of the span, joined by Union: the latest game comes first.
+    // One text per season of the span, each without repeated rows and the latest game first.
     const QList<SeasonTables> parts = seasonSpanTables(season, filters.seasons);
-    QStringList lines;
-    for (qsizetype k = 0; k < parts.size(); ++k) {
-        if (k > 0) lines << "Union";
-        const QString& ts = parts[k].team;
-        lines << QStringList{
-            "Select SEASON,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,",
+    const QString select = parts.size() > 1 ? "Select Distinct " : "Select ";
+    QList<QStringList> texts;
+    for (const SeasonTables& part : parts) {
+        const QString& ts = part.team;
+        QStringList lines{
+            select + "SEASON,GKEY,GDATE,a.TNAME as HTEAM,b.TNAME as ATEAM,",
             segmentLines[int(segment)],
-            "from sched,db1 a,db1 b,db1 c," + ts + " i," + ts + " j," + ts + " m," + ts + " n," + parts[k].line,
+            "from sched,db1 a,db1 b,db1 c," + ts + " i," + ts + " j," + ts + " m," + ts + " n," + part.line,
             "Where c.TNAME =" + quote(team),
             "And ((c.BTADR = a.BTADR) OR (c.BTADR = b.BTADR))",
             "AND c.BTADR = LSTEAMADR",
@@ -205,10 +212,11 @@ QStringList standingsGameList(const SeasonContext& season, const QString& team, 
         if (filters.homeAway == HomeAway::Away) lines << "AND c.BTADR = b.BTADR";
         lines << leagueGamesOnly();
         lines << restCondition("c.BTADR", filters.situation);
-        lines << LineConditions::of(filters, {"c", "m", ts, parts[k].line});
+        lines << LineConditions::of(filters, {"c", "m", ts, part.line});
+        lines << "Order By GKEY DESC";
+        texts << lines;
     }
-    lines << "Order By GKEY DESC";
-    return lines;
+    return texts;
 }
 
 QStringList allSeasonHeadToHead(const QString& allTeamTables, const QString& leftTeam, const QString& rightTeam)

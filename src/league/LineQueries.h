@@ -23,15 +23,24 @@ struct StandingsFilter {
     Kind kind = Kind::AllTeams;
     QString team;  // for ConferenceOfTeam
 };
-// The standings of the teams under a bettor's filters; over several seasons each season's games
-// are read from its own tables and the table counts them together.
-QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment,
-                          const StandingsFilter& filter, const LineFilters& filters);
+// The columns of the line standings of a measure: the team, games, wins, losses, pushes, the
+// percentage, the average margin and the averages of the two sides.
+QStringList lineStandingsFields(LineMeasure measure);
+// The standings of the teams under a bettor's filters. One season: one text giving the standings.
+// Several: one text per season giving each team's games, wins, losses and pushes and the sums
+// and counts of the margin and of the two sides (Team, G, W, L, P, M, MN, A, AN, B, BN), which
+// SeasonSpanResults adds up. One text joining every season would cost SQLite more at each part
+// it holds: the per-game conditions open their tables again at each game, among every part's.
+QList<QStringList> lineStandingsTexts(const SeasonContext& season, LineMeasure measure, Segment segment,
+                                      const StandingsFilter& filter, const LineFilters& filters);
+// The standings of the shown season.
 QStringList lineStandings(const SeasonContext& season, LineMeasure measure, Segment segment, HomeAway homeAway,
                           const StandingsFilter& filter, Situation situation = Situation::Any);
-// One team's games under the same filters, the latest first.
-QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment,
-                              const LineFilters& filters);
+// One team's games under the same filters, the latest first: one text per season of the span,
+// each without repeated rows when there are several.
+QList<QStringList> standingsGameListTexts(const SeasonContext& season, const QString& team, Segment segment,
+                                          const LineFilters& filters);
+// The team's games of the shown season.
 QStringList standingsGameList(const SeasonContext& season, const QString& team, Segment segment, HomeAway homeAway,
                               Situation situation = Situation::Any);
 // The box-score and line tables of the seasons a span reads, in season order: the shown season

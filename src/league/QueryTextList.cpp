@@ -170,19 +170,27 @@ void addBettingTexts(const SeasonContext& s, const QuerySubjects& x, const Add& 
         f.seasons = SeasonSpan::All;
         f.form = LineForm::Last5;
     });
+    // Over several seasons each season's text is listed, by its table.
+    auto addEach = [&](const std::string& name, const QList<QStringList>& texts, const LineFilters& filters) {
+        if (texts.size() == 1) return add(name, texts.first());
+        const QList<SeasonTables> tables = seasonSpanTables(s, filters.seasons);
+        for (qsizetype k = 0; k < texts.size(); ++k) add(name + " " + tables[k].team.toStdString(), texts[k]);
+    };
     for (const auto& [name, filters] : variants) {
         for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total}) {
             const StandingsFilter filter = measure == LineMeasure::Spread ? StandingsFilter{K::East, {}}
                                                                           : StandingsFilter{K::AllTeams, {}};
-            add("line standings measure " + std::to_string(int(measure)) + " " + name,
-                lineStandings(s, measure, Segment::Game, filter, filters));
+            addEach("line standings measure " + std::to_string(int(measure)) + " " + name,
+                    lineStandingsTexts(s, measure, Segment::Game, filter, filters), filters);
         }
-        add("standings game list " + name, standingsGameList(s, x.team, Segment::Game, filters));
+        addEach("standings game list " + name, standingsGameListTexts(s, x.team, Segment::Game, filters), filters);
     }
     LineFilters quarter;
     quarter.seasons = SeasonSpan::All;
-    add("line standings quarter 1 all seasons", lineStandings(s, LineMeasure::Spread, Segment::Q1, {K::West, {}}, quarter));
-    add("standings game list half 2 all seasons", standingsGameList(s, x.team, Segment::Half2, quarter));
+    addEach("line standings quarter 1 all seasons",
+            lineStandingsTexts(s, LineMeasure::Spread, Segment::Q1, {K::West, {}}, quarter), quarter);
+    addEach("standings game list half 2 all seasons", standingsGameListTexts(s, x.team, Segment::Half2, quarter),
+            quarter);
 }
 
 // The analytics tab: line standings, team and quarter figures, player statistics and charts.

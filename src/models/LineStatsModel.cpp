@@ -1,6 +1,7 @@
 #include "models/LineStatsModel.h"
 
 #include "data/Connection.h"
+#include "models/SeasonSpanResults.h"
 
 namespace zorvex {
 
@@ -9,17 +10,28 @@ const QString LineStatsModel::kShade = QStringLiteral("$EBECF1");
 ResultSet LineStatsModel::standings(LineMeasure measure, Segment segment, const StandingsFilter& filter,
                                     const LineFilters& filters)
 {
-    ResultSet rows = read_.query(lineStandings(season_, measure, segment, filter, filters));
+    const QList<QStringList> texts = lineStandingsTexts(season_, measure, segment, filter, filters);
+    ResultSet rows = texts.size() == 1 ? read_.query(texts.first())
+                                       : SeasonSpanResults::standings(queryEach(texts), measure);
     for (const int field : {5, 6, 7, 8}) rows.setDisplayFormat(field, QStringLiteral("0.0"));
     return rows;
 }
 
 ResultSet LineStatsModel::gameList(const QString& team, Segment segment, const LineFilters& filters)
 {
-    ResultSet rows = read_.query(standingsGameList(season_, team, segment, filters));
+    const QList<QStringList> texts = standingsGameListTexts(season_, team, segment, filters);
+    ResultSet rows = texts.size() == 1 ? read_.query(texts.first()) : SeasonSpanResults::gameList(queryEach(texts));
     const QString lineFormat = segment == Segment::Game ? QStringLiteral("0.#") : QStringLiteral("#0.0");
     for (const char* field : {"LS", "LT"}) rows.setDisplayFormat(rows.fieldIndex(QLatin1String(field)), lineFormat);
     return rows;
+}
+
+std::vector<ResultSet> LineStatsModel::queryEach(const QList<QStringList>& texts)
+{
+    std::vector<ResultSet> results;
+    results.reserve(texts.size());
+    for (const QStringList& text : texts) results.push_back(read_.query(text));
+    return results;
 }
 
 ResultSet LineStatsModel::headToHead(const QString& leftTeam, const QString& rightTeam)

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace zorvex {
 
 class Connection;
@@ -41,6 +43,7 @@ public:
 
 private:
     bool seasonShown() const { return !season_.SeasonTeamTable.isEmpty(); }
+    std::vector<ResultSet> queryEach(const QList<QStringList>& texts);
 
     Connection& read_;
     const SeasonContext& season_;

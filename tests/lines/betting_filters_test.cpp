@@ -4,6 +4,7 @@
 // and the spans of seasons. Each table is checked by hand for Boston and, for every team, against
 // the games read with plain SQLite and counted here.
 #include "league/LineQueries.h"
+#include "models/LineStatsModel.h"
 #include "support/HandFixtureLineSeason.h"
 #include "support/HandFixtureTest.h"
 
@@ -98,6 +99,16 @@ protected:
         return teams;
     }
 
+    // The standings and a team's games as the line views read them, a span of seasons too.
+    static ResultSet standings(const SeasonContext& from, LineMeasure measure, const LineFilters& filters)
+    {
+        return LineStatsModel(read(), from).standings(measure, Segment::Game, {}, filters);
+    }
+    static ResultSet games(const QString& team, const LineFilters& filters)
+    {
+        return LineStatsModel(read(), season()).gameList(team, Segment::Game, filters);
+    }
+
     static QStringList keys(const ResultSet& rs)
     {
         QStringList k;
@@ -151,7 +162,7 @@ TEST_F(BettingFiltersTest, BostonsTablesByHand)
         SCOPED_TRACE(c.name);
         LineFilters filters;
         c.change(filters);
-        ZV_RUN(rs, lineStandings(season(), c.measure, Segment::Game, {}, filters));
+        const ResultSet rs = standings(season(), c.measure, filters);
         ASSERT_EQ(rs.fieldCount(), 9);
         const int r = rowOf(rs, "Team", "Boston");
         ASSERT_GE(r, 0);
@@ -195,8 +206,7 @@ TEST_F(BettingFiltersTest, GameListsFollowTheFilters)
         SCOPED_TRACE(c.name);
         LineFilters filters;
         c.change(filters);
-        ZV_RUN(rs, standingsGameList(season(), "Boston", Segment::Game, filters));
-        EXPECT_EQ(keys(rs), c.keys);
+        EXPECT_EQ(keys(games("Boston", filters)), c.keys);
     }
 }
 
@@ -226,7 +236,7 @@ TEST_F(BettingFiltersTest, SeasonSpansCountEverySeasonsGames)
         SCOPED_TRACE(c.name);
         LineFilters filters;
         filters.seasons = c.span;
-        ZV_RUN(rs, lineStandings(*c.from, c.measure, Segment::Game, {}, filters));
+        const ResultSet rs = standings(*c.from, c.measure, filters);
         ASSERT_EQ(rs.fieldCount(), 9);
         const int r = rowOf(rs, "Team", "Boston");
         ASSERT_GE(r, 0);
@@ -241,6 +251,82 @@ TEST_F(BettingFiltersTest, SeasonSpansCountEverySeasonsGames)
     noLines.AllSeasonLineTables.clear();
     EXPECT_EQ(seasonSpanTables(noLines, SeasonSpan::All).size(), 1);
     EXPECT_EQ(seasonSpanTables(second, SeasonSpan::Last3).size(), 2);
+}
+
+TEST_F(BettingFiltersTest, EverySeasonsTableIsTheSumOfItsSeasons)
+{
+    // Each season's standings on its own, added up by hand, against the span's table.
+    std::vector<SeasonContext> seasons;
+    for (const char* index : {"1", "2", "3"}) {
+        SeasonContext one = season();
+        one.SeasonIndex = index;
+        one.SeasonTeamTable = QStringLiteral("ts0") + index;
+        one.SeasonLineTable = QStringLiteral("ls0") + index;
+        seasons.push_back(one);
+    }
+    auto with = [](auto change) {
+        LineFilters f;
+        f.seasons = SeasonSpan::All;
+        change(f);
+        return f;
+    };
+    const std::pair<const char*, LineFilters> variants[] = {
+        {"every game", with([](LineFilters&) {})},
+        {"after a loss", with([](LineFilters& f) { f.situation = Situation::AfterLoss; })},
+        {"after a cover", with([](LineFilters& f) { f.situation = Situation::AfterCover; })},
+        {"last 5, away", with([](LineFilters& f) {
+             f.form = LineForm::Last5;
+             f.homeAway = HomeAway::Away;
+         })},
+        {"above .500, underdog", with([](LineFilters& f) {
+             f.situation = Situation::AboveHalf;
+             f.role = LineRole::Underdog;
+         })},
+    };
+    for (const auto& [name, filters] : variants) {
+        for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total}) {
+            SCOPED_TRACE(std::string(name) + " measure " + std::to_string(int(measure)));
+            struct Sums {
+                qint64 games = 0, won = 0, lost = 0, pushes = 0;
+                double margin = 0;
+            };
+            std::map<QString, Sums> expected;
+            LineFilters one = filters;
+            one.seasons = SeasonSpan::This;
+            for (const SeasonContext& s : seasons) {
+                const ResultSet rs = standings(s, measure, one);
+                for (int r = 0; r < rs.rowCount(); ++r) {
+                    Sums& t = expected[rs.value(r, 0).toString()];
+                    const qint64 games = rs.value(r, 1).toInt();
+                    t.games += games;
+                    t.won += rs.value(r, 2).toInt();
+                    t.lost += rs.value(r, 3).toInt();
+                    t.pushes += rs.value(r, 4).toInt();
+                    t.margin += rs.value(r, 6).toDouble() * double(games);
+                }
+            }
+            const ResultSet all = standings(season(), measure, filters);
+            EXPECT_EQ(all.fieldNames(), lineStandingsFields(measure));
+            ASSERT_EQ(all.rowCount(), int(expected.size()));
+            double lastShare = 2;
+            for (int r = 0; r < all.rowCount(); ++r) {
+                const QString team = all.value(r, 0).toString();
+                ASSERT_TRUE(expected.count(team)) << team.toStdString();
+                const Sums& t = expected.at(team);
+                EXPECT_EQ(all.value(r, 1).toInt(), t.games) << team.toStdString();
+                EXPECT_EQ(all.value(r, 2).toInt(), t.won) << team.toStdString();
+                EXPECT_EQ(all.value(r, 3).toInt(), t.lost) << team.toStdString();
+                EXPECT_EQ(all.value(r, 4).toInt(), t.pushes) << team.toStdString();
+                EXPECT_NEAR(all.value(r, 6).toDouble(), t.margin / double(t.games), Eps) << team.toStdString();
+                // the best share of wins first
+                if (t.won + t.lost == 0) continue;
+                const double share = double(t.won) / double(t.won + t.lost);
+                EXPECT_LE(share, lastShare + Eps) << team.toStdString();
+                EXPECT_NEAR(all.value(r, 5).toDouble(), 100 * share, Eps) << team.toStdString();
+                lastShare = share;
+            }
+        }
+    }
 }
 
 // ---- Every team against plain SQLite ---------------------------------------------------
@@ -304,7 +390,7 @@ TEST_F(BettingFiltersTest, EveryTeamAgreesWithThePlainGames)
     for (const Variant& v : variants) {
         for (LineMeasure measure : {LineMeasure::WinLoss, LineMeasure::Spread, LineMeasure::Total}) {
             SCOPED_TRACE(std::string(v.name) + " measure " + std::to_string(int(measure)));
-            ZV_RUN(rs, lineStandings(season(), measure, Segment::Game, {}, v.filters));
+            const ResultSet rs = standings(season(), measure, v.filters);
             for (const auto& [key, team] : teams) {
                 if (team.conference == -1) continue;
                 const std::vector<PlainGame> list = gamesOf(key);
@@ -343,7 +429,7 @@ TEST_F(BettingFiltersTest, SpreadBoundsAreNumbersWithAPoint)
 {
     LineFilters filters;
     filters.spread = SpreadRange{3.5, -7.5};
-    const QStringList text = lineStandings(season(), LineMeasure::WinLoss, Segment::Game, {}, filters);
+    const QStringList text = lineStandingsTexts(season(), LineMeasure::WinLoss, Segment::Game, {}, filters).first();
     EXPECT_TRUE(text.contains("And GFora >= -75"));
     EXPECT_TRUE(text.contains("And GFora <= 35"));
     // the outright table reads the team's line when a filter asks for it
