@@ -4,18 +4,6 @@
 
 namespace zorvex {
 
-namespace {
-
-// The games of a team in the season of the game (sched) as sched's own team indexes find them: a
-// search by the day alone would read every season's games.
-QString gamesOf(const QString& alias, const QString& team)
-{
-    return "(" + alias + ".HteamADR = " + team + " Or " + alias + ".AteamADR = " + team + ") And " + alias
-           + ".Season = sched.Season";
-}
-
-} // namespace
-
 QStringList LineConditions::of(const LineFilters& filters, const Names& names)
 {
     QStringList lines;
@@ -41,11 +29,18 @@ QStringList LineConditions::form(LineForm form, const Names& names)
     if (form == LineForm::Season) return {};
     const int count = form == LineForm::Last5 ? 5 : 10;
     // Fewer than count games of the team against the league's teams after this one's day: the
-    // team plays once a day, and the season's table holds the games played.
-    return {"And (Select Count(*) from sched fs Where " + gamesOf("fs", names.own + ".STEAMADR")
-                + " And fs.GDate > sched.GDate And fs.Gkey In (Select fr.TGkey from " + names.teamTable + " fr)",
-            " And fs.HteamADR In (Select fx.BTADR from db1 fx Where fx.CONFERENCE <> -1)",
-            " And fs.AteamADR In (Select fy.BTADR from db1 fy Where fy.CONFERENCE <> -1)) < " + SqlText::number(count)};
+    // team plays once a day, and the season's table holds the games played. Those games, each
+    // once for either team, are gathered once for the text and counted by team and day.
+    auto side = [&](const QString& f, const QString& team) {
+        return "Select " + f + "." + team + " as FT, " + f + ".Season as FS, " + f + ".GDate as FD from sched " + f
+               + " Where " + f + ".Gkey In (Select " + f + "r.TGkey from " + names.teamTable + " " + f + "r)" + " And "
+               + f + ".HteamADR In (Select " + f + "x.BTADR from db1 " + f + "x Where " + f + "x.CONFERENCE <> -1)"
+               + " And " + f + ".AteamADR In (Select " + f + "y.BTADR from db1 " + f + "y Where " + f
+               + "y.CONFERENCE <> -1)";
+    };
+    return {"And (Select Count(*) from (" + side("fh", "HteamADR"), " Union All " + side("fa", "AteamADR") + ") fg",
+            " Where fg.FT = " + names.own + ".STEAMADR And fg.FS = sched.Season And fg.FD > sched.GDate) < "
+                + SqlText::number(count)};
 }
 
 QString LineConditions::previousMargin(const Names& names, bool againstLine)
@@ -89,12 +84,16 @@ QStringList LineConditions::situation(Situation situation, const Names& names)
         return {"And " + opponent + " In (Select od.BTADR from db1 od Where od.DIVISION = " + names.team
                 + ".DIVISION)"};
     case Situation::AboveHalf: {
-        // The opponent's wins less its losses in the season before the game's day.
+        // The opponent's wins less its losses in the season before the game's day: every team's
+        // wins and losses of each day are summed once for the text, then read by team and day.
         const QString& t = names.teamTable;
-        return {"And (Select Sum(Abs(ar.sFnl > ao.sFnl)) - Sum(Abs(ar.sFnl < ao.sFnl)) from sched ag, " + t + " ar, "
-                    + t + " ao Where " + gamesOf("ag", opponent) + " And ag.GDate < sched.GDate",
-                " And ar.TGkey = ag.Gkey And ar.STEAMADR = " + opponent + " And ao.TGkey = ag.Gkey And ao.VTEAMADR = "
-                    + opponent + ") > 0"};
+        return {"And (Select Sum(od.OW) - Sum(od.OL) from (Select ar.STEAMADR as OT, ag.Season as OS, ag.GDate as OD,",
+                " Sum(Abs(ar.sFnl > ao.sFnl)) as OW, Sum(Abs(ar.sFnl < ao.sFnl)) as OL from " + t + " ar, " + t
+                    + " ao, sched ag",
+                " Where ao.TGkey = ar.TGkey And ao.VTEAMADR = ar.STEAMADR And ag.Gkey = ar.TGkey"
+                " And (ag.HteamADR = ar.STEAMADR Or ag.AteamADR = ar.STEAMADR)",
+                " Group by ar.STEAMADR, ag.Season, ag.GDate) od",
+                " Where od.OT = " + opponent + " And od.OS = sched.Season And od.OD < sched.GDate) > 0"};
     }
     }
     return {};
