@@ -79,7 +79,7 @@ void FantasyComparePage::sButton2Click()
 void FantasyComparePage::showVerdict(const FantasyCategoryVerdict& verdict)
 {
     GridView::show(verdict_, verdict.table());
-    for (const auto& [column, width] : {std::pair{0, 60}, {1, 80}, {2, 80}, {3, 60}}) GridView::setColumnWidth(verdict_, column, width);
+    for (const auto& [column, width] : {std::pair{0, 72}, {1, 80}, {2, 80}, {3, 60}}) GridView::setColumnWidth(verdict_, column, width);
     host_.grids().Magic(verdict_, kVerdictSlot,
                         {.scrollBarGap = false, .titleHeight = 22,
                          .columnSpec = tr("Категория") + "<<<!1]!2]!" + tr("Победа") + "!", .sortTitle = {}});

@@ -52,7 +52,7 @@ QTabWidget* sidePages(QWidget* parent, QWidget* store, FantasyRatingPanel* panel
     pages->addTab(store, QCoreApplication::translate("FantasyTeamRating", " Команды "));
     auto* filters = new QWidget;
     panel->setParent(filters);
-    panel->setGeometry(2, 2, 186, 560);
+    panel->setGeometry(0, 2, 186, 560);
     pages->addTab(filters, QCoreApplication::translate("FantasyTeamRating", " Фильтры "));
     return pages;
 }

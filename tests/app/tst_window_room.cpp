@@ -233,6 +233,7 @@ private slots:
             {"DBGridEh2", true, true},   {"DBGridEh14", true, true},  {"LACh", true, true},
             {"DBGridEh1", true, false},  {"DBGridEh3", true, true},   {"PlCh", true, true},
             {"forBRWeb", true, true},    {"forBRMenu", true, false},  {"StatusBar", true, false},
+            {"PlayerSplitsGrid", true, true},
         };
         for (const auto& [name, wider, taller] : rows) QTest::newRow(name) << QString::fromLatin1(name) << wider << taller;
     }
