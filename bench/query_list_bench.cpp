@@ -179,6 +179,7 @@ int main(int argc, char** argv)
         const auto it = reporter.times.find(e.league + " / " + e.name + "/" + side);
         return it == reporter.times.end() ? -1.0 : it->second;
     };
+    // The smallest league run (3 seasons unless ZORVEX_BENCH_SIZES says otherwise).
     std::map<std::string, double> threeSeasons;
     for (const auto& e : timed)
         if (e->league == leagues.front().name) threeSeasons[e->name] = best(*e, "program");
@@ -196,7 +197,7 @@ int main(int argc, char** argv)
                         e->floor ? " " : "*", ratio, ratio > 1.5 ? "  over" : "");
         }
     }
-    std::printf("\n* against the text's own time on 3 seasons; %d over 1.5\n", over);
+    std::printf("\n* against the text's own time on %s; %d over 1.5\n", leagues.front().name.c_str(), over);
     for (const auto& e : timed)
         if (e->floor) sqlite3_finalize(e->floor);
     for (League& league : leagues) sqlite3_close(league.hand);
