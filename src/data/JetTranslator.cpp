@@ -13,6 +13,7 @@ JetTranslation JetTranslator::translate(const QString& jetText, Values values) c
 {
     const std::string text = jetText.toStdString();
     try {
+        const SchemaCatalog::Snapshot snapshot(catalog_);
         JetParser parser(text);
         JetStatement statement = parser.parseStatement();
         if (!passes_.empty()) statement = JetPasses(catalog_, text).run(std::move(statement), passes_);

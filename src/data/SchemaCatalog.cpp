@@ -45,6 +45,7 @@ SqliteCatalog::~SqliteCatalog()
 {
     sqlite3_finalize(versionQuery_);
     sqlite3_finalize(columnsQuery_);
+    sqlite3_finalize(keysQuery_);
 }
 
 std::optional<long long> SqliteCatalog::schemaVersion() const
@@ -56,14 +57,28 @@ std::optional<long long> SqliteCatalog::schemaVersion() const
     return version;
 }
 
-std::optional<std::vector<CatalogColumn>> SqliteCatalog::tableColumns(const std::string& table) const
+bool SqliteCatalog::keptIsCurrent() const
 {
+    if (pins_ > 0) return pinnedCurrent_;
     const std::optional<long long> version = schemaVersion();
-    if (!version) return readColumns(table);  // nothing is kept without a version to check it by
+    if (!version) return false;  // nothing is kept without a version to check it by
     if (version != keptVersion_) {
         kept_.clear();
+        keptKeys_.clear();
         keptVersion_ = version;
     }
+    return true;
+}
+
+void SqliteCatalog::pin() const
+{
+    if (pins_ == 0) pinnedCurrent_ = keptIsCurrent();
+    ++pins_;
+}
+
+std::optional<std::vector<CatalogColumn>> SqliteCatalog::tableColumns(const std::string& table) const
+{
+    if (!keptIsCurrent()) return readColumns(table);
     const std::string key = lowerAscii(table);
     auto it = kept_.find(key);
     if (it == kept_.end()) it = kept_.emplace(key, readColumns(table)).first;
@@ -92,22 +107,30 @@ std::vector<std::vector<std::string>> SchemaCatalog::uniqueKeys(const std::strin
 
 std::vector<std::vector<std::string>> SqliteCatalog::uniqueKeys(const std::string& table) const
 {
+    if (!keptIsCurrent()) return readUniqueKeys(table);
+    const std::string key = lowerAscii(table);
+    auto it = keptKeys_.find(key);
+    if (it == keptKeys_.end()) it = keptKeys_.emplace(key, readUniqueKeys(table)).first;
+    return it->second;
+}
+
+SqliteCatalog::Keys SqliteCatalog::readUniqueKeys(const std::string& table) const
+{
     // Unique indexes without a WHERE clause and over plain columns only.
     static const char* const sql =
         "SELECT il.name, ii.name FROM pragma_index_list(?1) AS il, pragma_index_info(il.name) AS ii"
         " WHERE il.\"unique\" = 1 AND il.partial = 0 ORDER BY il.name, ii.seqno";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return {};
-    sqlite3_bind_text(stmt, 1, table.c_str(), int(table.size()), SQLITE_TRANSIENT);
-    std::vector<std::vector<std::string>> keys;
+    if (!prepared(db_, sql, keysQuery_)) return {};
+    sqlite3_bind_text(keysQuery_, 1, table.c_str(), int(table.size()), SQLITE_TRANSIENT);
+    Keys keys;
     std::string current;
     bool usable = true;
     auto close = [&] {
         if (!usable && !keys.empty()) keys.pop_back();
     };
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const std::string index = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const auto* column = sqlite3_column_text(stmt, 1);
+    while (sqlite3_step(keysQuery_) == SQLITE_ROW) {
+        const std::string index = reinterpret_cast<const char*>(sqlite3_column_text(keysQuery_, 0));
+        const auto* column = sqlite3_column_text(keysQuery_, 1);
         if (keys.empty() || index != current) {
             close();
             keys.emplace_back();
@@ -118,7 +141,8 @@ std::vector<std::vector<std::string>> SqliteCatalog::uniqueKeys(const std::strin
         else usable = false;  // an expression
     }
     close();
-    sqlite3_finalize(stmt);
+    sqlite3_reset(keysQuery_);
+    sqlite3_clear_bindings(keysQuery_);
     return keys;
 }
 
