@@ -1,6 +1,7 @@
 #include "lines/LineStandingsPage.h"
 
 #include "app/Anchors.h"
+#include "app/BusyIndicator.h"
 #include "app/Controls.h"
 #include "app/ViewHost.h"
 #include "data/ResultSet.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -277,9 +279,29 @@ void LineStandingsPage::Button100Click()
     host_.runCommand([this] { run(); });
 }
 
+LineStandingsPage::~LineStandingsPage() = default;
+
+LineStatsModel LineStandingsPage::model(LeagueSession& league)
+{
+    LineStatsModel::Progress progress;
+    if (busy_)
+        progress = [this](int done, int total) {
+            busy_->setPercent(qMin(100, (busyPart_ * total + done) * 100 / (busyParts_ * total)));
+        };
+    return LineStatsModel(league.database().read(), host_.context(), std::move(progress));
+}
+
 void LineStandingsPage::run()
 {
     if (host_.context().SeasonTeamTable.isEmpty()) return;
+    // Several seasons take a moment: a gauge follows the two tables and their game lists.
+    const SeasonSpan span = betting_->filters(HomeAway::All, Situation::Any).seasons;
+    if (host_.window() && seasonSpanTables(host_.context(), span).size() > 1) {
+        busy_ = std::make_unique<BusyIndicator>(host_.window());
+        busyPart_ = 0;
+        busyParts_ = 4;
+    }
+    const auto gaugeDone = qScopeGuard([this] { busy_.reset(); });
     // The right table: a conference, or the conference of a chosen team.
     StandingsFilter filter;
     const int rightChoice = rightTeam_->currentIndex();
@@ -332,8 +354,9 @@ void LineStandingsPage::showStandings(QTableView* grid, int slot, const Standing
     GridView::show(grid, ResultSet());
     ResultSet rows;
     host_.runOnLeague([&](LeagueSession& league) {
-        rows = LineStatsModel(league.database().read(), host_.context()).standings(m, segment(), filter, filters);
+        rows = model(league).standings(m, segment(), filter, filters);
     });
+    if (busy_) ++busyPart_;
     GridView::show(grid, std::move(rows));
     // The team, four counts (games, wins, losses, pushes), then the percentage, the margin and the
     // two averages.
@@ -369,11 +392,10 @@ void LineStandingsPage::showGameList(QTableView* grid, int slot, const QString& 
     // Both lists follow the right table's filters, which the left ones drive.
     ResultSet games;
     host_.runOnLeague([&](LeagueSession& league) {
-        games = LineStatsModel(league.database().read(), host_.context())
-                    .gameList(team, s,
-                              betting_->filters(HomeAway(rightWhere_->currentIndex()),
-                                                Situation(rightRest_->currentIndex())));
+        games = model(league).gameList(
+            team, s, betting_->filters(HomeAway(rightWhere_->currentIndex()), Situation(rightRest_->currentIndex())));
     });
+    if (busy_) ++busyPart_;
     auto rows = GridView::show(grid, std::move(games));
     const int widths[] = {0, 0, 60, 76, 76, 27, 27, 27, 27, 27, 27};
     for (int c = 0; c < 11; ++c) GridView::setColumnWidth(grid, c, widths[c]);

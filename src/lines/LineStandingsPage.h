@@ -2,7 +2,11 @@
 
 #include "league/LineQueries.h"
 
+#include "models/LineStatsModel.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QPushButton;
@@ -12,6 +16,8 @@ class QTableView;
 namespace zorvex {
 
 class BettingFilterChoosers;
+class BusyIndicator;
+class LeagueSession;
 class ViewHost;
 
 // " Таблица и h2h ": two line standings of the season side by side (the left one of every team,
@@ -34,6 +40,7 @@ public:
     static Presentation presentation(LineMeasure measure);
 
     LineStandingsPage(ViewHost& host, QWidget* parent = nullptr);
+    ~LineStandingsPage() override;
 
     // The view: the right table with its game list, then the left one with its game list and
     // the head-to-head list.
@@ -58,6 +65,9 @@ private:
     void showStandings(QTableView* grid, int slot, const StandingsFilter& filter, const LineFilters& filters);
     void showGameList(QTableView* grid, int slot, const QString& team);
     void showHeadToHead();
+    // What the line views are read with: the league's connection, the season, and while a view
+    // of several seasons is built, its progress.
+    LineStatsModel model(LeagueSession& league);
     // The team of the grid's current row, or an empty text when there is none.
     static QString currentTeam(const QTableView* grid);
     static void selectRow(QTableView* grid, int row);
@@ -78,6 +88,10 @@ private:
     QComboBox* rightTeam_;      // ComboBoxEx10
     BettingFilterChoosers* betting_;
     QTabWidget* pages_;
+    // Shown while the views read several seasons: each table and game list is one part of it.
+    std::unique_ptr<BusyIndicator> busy_;
+    int busyPart_ = 0;
+    int busyParts_ = 0;
     QTableView* left_;          // DBGridEh15
     QTableView* right_;         // DBGridEh16
     QTableView* headToHead_;    // DBGridEh17

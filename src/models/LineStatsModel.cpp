@@ -30,7 +30,10 @@ std::vector<ResultSet> LineStatsModel::queryEach(const QList<QStringList>& texts
 {
     std::vector<ResultSet> results;
     results.reserve(texts.size());
-    for (const QStringList& text : texts) results.push_back(read_.query(text));
+    for (const QStringList& text : texts) {
+        results.push_back(read_.query(text));
+        if (progress_) progress_(int(results.size()), int(texts.size()));
+    }
     return results;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace zorvex {
@@ -23,7 +25,13 @@ public:
     // The shade of the columns a page sets apart.
     static const QString kShade;
 
-    LineStatsModel(Connection& read, const SeasonContext& season) : read_(read), season_(season) {}
+    // Told after each season's text of a span of several seasons: how many are read, of how many.
+    using Progress = std::function<void(int done, int total)>;
+
+    LineStatsModel(Connection& read, const SeasonContext& season, Progress progress = {})
+        : read_(read), season_(season), progress_(std::move(progress))
+    {
+    }
 
     // Team, then games, wins, losses and pushes, the percentage, the average margin against the
     // line and two averages, the last four as "0.0" (zero reads "0.0").
@@ -47,6 +55,7 @@ private:
 
     Connection& read_;
     const SeasonContext& season_;
+    Progress progress_;
 };
 
 } // namespace zorvex

@@ -220,6 +220,8 @@ private slots:
         choose("ComboBoxEx13", "Все ситуации");
         choose("sComboBox32", "Все сезоны");
         QCOMPARE(keys("DBGridEh19"), QStringList({"7", "6", "3", "1"}));
+        // the gauge that followed the seasons is gone once the views are shown
+        QVERIFY(!w->window().findChild<QWidget*>("BusyIndicator"));
         QVERIFY(w->notifier().lines().isEmpty());
     }
 

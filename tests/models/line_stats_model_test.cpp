@@ -59,6 +59,27 @@ TEST_F(LineStatsModelTest, GameListsShowLinesByTheSegment)
     }
 }
 
+TEST_F(LineStatsModelTest, ASpanOfSeasonsTellsEachSeasonRead)
+{
+    LineFilters every;
+    every.seasons = SeasonSpan::All;
+    const int seasons = int(seasonSpanTables(current(), SeasonSpan::All).size());
+    ASSERT_GT(seasons, 1);
+    std::vector<std::pair<int, int>> told;
+    LineStatsModel model(read(), current(), [&told](int done, int total) { told.emplace_back(done, total); });
+    EXPECT_GT(model.standings(LineMeasure::WinLoss, Segment::Game, {}, every).rowCount(), 0);
+    EXPECT_GT(model.gameList("Boston", Segment::Game, every).rowCount(), 0);
+    std::vector<std::pair<int, int>> expected;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 1; k <= seasons; ++k) expected.emplace_back(k, seasons);
+    EXPECT_EQ(told, expected);
+    // One season is one text: nothing to tell.
+    told.clear();
+    model.standings(LineMeasure::WinLoss, Segment::Game, {}, LineFilters{});
+    model.gameList("Boston", Segment::Game, LineFilters{});
+    EXPECT_TRUE(told.empty());
+}
+
 TEST_F(LineStatsModelTest, HeadToHeadJoinsEverySeasonAndNeedsSeasons)
 {
     LineStatsModel model(read(), current());
