@@ -76,13 +76,19 @@ void SqliteCatalog::pin() const
     ++pins_;
 }
 
+template <typename Answer, typename Read>
+Answer SqliteCatalog::keptOr(std::unordered_map<std::string, Answer>& kept, const std::string& table, Read read) const
+{
+    if (!keptIsCurrent()) return (this->*read)(table);
+    const std::string key = lowerAscii(table);
+    auto it = kept.find(key);
+    if (it == kept.end()) it = kept.emplace(key, (this->*read)(table)).first;
+    return it->second;
+}
+
 std::optional<std::vector<CatalogColumn>> SqliteCatalog::tableColumns(const std::string& table) const
 {
-    if (!keptIsCurrent()) return readColumns(table);
-    const std::string key = lowerAscii(table);
-    auto it = kept_.find(key);
-    if (it == kept_.end()) it = kept_.emplace(key, readColumns(table)).first;
-    return it->second;
+    return keptOr(kept_, table, &SqliteCatalog::readColumns);
 }
 
 SqliteCatalog::Columns SqliteCatalog::readColumns(const std::string& table) const
@@ -107,11 +113,7 @@ std::vector<std::vector<std::string>> SchemaCatalog::uniqueKeys(const std::strin
 
 std::vector<std::vector<std::string>> SqliteCatalog::uniqueKeys(const std::string& table) const
 {
-    if (!keptIsCurrent()) return readUniqueKeys(table);
-    const std::string key = lowerAscii(table);
-    auto it = keptKeys_.find(key);
-    if (it == keptKeys_.end()) it = keptKeys_.emplace(key, readUniqueKeys(table)).first;
-    return it->second;
+    return keptOr(keptKeys_, table, &SqliteCatalog::readUniqueKeys);
 }
 
 SqliteCatalog::Keys SqliteCatalog::readUniqueKeys(const std::string& table) const

@@ -76,6 +76,10 @@ private:
     // Whether what is kept may be used: the schema is the one it was read from (the kept
     // answers are dropped when it is not); false when the version cannot be read.
     bool keptIsCurrent() const;
+    // The kept answer for the table, read and kept first when there is none; read each time
+    // while nothing may be kept.
+    template <typename Answer, typename Read>
+    Answer keptOr(std::unordered_map<std::string, Answer>& kept, const std::string& table, Read read) const;
 
     sqlite3* db_;
     mutable sqlite3_stmt* versionQuery_ = nullptr;

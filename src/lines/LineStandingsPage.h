@@ -1,7 +1,6 @@
 #pragma once
 
 #include "league/LineQueries.h"
-
 #include "models/LineStatsModel.h"
 
 #include <QWidget>
