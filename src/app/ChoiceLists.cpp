@@ -29,65 +29,93 @@ QStringList translated(std::initializer_list<const char*> texts)
 void ChoiceLists::addTeamList(QComboBox* box, QStringList leadingItems, bool restoreFavourite)
 {
     teamLists_.append({box, std::move(leadingItems), restoreFavourite});
+    if (teamFill_) fillTeamList(teamLists_.last(), teamFill_->teams, teamFill_->favouriteIndex);
 }
 
-void ChoiceLists::addFantasyTeamList(QComboBox* box) { fantasyLists_.append(box); }
-
-void ChoiceLists::addFixedList(QComboBox* box) { fixedLists_.append(box); }
-
-void ChoiceLists::addSettingsList(QComboBox* box, int settingsRow) { settingsLists_.append({box, settingsRow}); }
-
-void ChoiceLists::fillTeamLists(const QStringList& teams, int favouriteIndex) const
+void ChoiceLists::addFantasyTeamList(QComboBox* box)
 {
-    for (const TeamList& list : teamLists_) {
-        if (!list.box) continue;
-        const QStringList items = list.leading + teams;
-        if (!list.restoreFavourite) {
-            fill(list.box, items, 0);
-            continue;
-        }
-        // A saved index outside the list selects nothing rather than a wrong team.
-        fill(list.box, items, 0);
-        const QSignalBlocker blocker(list.box);
-        list.box->setCurrentIndex(favouriteIndex >= 0 && favouriteIndex < items.size() ? favouriteIndex : -1);
-    }
+    fantasyLists_.append(box);
+    if (fantasyFill_) fillFantasyTeamList(box, fantasyFill_->teams, fantasyFill_->selected);
 }
 
-void ChoiceLists::fillFantasyTeamLists(const QStringList& fantasyTeams) const
+void ChoiceLists::addFixedList(QComboBox* box)
 {
-    for (const auto& box : fantasyLists_) fill(box, fantasyTeams, 0);
+    fixedLists_.append(box);
+    if (fixedFilled_) fillFixedList(box);
 }
 
-void ChoiceLists::fillFantasyTeamLists(const QStringList& fantasyTeams, const QString& selected) const
+void ChoiceLists::addSettingsList(QComboBox* box, int settingsRow)
 {
-    for (const auto& box : fantasyLists_) {
-        fill(box, fantasyTeams, 0);
-        if (!box) continue;
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(int(fantasyTeams.indexOf(selected)));
-    }
+    settingsLists_.append({box, settingsRow});
+    if (settingsFill_) fillSettingsList(settingsLists_.last(), *settingsFill_);
 }
 
-void ChoiceLists::fillFixedLists() const
+void ChoiceLists::fillTeamLists(const QStringList& teams, int favouriteIndex)
 {
-    for (const auto& box : fixedLists_) {
-        if (!box) continue;
-        const FixedList fixed = fixedItems(box->objectName());
-        fill(box, fixed.items, fixed.selected);
-    }
+    teamFill_ = TeamFill{teams, favouriteIndex};
+    for (const TeamList& list : teamLists_) fillTeamList(list, teams, favouriteIndex);
 }
 
-void ChoiceLists::fillSettingsLists(const QList<QStringList>& rows) const
+void ChoiceLists::fillTeamList(const TeamList& list, const QStringList& teams, int favouriteIndex)
 {
-    for (const SettingsList& list : settingsLists_) {
-        if (!list.box || list.row >= rows.size()) continue;
-        const QStringList& row = rows[list.row];
-        QStringList addresses;
-        for (int i = 1; i <= 20 && i < row.size(); ++i)
-            if (!row[i].isEmpty()) addresses << row[i];
-        const int selection = row.size() > 21 ? row[21].toInt() - 1 : 0;
-        fill(list.box, addresses, selection);
-    }
+    if (!list.box) return;
+    const QStringList items = list.leading + teams;
+    fill(list.box, items, 0);
+    if (!list.restoreFavourite) return;
+    // A saved index outside the list selects nothing rather than a wrong team.
+    const QSignalBlocker blocker(list.box);
+    list.box->setCurrentIndex(favouriteIndex >= 0 && favouriteIndex < items.size() ? favouriteIndex : -1);
+}
+
+void ChoiceLists::fillFantasyTeamLists(const QStringList& fantasyTeams)
+{
+    fantasyFill_ = FantasyFill{fantasyTeams, std::nullopt};
+    for (const auto& box : fantasyLists_) fillFantasyTeamList(box, fantasyTeams, std::nullopt);
+}
+
+void ChoiceLists::fillFantasyTeamLists(const QStringList& fantasyTeams, const QString& selected)
+{
+    fantasyFill_ = FantasyFill{fantasyTeams, selected};
+    for (const auto& box : fantasyLists_) fillFantasyTeamList(box, fantasyTeams, selected);
+}
+
+void ChoiceLists::fillFantasyTeamList(QComboBox* box, const QStringList& fantasyTeams, const std::optional<QString>& selected)
+{
+    if (!box) return;
+    fill(box, fantasyTeams, 0);
+    if (!selected) return;
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(int(fantasyTeams.indexOf(*selected)));
+}
+
+void ChoiceLists::fillFixedLists()
+{
+    fixedFilled_ = true;
+    for (const auto& box : fixedLists_) fillFixedList(box);
+}
+
+void ChoiceLists::fillFixedList(QComboBox* box)
+{
+    if (!box) return;
+    const FixedList fixed = fixedItems(box->objectName());
+    fill(box, fixed.items, fixed.selected);
+}
+
+void ChoiceLists::fillSettingsLists(const QList<QStringList>& rows)
+{
+    settingsFill_ = rows;
+    for (const SettingsList& list : settingsLists_) fillSettingsList(list, rows);
+}
+
+void ChoiceLists::fillSettingsList(const SettingsList& list, const QList<QStringList>& rows)
+{
+    if (!list.box || list.row >= rows.size()) return;
+    const QStringList& row = rows[list.row];
+    QStringList addresses;
+    for (int i = 1; i <= 20 && i < row.size(); ++i)
+        if (!row[i].isEmpty()) addresses << row[i];
+    const int selection = row.size() > 21 ? row[21].toInt() - 1 : 0;
+    fill(list.box, addresses, selection);
 }
 
 ChoiceLists::FixedList ChoiceLists::fixedItems(const QString& name)

@@ -32,6 +32,10 @@ public:
     void run(const Progress& progress) const;
     // Names of the steps in the order they run (for tests and diagnostics).
     QStringList order() const { return steps_.order(); }
+    // The steps of a view made after a reload: mark() before making it, then its own steps
+    // (in stage order, without a gauge: a single view's steps are quick).
+    std::size_t mark() const { return steps_.mark(); }
+    void runAddedSince(std::size_t mark) const { steps_.runAddedSince(mark, {}); }
 
     // Gauge value shown before a stage runs.
     static int gaugeBefore(ReloadStage stage);

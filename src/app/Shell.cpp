@@ -118,12 +118,42 @@ bool Shell::runOnLeague(const std::function<void(LeagueSession&)>& step)
 
 void Shell::onLeagueConnected(QObject* receiver, std::function<void(const QString& league)> step)
 {
+    if (lateSteps_) lateSteps_->connected.emplace_back(receiver, step);
     connect(this, &Shell::leagueConnected, receiver, std::move(step));
 }
 
 void Shell::onSeasonReloaded(QObject* receiver, std::function<void()> step)
 {
+    if (lateSteps_) lateSteps_->reloaded.emplace_back(receiver, step);
     connect(this, &Shell::seasonReloaded, receiver, std::move(step));
+}
+
+QWidget* Shell::makeLateView(const std::function<QWidget*()>& make)
+{
+    const std::size_t reloadMark = reloadChain_.mark();
+    const std::size_t activationMark = teamActivation_.mark();
+    lateSteps_.emplace();
+    QWidget* view = nullptr;
+    try {
+        view = make();
+    } catch (...) {
+        lateSteps_.reset();
+        throw;
+    }
+    const LateSteps steps = std::move(*lateSteps_);
+    lateSteps_.reset();
+    if (!session_.isConnected()) return view;
+    runCommand([&] {
+        const QString league = session_.context().LeagueName;
+        for (const auto& [receiver, step] : steps.connected)
+            if (receiver) step(league);
+        if (!seasonShownOnce_) return;
+        reloadChain_.runAddedSince(reloadMark);
+        for (const auto& [receiver, step] : steps.reloaded)
+            if (receiver) step();
+        teamActivation_.replayAddedSince(activationMark);
+    });
+    return view;
 }
 
 bool Shell::seasonReload()
@@ -181,6 +211,7 @@ void Shell::doSeasonReload(int index)
         return;
     }
     emit seasonShown(index);
+    seasonShownOnce_ = true;
     reloadChain_.run([&busy](int percent) {
         if (busy) busy->setPercent(percent);
     });

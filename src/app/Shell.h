@@ -9,6 +9,8 @@
 #include "grid/LogoLists.h"
 
 #include <QObject>
+#include <QPointer>
+#include <optional>
 #include <functional>
 
 class QWidget;
@@ -46,6 +48,12 @@ public:
     // Throws when none is set.
     DetailOpener& details() override;
     void setDetailOpener(DetailOpener* opener) { details_ = opener; }
+
+    // Makes a view after the start-up (a tab made when it is first shown) and brings it to
+    // where it would be had it been there all along: its lists are filled, and the steps it
+    // added for the league connected, the season reload and the last activated game run for it
+    // alone, as one command. Returns the view.
+    QWidget* makeLateView(const std::function<QWidget*()>& make);
 
     // Steps that the start-up runs after the fixed lists (themes, detail-window slots...).
     void addStartUpStep(std::function<void()> step) { startUpSteps_.push_back(std::move(step)); }
@@ -106,6 +114,14 @@ private:
     TeamActivation teamActivation_;
     std::vector<std::function<void()>> startUpSteps_;
     DetailOpener* details_ = nullptr;
+    // While a late view is made: the steps it asks to run after a league connect and after a
+    // season reload, kept to run for it at once.
+    struct LateSteps {
+        std::vector<std::pair<QPointer<QObject>, std::function<void(const QString&)>>> connected;
+        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> reloaded;
+    };
+    std::optional<LateSteps> lateSteps_;
+    bool seasonShownOnce_ = false;
     int depth_ = 0;
     int commandLoopLevel_ = 0;  // the event-loop level the outermost command runs on
 };

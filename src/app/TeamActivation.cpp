@@ -4,10 +4,18 @@
 
 namespace zorvex {
 
-void TeamActivation::run(const QString& clicked, const QString& opponent) const
+void TeamActivation::run(const QString& clicked, const QString& opponent)
 {
     Game game{clicked, opponent, -1, -1};
     steps_.run({}, game);
+    last_ = game;
+}
+
+void TeamActivation::replayAddedSince(std::size_t mark) const
+{
+    if (!last_) return;
+    Game game = *last_;
+    steps_.runAddedSince(mark, {}, game);
 }
 
 int TeamActivation::selectTeam(QComboBox* box, int from, const QString& team)

@@ -3,6 +3,7 @@
 #include "app/StagedSteps.h"
 
 #include <QString>
+#include <optional>
 
 class QComboBox;
 
@@ -36,9 +37,13 @@ public:
     using Step = StagedSteps<Stage, Game&>::Step;
 
     void add(Stage stage, QString name, Step step) { steps_.add(stage, std::move(name), std::move(step)); }
-    void run(const QString& clicked, const QString& opponent) const;
+    void run(const QString& clicked, const QString& opponent);
     // Names of the steps in the order they run.
     QStringList order() const { return steps_.order(); }
+    // A view made after a game was activated takes that game too: mark() before making it,
+    // then replayAddedSince() runs its own steps on the last game (nothing when none was).
+    std::size_t mark() const { return steps_.mark(); }
+    void replayAddedSince(std::size_t mark) const;
 
     // Selects the first entry from `from` on whose text is the team; a box that does not list
     // the team keeps its selection. Returns the selected index, or -1 when the team is absent.
@@ -46,6 +51,7 @@ public:
 
 private:
     StagedSteps<Stage, Game&> steps_;
+    std::optional<Game> last_;  // the last game activated, as the steps left it
 };
 
 } // namespace zorvex

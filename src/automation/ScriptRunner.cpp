@@ -63,7 +63,7 @@ bool ScriptRunner::prepare(const QStringList& lines)
             err_.flush();
             return false;
         }
-        if (needsTarget(action->verb) && !WidgetDriver::find(action->target) && !isRuntimeName(action->target)) {
+        if (needsTarget(action->verb) && !findControl(action->target) && !isRuntimeName(action->target)) {
             err_ << "zorvex: " << action->source << ": no control named " << action->target << '\n';
             err_.flush();
             return false;
@@ -71,6 +71,13 @@ bool ScriptRunner::prepare(const QStringList& lines)
         actions_ << *action;
     }
     return true;
+}
+
+QObject* ScriptRunner::findControl(const QString& name)
+{
+    if (QObject* found = WidgetDriver::find(name)) return found;
+    // The tabs are made when first shown: a control of one not shown yet is there once it is.
+    return window_.buildAllPages() ? WidgetDriver::find(name) : nullptr;
 }
 
 void ScriptRunner::start()
@@ -121,7 +128,7 @@ bool ScriptRunner::perform(const ScriptAction& a, QString& error)
     using V = ScriptAction::Verb;
     QObject* target = nullptr;
     if (needsTarget(a.verb)) {
-        target = WidgetDriver::find(a.target);
+        target = findControl(a.target);
         if (!target) {
             error = QStringLiteral("no control named %1").arg(a.target);
             return false;

@@ -42,6 +42,8 @@ private:
     // Runs one action; false (with the reason in error) when it fails.
     bool perform(const ScriptAction& action, QString& error);
     void flushMessages();
+    // A control by its object name, in the window's tabs made or not yet made.
+    QObject* findControl(const QString& name);
 
     bool click(QObject* target, const ScriptAction& a, QString& error);
     bool select(QObject* target, const ScriptAction& a, QString& error);

@@ -3,6 +3,7 @@
 #include "app/Anchors.h"
 #include "app/PanelToggle.h"
 #include "app/Shell.h"
+#include "program/PageShelf.h"
 #include "program/TopMenuPanel.h"
 #include "details/DetailWindows.h"
 #include "fantasy/FantasyTab.h"
@@ -34,6 +35,18 @@ const QStringList& guidePageOfTab()
     return pages;
 }
 } // namespace
+
+template <typename View>
+View* MainWindow::made(View*& view, const std::function<void(View*)>& wire)
+{
+    shell_->makeLateView([&]() -> QWidget* {
+        view = new View(*shell_);
+        // Wired before it catches up with the league, so what it says then is heard.
+        if (wire) wire(view);
+        return view;
+    });
+    return view;
+}
 
 MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* parent) : QMainWindow(parent)
 {
@@ -81,20 +94,52 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     Anchors::describe(this, kDescribedSize);
     shell_ = std::make_unique<Shell>(session, notifier, this);
 
-    auto* teams = new TeamsTab(*shell_);
-    auto* games = new GamesTab(*shell_);
-    auto* analytics = new AnalyticsTab(*shell_);
-    pages_->addTab(new PlayersTab(*shell_), tr(" [Игроки]  "));
+    // The tabs are made when first shown: the window opens with the players' tab alone.
+    shelf_ = new PageShelf(pages_);
+    connect(shelf_, &PageShelf::pageMade, this, [this] {
+        // The grids of a new tab take the theme's colours.
+        if (tools_) tools_->ButtonGridColorClick();
+    });
+    shelf_->add(tr(" [Игроки]  "), [this] { return made<PlayersTab>(players_); });
+    shelf_->add(tr(" [Команды]  "), [this] { return made<TeamsTab>(teams_); });
+    shelf_->add(tr(" [Матчи и Таблица]  "), [this] {
+        auto* games = made<GamesTab>(games_, [this](GamesTab* view) {
+            // Its window of the day lists the newest season's days: the shell selects it at
+            // once, inside the games tab's command, before the window opens.
+            connect(view, &GamesTab::seasonWanted, shell_.get(), &Shell::selectSeason, Qt::DirectConnection);
+            // The browser tab names the game of the calendar's current row.
+            connect(view, &GamesTab::calendarGameChanged, this, [this](const QString& home, const QString& away) {
+                calendarGame_ = {home, away};
+                if (browser_) browser_->showCalendarGame(home, away);
+            });
+            // A standings row wants its team's roster: the teams tab shows it.
+            connect(view, &GamesTab::rosterWanted, this, [this](const QString& team) {
+                teams().TeamRShow(team);
+                showTab(1);
+            });
+        });
+        return games;
+    });
+    shelf_->add(tr(" [Fantasy NBA]  "), [this] { return made<FantasyTab>(fantasy_); });
+    shelf_->add(tr(" [Аналитика]  "), [this] {
+        return made<AnalyticsTab>(analytics_, [this](AnalyticsTab* view) {
+            // The player statistics point to the fuller ones of the fantasy tab.
+            connect(view, &AnalyticsTab::fantasyRankingWanted, this, [this] {
+                fantasy().showRanking();
+                showTab(3);
+            });
+        });
+    });
+    shelf_->add(tr(" [Браузер]  "), [this] {
+        // The calendar's game is the browser's: the games tab is made first.
+        games();
+        auto* browser = made<BrowserTab>(browser_);
+        browser->showCalendarGame(calendarGame_.first, calendarGame_.second);
+        return browser;
+    });
     // The detail windows' manager lies on the window from the start-up on.
     shell_->setDetailOpener(this);
     shell_->addStartUpStep([this] { details(); });
-    pages_->addTab(teams, tr(" [Команды]  "));
-    pages_->addTab(games, tr(" [Матчи и Таблица]  "));
-    auto* fantasy = new FantasyTab(*shell_);
-    pages_->addTab(fantasy, tr(" [Fantasy NBA]  "));
-    pages_->addTab(analytics, tr(" [Аналитика]  "));
-    auto* browser = new BrowserTab(*shell_);
-    pages_->addTab(browser, tr(" [Браузер]  "));
 
     tools_ = new ToolsPanel(*shell_, session.dataRoot(), mainPanel_);
     shell_->addStartUpStep([this] { tools_->sButton13Click(); });
@@ -130,22 +175,9 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     });
 
     // The games of the day: the top menu's button and the space bar anywhere in the window.
-    connect(topMenu_->gamesToday(), &QPushButton::clicked, games, &GamesTab::GamesTClick);
-    connect(this, &MainWindow::keyPreview, games, &GamesTab::keyPreview);
-    // Their window lists the newest season's days: the shell selects it at once, inside the
-    // games tab's command, before the window opens.
-    connect(games, &GamesTab::seasonWanted, shell_.get(), &Shell::selectSeason, Qt::DirectConnection);
-    // The browser tab names the game of the calendar's current row.
-    connect(games, &GamesTab::calendarGameChanged, browser, &BrowserTab::showCalendarGame);
-    // A standings row wants its team's roster: the teams tab shows it.
-    connect(games, &GamesTab::rosterWanted, this, [this, teams](const QString& team) {
-        teams->TeamRShow(team);
-        showTab(1);
-    });
-    // The player statistics point to the fuller ones of the fantasy tab.
-    connect(analytics, &AnalyticsTab::fantasyRankingWanted, this, [this, fantasy] {
-        fantasy->showRanking();
-        showTab(3);
+    connect(topMenu_->gamesToday(), &QPushButton::clicked, this, [this] { games().GamesTClick(); });
+    connect(this, &MainWindow::keyPreview, this, [this](QKeyEvent* event, bool& handled) {
+        if (event->key() == Qt::Key_Space) games().keyPreview(event, handled);
     });
 
     qApp->installEventFilter(this);
@@ -182,6 +214,12 @@ QStringList MainWindow::runtimeControlNames()
     return QStringList{GridPresenter::kTitleButtonNames} + GamesTab::runtimeControlNames() +
            DetailWindows::runtimeControlNames();
 }
+
+TeamsTab& MainWindow::teams() { return *static_cast<TeamsTab*>(shelf_->page(1)); }
+GamesTab& MainWindow::games() { return *static_cast<GamesTab*>(shelf_->page(2)); }
+FantasyTab& MainWindow::fantasy() { return *static_cast<FantasyTab*>(shelf_->page(3)); }
+
+bool MainWindow::buildAllPages() { return shelf_->makeAll(); }
 
 void MainWindow::showTab(int index)
 {

@@ -4,7 +4,10 @@
 
 #include <QMainWindow>
 #include <QSize>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QTabWidget;
 class QKeyEvent;
@@ -13,7 +16,14 @@ class QStatusBar;
 
 namespace zorvex {
 
+class AnalyticsTab;
+class BrowserTab;
 class DetailWindows;
+class FantasyTab;
+class GamesTab;
+class PageShelf;
+class PlayersTab;
+class TeamsTab;
 class HelpWindow;
 class LeagueSession;
 class Notifier;
@@ -48,6 +58,9 @@ public:
     // The status bar lies at the bottom of the content, so it scrolls with it.
     QStatusBar* statusBar() const { return statusBar_; }
     void showTab(int index);
+    // The tabs are made when first shown; this makes the ones not made yet (for scripted runs
+    // and tests that reach every control). True when one was made.
+    bool buildAllPages();
     // Patterns of the names of controls that the views make while the program runs.
     static QStringList runtimeControlNames();
 
@@ -66,6 +79,14 @@ private:
     void toggleRefresh();
     // Puts a side panel at its left at the described size; shown panels keep to the right edge.
     static void slidePanel(QWidget* panel, int describedLeft);
+    // Makes a tab's view through the shell (which brings it up to the open league and season),
+    // wiring it first.
+    template <typename View>
+    View* made(View*& view, const std::function<void(View*)>& wire = {});
+    // The tabs the window routes to, made when asked for.
+    TeamsTab& teams();
+    GamesTab& games();
+    FantasyTab& fantasy();
 
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<DetailWindows> details_;  // goes before the shell it uses
@@ -74,8 +95,17 @@ private:
     QStatusBar* statusBar_;
     QWidget* mainPanel_;
     QTabWidget* pages_;
+    PageShelf* shelf_;
+    PlayersTab* players_ = nullptr;
+    TeamsTab* teams_ = nullptr;
+    GamesTab* games_ = nullptr;
+    FantasyTab* fantasy_ = nullptr;
+    AnalyticsTab* analytics_ = nullptr;
+    BrowserTab* browser_ = nullptr;
+    // The calendar's current game (home, away), which the browser tab names.
+    std::pair<QString, QString> calendarGame_;
     TopMenuPanel* topMenu_;
-    ToolsPanel* tools_;
+    ToolsPanel* tools_ = nullptr;
     RefreshPanel* refresh_;
     HelpWindow* guide_;
 };

@@ -82,12 +82,12 @@ private slots:
         QCOMPARE(window->pages()->currentIndex(), 0);
         QCOMPARE(window->pages()->tabText(2), QString(" [Матчи и Таблица]  "));
         // The favourite team's saved index is selected, and nothing is written back.
-        auto* favourite = window->findChild<QComboBox*>("sComboBox11");
+        auto* favourite = control<QComboBox>("sComboBox11");
         QCOMPARE(favourite->currentText(), QString("O'Brien City"));
         QCOMPARE(settingsChanges(fixture->root()), before);
         QVERIFY(notifier->lines().isEmpty());
         // Fixed lists are filled by their names.
-        QCOMPARE(window->findChild<QComboBox*>("sComboBox10")->currentText(), QString("Русский"));
+        QCOMPARE(control<QComboBox>("sComboBox10")->currentText(), QString("Русский"));
     }
 
     void choosingASeasonLoadsItsTables()
@@ -132,8 +132,8 @@ private slots:
         QCOMPARE(session->context().LeagueName, QString("WNBA"));
         QCOMPARE(session->database().file(), LeagueDatabase::filePath(fixture->root(), "WNBA"));
         QCOMPARE(window->windowTitle(), QString("[WNBA]Zorvex"));
-        QCOMPARE(window->findChild<QPushButton*>("sButton16")->text(), QString("Refresh [WNBA]"));
-        QCOMPARE(window->findChild<QLabel*>("sLabel3")->text().trimmed(), QString("League"));
+        QCOMPARE(control<QPushButton>("sButton16")->text(), QString("Refresh [WNBA]"));
+        QCOMPARE(control<QLabel>("sLabel3")->text().trimmed(), QString("League"));
     }
 
     void aLeagueFileWithoutItsIndexesGetsThemOnceAndTheStatusBarSaysSo()
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(session->selectedSeason(), 1);
         QCOMPARE(session->context().SeasonIndex, QString("2"));
         QCOMPARE(session->context().SeasonName, QString("Season 2007-08"));
-        QCOMPARE(window->findChild<QLabel*>("sPanel61")->text(), QString("Displayed : Season 2007-08"));
+        QCOMPARE(control<QLabel>("sPanel61")->text(), QString("Displayed : Season 2007-08"));
     }
 
     void aMissingLeagueIsNamedOnce()
@@ -211,8 +211,8 @@ private slots:
     void panelsSlideInAndOut()
     {
         QVERIFY(window->startUp("NBA", QDate(2008, 1, 9)));
-        auto* tools = window->findChild<QWidget*>("ToolsPanel");
-        auto* refresh = window->findChild<QWidget*>("RefreshPanel");
+        auto* tools = control<QWidget>("ToolsPanel");
+        auto* refresh = control<QWidget>("RefreshPanel");
         QCOMPARE(tools->x(), -772);
         window->topMenu()->toolsToggle()->click();
         QCOMPARE(tools->x(), 772);
@@ -370,6 +370,15 @@ private:
     std::unique_ptr<LeagueSession> session;
     std::unique_ptr<RecordingNotifier> notifier;
     std::unique_ptr<MainWindow> window;
+
+    // A control of the window by name; the tabs not shown yet are made to find it.
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found && window->buildAllPages()) found = window->findChild<T*>(QString::fromLatin1(name));
+        return found;
+    }
 };
 
 QTEST_MAIN(ShellTest)

@@ -77,6 +77,7 @@ private:
         notifier = std::make_unique<RecordingNotifier>();
         window = std::make_unique<MainWindow>(*session, *notifier);
         QVERIFY(window->startUp("NBA", today));
+        window->showTab(2);
         tab = window->findChild<GamesTab*>();
         QVERIFY(tab);
     }

@@ -62,6 +62,7 @@ private slots:
         session = std::make_unique<LeagueSession>(demo.root);
         window = std::make_unique<MainWindow>(*session, notifier);
         QVERIFY(window->startUp("NBA", QDate(2026, 12, 12)));
+        window->buildAllPages();
     }
     void cleanupTestCase()
     {

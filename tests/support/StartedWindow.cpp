@@ -31,6 +31,9 @@ void StartedWindow::execute(const QString& jetText)
 bool StartedWindow::start()
 {
     const bool ok = window_->startUp(QString(), QDate(2008, 1, 9));
+    // The tests reach into every tab: each is made now, after the start-up, as it would be
+    // when the user first shows it.
+    window_->buildAllPages();
     window_->show();
     return ok;
 }

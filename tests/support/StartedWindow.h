@@ -21,7 +21,7 @@ public:
 
     // Changes the league file before the start (a settings field, for instance).
     void execute(const QString& jetText);
-    // Runs the start-up and shows the window; false when it failed.
+    // Runs the start-up, makes every tab and shows the window; false when the start-up failed.
     bool start();
     // Opens a detail window of the kind (profile, box score) for the key as a command: its
     // slot, or -1 when the command failed.
@@ -34,10 +34,13 @@ public:
     RecordingNotifier& notifier() { return *notifier_; }
 
     // The window's control of that name and type; ends the test program when there is none.
+    // A control of a tab not made yet is looked for again once every tab is made, as a scripted
+    // run does.
     template <typename T>
     T* control(const char* name) const
     {
         T* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (!found && window_->buildAllPages()) found = window_->findChild<T*>(QString::fromLatin1(name));
         if (!found) qFatal("no control %s", name);
         return found;
     }
