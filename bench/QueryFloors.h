@@ -39,8 +39,9 @@ inline std::string rest(const std::string& team, const std::string& s, int kind)
 
 inline std::string restStandings(const Picks& p, int kind)
 {
-    return "SELECT d.TNAME, count(*), sum(i.sFnl > j.sFnl), sum(i.sFnl < j.sFnl),"
-           " 100.0 * sum(i.sFnl > j.sFnl) / (sum(i.sFnl > j.sFnl) + sum(i.sFnl < j.sFnl)), avg(i.sFnl), avg(j.sFnl)"
+    return "SELECT d.TNAME, count(*), sum(i.sFnl > j.sFnl), sum(i.sFnl < j.sFnl), sum(i.sFnl = j.sFnl),"
+           " 100.0 * sum(i.sFnl > j.sFnl) / (sum(i.sFnl > j.sFnl) + sum(i.sFnl < j.sFnl)), avg(i.sFnl - j.sFnl),"
+           " avg(i.sFnl), avg(j.sFnl)"
            " FROM db1 d JOIN " + ts(p) + " i ON i.STEAMADR = d.BTADR JOIN sched s ON s.GKey = i.TGKEY JOIN " + ts(p)
            + " j ON j.TGKEY = i.TGKEY AND j.VTEAMADR = d.BTADR WHERE 1" + exhibitionLeftOut("s") + rest("d.BTADR", "s", kind)
            + " GROUP BY d.TNAME";
