@@ -32,8 +32,13 @@ BusyIndicator::BusyIndicator(QWidget* window) : QFrame(window)
 
 void BusyIndicator::setPercent(int percent)
 {
+    if (percent == gauge_->value()) return;
     gauge_->setValue(percent);
+    // The work runs on this thread, so the gauge is drawn at once; but no more often than a
+    // person can follow: a long run reports hundreds of steps, and each drawing costs.
+    if (drawn_.isValid() && !drawn_.hasExpired(kRedrawMs) && percent < 100) return;
     gauge_->repaint();
+    drawn_.start();
 }
 
 int BusyIndicator::percent() const { return gauge_->value(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 
 class QLabel;
@@ -16,8 +17,10 @@ public:
     int percent() const;
 
 private:
+    static constexpr qint64 kRedrawMs = 40;
     QLabel* caption_;
     QProgressBar* gauge_;
+    QElapsedTimer drawn_;  // since the gauge was last drawn
 };
 
 } // namespace zorvex

@@ -7,6 +7,7 @@
 #include "language/SeasonNames.h"
 
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
 
@@ -130,8 +131,9 @@ void Shell::onSeasonReloaded(QObject* receiver, std::function<void()> step)
 
 QWidget* Shell::makeLateView(const std::function<QWidget*()>& make)
 {
-    const std::size_t reloadMark = reloadChain_.mark();
-    const std::size_t activationMark = teamActivation_.mark();
+    auto late = std::make_shared<LateView>();
+    late->reloadMark = reloadChain_.mark();
+    late->activationMark = teamActivation_.mark();
     lateSteps_.emplace();
     QWidget* view = nullptr;
     try {
@@ -140,20 +142,31 @@ QWidget* Shell::makeLateView(const std::function<QWidget*()>& make)
         lateSteps_.reset();
         throw;
     }
-    const LateSteps steps = std::move(*lateSteps_);
+    late->steps = std::move(*lateSteps_);
     lateSteps_.reset();
-    if (!session_.isConnected()) return view;
-    runCommand([&] {
+    catchUp(late);
+    return view;
+}
+
+void Shell::catchUp(const std::shared_ptr<const LateView>& late)
+{
+    if (!session_.isConnected()) return;
+    // A command waiting for a page or a box holds the league half-way: the new view catches up
+    // once it is done.
+    if (commandWaiting()) {
+        QTimer::singleShot(kCatchUpRetryMs, this, [this, late] { catchUp(late); });
+        return;
+    }
+    runCommand([this, &late] {
         const QString league = session_.context().LeagueName;
-        for (const auto& [receiver, step] : steps.connected)
+        for (const auto& [receiver, step] : late->steps.connected)
             if (receiver) step(league);
         if (!seasonShownOnce_) return;
-        reloadChain_.runAddedSince(reloadMark);
-        for (const auto& [receiver, step] : steps.reloaded)
+        reloadChain_.runAddedSince(late->reloadMark);
+        for (const auto& [receiver, step] : late->steps.reloaded)
             if (receiver) step();
-        teamActivation_.replayAddedSince(activationMark);
+        teamActivation_.replayAddedSince(late->activationMark);
     });
-    return view;
 }
 
 bool Shell::seasonReload()

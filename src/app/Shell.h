@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <optional>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -121,6 +122,14 @@ private:
         std::vector<std::pair<QPointer<QObject>, std::function<void()>>> reloaded;
     };
     std::optional<LateSteps> lateSteps_;
+    // A view made late, with what it must run to catch up.
+    struct LateView {
+        LateSteps steps;
+        std::size_t reloadMark = 0;
+        std::size_t activationMark = 0;
+    };
+    void catchUp(const std::shared_ptr<const LateView>& late);
+    static constexpr int kCatchUpRetryMs = 100;
     bool seasonShownOnce_ = false;
     int depth_ = 0;
     int commandLoopLevel_ = 0;  // the event-loop level the outermost command runs on

@@ -10,12 +10,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zorvex;
@@ -152,6 +154,29 @@ private slots:
             QCOMPARE(actual.size(), expected.size());
         }
         QCOMPARE(late.notifier.lines(), early.notifier.lines());
+    }
+
+    void aTabShownWhileACommandWaitsCatchesUpAfterIt()
+    {
+        Window late(fixture->root(), false);
+        Shell& shell = late.window.shell();
+        QVERIFY(shell.runCommand([&] {
+            // The command waits in an event loop of its own (a message box, a page); the user
+            // shows the games tab meanwhile.
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                late.window.showTab(2);
+                loop.quit();
+            });
+            loop.exec();
+            QVERIFY(late.calendar());
+            QCOMPARE(late.calendar()->model()->rowCount(), 0);
+        }));
+        // Nothing was refused: the tab catches up once the command is done.
+        QVERIFY(late.notifier.lines().isEmpty());
+        QTRY_VERIFY(late.calendar()->model()->rowCount() > 0);
+        Window early(fixture->root(), true);
+        QCOMPARE(stateOf(late.tab(2)), stateOf(early.tab(2)));
     }
 
 private:
