@@ -34,12 +34,17 @@ STANDINGS_SHOWN = STANDINGS + "; click Button100"
 TEAM_STATS = "tab PageControl1 #4; tab AnalyticsPages #1; tab TeamStatsPages #"
 PLAYER_STATS = "tab PageControl1 #4; tab AnalyticsPages #2; tab PlayerAnalyticsPages #"
 GAMES = "tab PageControl1 #2"
+# The window makes a tab when it is first shown: the season and league steps start from a window
+# whose every tab was shown once, so that every view follows them.
+EVERY_TAB = "; ".join("tab PageControl1 #%d" % k for k in (1, 2, 3, 4, 5, 0))
+# Actions that name no control.
+UNTARGETED = {"wait", "shot", "texts", "echo", "windows", "answer", "resize"}
 
 # (name, setup, step); a setup of None means the step is the start-up.
 STEPS = [
     ("start-up to the first window", None, "wait 0"),
-    ("season reload (previous season)", "wait 0", "select ComboBases #{previous_season}"),
-    ("league switch (to WNBA)", "wait 0", "select ComboDatas WNBA"),
+    ("season reload (previous season)", EVERY_TAB, "select ComboBases #{previous_season}"),
+    ("league switch (to WNBA)", EVERY_TAB, "select ComboDatas WNBA"),
     ("fantasy ranking", FANTASY_RANKING, "click Button1288"),
     ("fantasy weekly counter", FANTASY_WEEKS, "click sButton4"),
     ("line standings", STANDINGS, "click Button100"),
@@ -134,7 +139,12 @@ class Runner:
         """The two runs of a step: without it and with it."""
         if setup is None:
             return [self.binary, "--version"], self.argv(data_dir, step)
-        return self.argv(data_dir, setup), self.argv(data_dir, setup + "; " + step)
+        # A scripted run makes every tab before it starts when one of its actions names a control
+        # of a tab not made yet: the run without the step names the step's controls too (and only
+        # reads their place), so that this work falls in both runs alike.
+        named = [a.split()[1] for a in step.split(";") if a.split() and a.split()[0] not in UNTARGETED]
+        base = "; ".join([setup] + ["geometry " + name for name in named])
+        return self.argv(data_dir, base), self.argv(data_dir, setup + "; " + step)
 
     def steps_ms(self, data_dir, steps):
         """Each step's CPU: the runs of every step and of every setup go in turn, round after round,
