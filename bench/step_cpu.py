@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """CPU of each user step of the window, on generated leagues of 3, 20 and 49 seasons.
 
-A step's CPU is the CPU (user + system, of the program and whatever it waited for) of a
-scripted run `zorvex --data-dir D --today T --do "<setup>; <step>"` less that of the same run
-without the step: the median of several runs of each, the two runs taken in turn so that a busy
-machine weighs on both alike. Start-up is measured against `zorvex --version`, a run that exits
-before any window. Prints one table: step, CPU ms per league size.
+A step's CPU is the processor time (user + system, every thread) that the scripted run
+`zorvex --data-dir D --today T --do "<setup>; <step>"` spends on the step: the program's `cpu`
+action reads the time the run has spent before the step (once the setup's work is done) and again
+after it (once its queued work is done), so the run without the step is the same run up to the
+first reading. The median of several runs. Whole runs differ from each other by up to a hundred
+milliseconds on a shared machine, far more than many steps cost: the readings inside one run
+leave that out. Start-up is the CPU of a run that starts and ends (`--do "wait 0"`) against that
+of `zorvex --version`, a run that exits before any window, the runs taken in turn so that a busy
+machine weighs on both alike. Prints one table: step, CPU ms per league size.
 
 Run by hand (not by ./test.sh or CTest):
     bench/step_cpu.py [--runs 9] [--sizes 3,20,49] [--leagues /tmp/bench-leagues]
@@ -37,8 +41,6 @@ GAMES = "tab PageControl1 #2"
 # The window makes a tab when it is first shown: the season and league steps start from a window
 # whose every tab was shown once, so that every view follows them.
 EVERY_TAB = "; ".join("tab PageControl1 #%d" % k for k in (1, 2, 3, 4, 5, 0))
-# Actions that name no control.
-UNTARGETED = {"wait", "shot", "texts", "echo", "windows", "answer", "resize"}
 
 # (name, setup, step); a setup of None means the step is the start-up.
 STEPS = [
@@ -135,34 +137,34 @@ class Runner:
             argv += ["--lang", "ru"]
         return argv + ["--do", actions]
 
-    def runs(self, data_dir, setup, step):
-        """The two runs of a step: without it and with it."""
-        if setup is None:
-            return [self.binary, "--version"], self.argv(data_dir, step)
-        # A scripted run makes every tab before it starts when one of its actions names a control
-        # of a tab not made yet: the run without the step names the step's controls too (and only
-        # reads their place), so that this work falls in both runs alike.
-        named = [a.split()[1] for a in step.split(";") if a.split() and a.split()[0] not in UNTARGETED]
-        base = "; ".join([setup] + ["geometry " + name for name in named])
-        return self.argv(data_dir, base), self.argv(data_dir, setup + "; " + step)
+    # Idle time that lets the work queued before a reading run first (repaints, timers).
+    SETTLE = "wait 150"
 
     def steps_ms(self, data_dir, steps):
-        """Each step's CPU: the runs of every step and of every setup go in turn, round after round,
-        so that a busy moment of the machine weighs on all of them alike."""
-        pairs = [self.runs(data_dir, setup, step) for setup, step in steps]
-        distinct = []
-        for pair in pairs:
-            for argv in pair:
-                if argv not in distinct:
-                    distinct.append(argv)
-        for argv in distinct:  # warms the file cache
+        """Each step's CPU: the start-up against a run without a window; any other step between two
+        readings of one run. The runs of the steps go in turn, round after round, so that a busy
+        moment of the machine weighs on all of them alike."""
+        version = [self.binary, "--version"]
+        runs = []
+        for setup, step in steps:
+            if setup is None:
+                runs.append(self.argv(data_dir, step))
+            else:
+                runs.append(self.argv(data_dir, "; ".join([setup, self.SETTLE, "cpu", step, self.SETTLE, "cpu"])))
+        for argv in runs + [version]:  # warms the file cache
             measure(argv, self.env)
-        spent = [[] for _ in distinct]
+        spent = [[] for _ in runs]
+        base = []
         for _ in range(self.args.runs):
-            for k, argv in enumerate(distinct):
-                spent[k].append(measure(argv, self.env)[0])
-        median = [statistics.median(s) for s in spent]
-        return [median[distinct.index(full)] - median[distinct.index(base)] for base, full in pairs]
+            base.append(measure(version, self.env)[0])
+            for k, argv in enumerate(runs):
+                total, out = measure(argv, self.env)
+                readings = [float(line.split("\t")[1]) for line in out.splitlines() if line.startswith("cpu\t")]
+                spent[k].append(readings[-1] - readings[-2] if steps[k][0] is not None else total)
+        ms = []
+        for (setup, _), s in zip(steps, spent):
+            ms.append(statistics.median(s) - (statistics.median(base) if setup is None else 0.0))
+        return ms
 
 
 def profile_pick(runner, data_dir):

@@ -22,7 +22,7 @@ const QHash<QString, VerbInfo>& verbs()
         {"dump", {V::Dump, true}},         {"marks", {V::Marks, true}},       {"windows", {V::Windows, false}},
         {"geometry", {V::Geometry, true}}, {"answer", {V::Answer, false}},    {"shot", {V::Shot, false}},
         {"wait", {V::Wait, false}},        {"resize", {V::Resize, false}},    {"texts", {V::Texts, false}},
-        {"echo", {V::Echo, false}},
+        {"echo", {V::Echo, false}},        {"cpu", {V::Cpu, false}},
     };
     return table;
 }
@@ -67,6 +67,7 @@ std::optional<ScriptAction> ScriptAction::parse(const QString& line, QString& er
         break;
     case V::Windows:
     case V::Texts:
+    case V::Cpu:
         if (!rest.isEmpty()) return fail(QStringLiteral("takes no arguments"));
         break;
     case V::DblClick:

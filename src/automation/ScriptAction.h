@@ -8,7 +8,7 @@ namespace zorvex {
 // One action of a script that drives the window (--do / --do-file).
 struct ScriptAction {
     enum class Verb { Click, DblClick, Cell, Title, Select, Type, Key, Check, Tab, Dump, Marks, Windows, Geometry,
-                      Answer, Shot, Wait, Resize, Texts, Echo };
+                      Answer, Shot, Wait, Resize, Texts, Echo, Cpu };
     Verb verb = Verb::Click;
     QString target;   // object name of the control (empty for windows, answer, shot, wait)
     QString text;     // the rest: item text, typed text, key name, title caption, file, echoed line...

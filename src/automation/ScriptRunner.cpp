@@ -9,6 +9,7 @@
 #include "grid/TitleButton.h"
 
 #include <QAbstractButton>
+#include <ctime>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,7 +39,7 @@ bool needsTarget(ScriptAction::Verb verb)
 {
     using V = ScriptAction::Verb;
     return verb != V::Windows && verb != V::Answer && verb != V::Shot && verb != V::Wait && verb != V::Resize &&
-           verb != V::Texts && verb != V::Echo;
+           verb != V::Texts && verb != V::Echo && verb != V::Cpu;
 }
 
 QString colorName(const QVariant& v) { return v.value<QColor>().name(QColor::HexRgb).toUpper(); }
@@ -51,6 +52,15 @@ ScriptRunner::ScriptRunner(MainWindow& window, RecordingNotifier& notifier, QTex
     nextStep_.setSingleShot(true);
     connect(&nextStep_, &QTimer::timeout, this, &ScriptRunner::step);
 }
+
+namespace {
+double processCpuMs()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1000.0 + double(spent.tv_nsec) / 1e6;
+}
+} // namespace
 
 bool ScriptRunner::prepare(const QStringList& lines)
 {
@@ -75,9 +85,11 @@ bool ScriptRunner::prepare(const QStringList& lines)
 
 QObject* ScriptRunner::findControl(const QString& name)
 {
-    if (QObject* found = WidgetDriver::find(name)) return found;
-    // The tabs are made when first shown: a control of one not shown yet is there once it is.
-    return window_.buildAllPages() ? WidgetDriver::find(name) : nullptr;
+    QObject* found = WidgetDriver::find(name);
+    // The tabs are made when first shown: a control of one not shown yet is there once it is
+    // made. They are made in their order until one holds it.
+    while (!found && window_.buildNextPage()) found = WidgetDriver::find(name);
+    return found;
 }
 
 void ScriptRunner::start()
@@ -194,6 +206,11 @@ bool ScriptRunner::perform(const ScriptAction& a, QString& error)
         return true;
     case V::Echo:
         out_ << a.text << '\n';
+        return true;
+    case V::Cpu:
+        // The processor time the program has spent so far (every thread, user and system): two
+        // readings around a step give the step's own work.
+        out_ << "cpu\t" << QString::number(processCpuMs(), 'f', 3) << '\n';
         return true;
     case V::Geometry: {
         auto* widget = qobject_cast<QWidget*>(target);

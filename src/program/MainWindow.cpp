@@ -221,6 +221,8 @@ FantasyTab& MainWindow::fantasy() { return *static_cast<FantasyTab*>(shelf_->pag
 
 bool MainWindow::buildAllPages() { return shelf_->makeAll(); }
 
+bool MainWindow::buildNextPage() { return shelf_->makeNext(); }
+
 void MainWindow::showTab(int index)
 {
     if (index >= 0 && index < pages_->count()) pages_->setCurrentIndex(index);

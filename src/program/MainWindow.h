@@ -61,6 +61,8 @@ public:
     // The tabs are made when first shown; this makes the ones not made yet (for scripted runs
     // and tests that reach every control). True when one was made.
     bool buildAllPages();
+    // Makes the first tab not made yet; false when every tab is made.
+    bool buildNextPage();
     // Patterns of the names of controls that the views make while the program runs.
     static QStringList runtimeControlNames();
 

@@ -38,12 +38,18 @@ bool PageShelf::made(int index) const { return index >= 0 && index < entries_.si
 bool PageShelf::makeAll()
 {
     bool any = false;
+    while (makeNext()) any = true;
+    return any;
+}
+
+bool PageShelf::makeNext()
+{
     for (int i = 0; i < entries_.size(); ++i) {
         if (made(i)) continue;
         page(i);
-        any = true;
+        return true;
     }
-    return any;
+    return false;
 }
 
 } // namespace zorvex

@@ -27,6 +27,8 @@ public:
     bool made(int index) const;
     // Makes every tab not made yet; true when one was.
     bool makeAll();
+    // Makes the first tab not made yet; false when every tab is made.
+    bool makeNext();
 
 signals:
     // A tab's view was just made (and laid in its page).

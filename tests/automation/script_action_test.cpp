@@ -24,6 +24,7 @@ TEST(ScriptAction, GoodLines)
         {"windows", V::Windows, "", "", -1, -1},
         {"texts", V::Texts, "", "", -1, -1},
         {"echo == the players' tab", V::Echo, "", "== the players' tab", -1, -1},
+        {"cpu", V::Cpu, "", "", -1, -1},
         {"geometry bsMnPanMain", V::Geometry, "bsMnPanMain", "", -1, -1},
         {"shot /tmp/a b.png", V::Shot, "", "/tmp/a b.png", -1, -1},
     };
@@ -47,7 +48,7 @@ TEST(ScriptAction, BadLinesNameTheProblem)
 {
     const char* bad[] = {"", "frobnicate X", "click", "dblclick DBGrid1", "dblclick DBGrid1 x", "cell G 1",
                          "select ComboBases", "select ComboBases #x", "tab PageControl1 2", "check X maybe",
-                         "answer perhaps", "wait", "wait soon", "windows now", "texts DBGrid1", "echo", "shot", "key G", "title DBGrid1"};
+                         "answer perhaps", "wait", "wait soon", "windows now", "texts DBGrid1", "echo", "shot", "cpu now", "key G", "title DBGrid1"};
     for (const char* line : bad) {
         QString error;
         EXPECT_FALSE(ScriptAction::parse(line, error).has_value()) << line;
