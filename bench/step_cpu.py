@@ -7,9 +7,9 @@ action reads the time the run has spent before the step (once the setup's work i
 after it (once its queued work is done), so the run without the step is the same run up to the
 first reading. The median of several runs. Whole runs differ from each other by up to a hundred
 milliseconds on a shared machine, far more than many steps cost: the readings inside one run
-leave that out. Start-up is the CPU of a run that starts and ends (`--do "wait 0"`) against that
-of `zorvex --version`, a run that exits before any window, the runs taken in turn so that a busy
-machine weighs on both alike. Prints one table: step, CPU ms per league size.
+leave that out. Start-up is the time read once the window is shown and painted (`--do "wait 0;
+wait 150; cpu"`) less the CPU of `zorvex --version`, a run that loads the same libraries and exits
+before any window, the runs taken in turn so that a busy machine weighs on both alike. Prints one table: step, CPU ms per league size.
 
 Run by hand (not by ./test.sh or CTest):
     bench/step_cpu.py [--runs 9] [--sizes 3,20,49] [--leagues /tmp/bench-leagues]
@@ -148,7 +148,7 @@ class Runner:
         runs = []
         for setup, step in steps:
             if setup is None:
-                runs.append(self.argv(data_dir, step))
+                runs.append(self.argv(data_dir, "; ".join([step, self.SETTLE, "cpu"])))
             else:
                 runs.append(self.argv(data_dir, "; ".join([setup, self.SETTLE, "cpu", step, self.SETTLE, "cpu"])))
         for argv in runs + [version]:  # warms the file cache
@@ -158,9 +158,9 @@ class Runner:
         for _ in range(self.args.runs):
             base.append(measure(version, self.env)[0])
             for k, argv in enumerate(runs):
-                total, out = measure(argv, self.env)
+                _, out = measure(argv, self.env)
                 readings = [float(line.split("\t")[1]) for line in out.splitlines() if line.startswith("cpu\t")]
-                spent[k].append(readings[-1] - readings[-2] if steps[k][0] is not None else total)
+                spent[k].append(readings[-1] - readings[-2] if steps[k][0] is not None else readings[-1])
         ms = []
         for (setup, _), s in zip(steps, spent):
             ms.append(statistics.median(s) - (statistics.median(base) if setup is None else 0.0))
