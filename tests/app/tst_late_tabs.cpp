@@ -109,8 +109,7 @@ private slots:
         fixture = std::make_unique<testviews::HandFixture>();
         QVERIFY(fixture->isValid());
         // The second league is a copy of the first.
-        QDir(fixture->root()).mkpath("Data [WNBA]");
-        QVERIFY(QFile::copy(fixture->file(), LeagueDatabase::filePath(fixture->root(), "WNBA")));
+        QVERIFY(fixture->copyAsWnba());
     }
     void cleanup() { fixture.reset(); }
 

@@ -48,8 +48,7 @@ private slots:
         fixture = std::make_unique<testviews::HandFixture>();
         QVERIFY(fixture->isValid());
         // The second league is a copy of the first.
-        QDir(fixture->root()).mkpath("Data [WNBA]");
-        QVERIFY(QFile::copy(fixture->file(), LeagueDatabase::filePath(fixture->root(), "WNBA")));
+        QVERIFY(fixture->copyAsWnba());
         session = std::make_unique<LeagueSession>(fixture->root());
         notifier = std::make_unique<RecordingNotifier>();
         window = std::make_unique<MainWindow>(*session, *notifier);

@@ -4,6 +4,8 @@
 #include "data/LeagueDatabase.h"
 #include "data/Schema.h"
 
+#include <QDir>
+#include <QFile>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -289,6 +291,12 @@ SeasonContext HandFixture::season(int index)
     context.AllSeasonTeamTables = "ts01,ts02";
     context.AllSeasonLineTables = "ls01,ls02";
     return context;
+}
+
+bool HandFixture::copyAsWnba() const
+{
+    return QDir(root()).mkpath(QStringLiteral("Data [WNBA]")) &&
+           QFile::copy(file_, LeagueDatabase::filePath(root(), QStringLiteral("WNBA")));
 }
 
 } // namespace zorvex::testviews

@@ -34,6 +34,8 @@ public:
     bool isValid() const { return dir_.isValid(); }
     QString root() const { return dir_.path(); }
     const QString& file() const { return file_; }
+    // A second league, "WNBA", as a copy of the league file as it is now; false when it failed.
+    bool copyAsWnba() const;
 
     // The season context as the season reload leaves it for season 1 or 2.
     static SeasonContext season(int index);

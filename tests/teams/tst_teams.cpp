@@ -235,8 +235,7 @@ private slots:
 
     void separatorLinesFollowTheLeague()
     {
-        QDir(started->fixture().root()).mkpath("Data [WNBA]");
-        QVERIFY(QFile::copy(started->fixture().file(), LeagueDatabase::filePath(started->fixture().root(), "WNBA")));
+        QVERIFY(started->fixture().copyAsWnba());
         QVERIFY(started->start());
         auto* east = started->window().findChild<QWidget*>("Panel23");
         auto* west = started->window().findChild<QWidget*>("Panel33");
