@@ -9,7 +9,8 @@ first reading. The median of several runs. Whole runs differ from each other by 
 milliseconds on a shared machine, far more than many steps cost: the readings inside one run
 leave that out. Start-up is the time read once the window is shown and painted (`--do "wait 0;
 wait 150; cpu"`) less the CPU of `zorvex --version`, a run that loads the same libraries and exits
-before any window, the runs taken in turn so that a busy machine weighs on both alike. Prints one table: step, CPU ms per league size.
+before any window, the runs taken in turn so that a busy machine weighs on both alike. Prints one
+table: step, CPU ms per league size.
 
 Run by hand (not by ./test.sh or CTest):
     bench/step_cpu.py [--runs 9] [--sizes 3,20,49] [--leagues /tmp/bench-leagues]
@@ -145,26 +146,22 @@ class Runner:
         readings of one run. The runs of the steps go in turn, round after round, so that a busy
         moment of the machine weighs on all of them alike."""
         version = [self.binary, "--version"]
-        runs = []
-        for setup, step in steps:
-            if setup is None:
-                runs.append(self.argv(data_dir, "; ".join([step, self.SETTLE, "cpu"])))
-            else:
-                runs.append(self.argv(data_dir, "; ".join([setup, self.SETTLE, "cpu", step, self.SETTLE, "cpu"])))
+        # The start-up has one reading, taken from the start of the process; any other step two.
+        runs = [self.argv(data_dir, "; ".join(([] if setup is None else [setup, self.SETTLE, "cpu"])
+                                              + [step, self.SETTLE, "cpu"]))
+                for setup, step in steps]
         for argv in runs + [version]:  # warms the file cache
             measure(argv, self.env)
         spent = [[] for _ in runs]
-        base = []
+        without_window = []
         for _ in range(self.args.runs):
-            base.append(measure(version, self.env)[0])
+            without_window.append(measure(version, self.env)[0])
             for k, argv in enumerate(runs):
-                _, out = measure(argv, self.env)
-                readings = [float(line.split("\t")[1]) for line in out.splitlines() if line.startswith("cpu\t")]
-                spent[k].append(readings[-1] - readings[-2] if steps[k][0] is not None else readings[-1])
-        ms = []
-        for (setup, _), s in zip(steps, spent):
-            ms.append(statistics.median(s) - (statistics.median(base) if setup is None else 0.0))
-        return ms
+                readings = [0.0] + [float(line.split("\t")[1]) for line in measure(argv, self.env)[1].splitlines()
+                                    if line.startswith("cpu\t")]
+                spent[k].append(readings[-1] - readings[-2])
+        return [statistics.median(s) - (statistics.median(without_window) if setup is None else 0.0)
+                for (setup, _), s in zip(steps, spent)]
 
 
 def profile_pick(runner, data_dir):

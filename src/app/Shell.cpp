@@ -6,10 +6,12 @@
 #include "app/DetailOpener.h"
 #include "language/SeasonNames.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace zorvex {
 
@@ -119,13 +121,13 @@ bool Shell::runOnLeague(const std::function<void(LeagueSession&)>& step)
 
 void Shell::onLeagueConnected(QObject* receiver, std::function<void(const QString& league)> step)
 {
-    if (lateSteps_) lateSteps_->connected.emplace_back(receiver, step);
+    if (making_) making_->connected.emplace_back(receiver, step);
     connect(this, &Shell::leagueConnected, receiver, std::move(step));
 }
 
 void Shell::onSeasonReloaded(QObject* receiver, std::function<void()> step)
 {
-    if (lateSteps_) lateSteps_->reloaded.emplace_back(receiver, step);
+    if (making_) making_->reloaded.emplace_back(receiver, step);
     connect(this, &Shell::seasonReloaded, receiver, std::move(step));
 }
 
@@ -134,16 +136,13 @@ QWidget* Shell::makeLateView(const std::function<QWidget*()>& make)
     auto late = std::make_shared<LateView>();
     late->reloadMark = reloadChain_.mark();
     late->activationMark = teamActivation_.mark();
-    lateSteps_.emplace();
     QWidget* view = nullptr;
-    try {
+    {
+        // A view made while another one is (one tab needing another) keeps its steps apart.
+        const std::shared_ptr<LateView> outer = std::exchange(making_, late);
+        const auto restore = qScopeGuard([&] { making_ = outer; });
         view = make();
-    } catch (...) {
-        lateSteps_.reset();
-        throw;
     }
-    late->steps = std::move(*lateSteps_);
-    lateSteps_.reset();
     catchUp(late);
     return view;
 }
@@ -159,11 +158,11 @@ void Shell::catchUp(const std::shared_ptr<const LateView>& late)
     }
     runCommand([this, &late] {
         const QString league = session_.context().LeagueName;
-        for (const auto& [receiver, step] : late->steps.connected)
+        for (const auto& [receiver, step] : late->connected)
             if (receiver) step(league);
-        if (!seasonShownOnce_) return;
+        if (session_.selectedSeason() < 0) return;
         reloadChain_.runAddedSince(late->reloadMark);
-        for (const auto& [receiver, step] : late->steps.reloaded)
+        for (const auto& [receiver, step] : late->reloaded)
             if (receiver) step();
         teamActivation_.replayAddedSince(late->activationMark);
     });
@@ -224,7 +223,6 @@ void Shell::doSeasonReload(int index)
         return;
     }
     emit seasonShown(index);
-    seasonShownOnce_ = true;
     reloadChain_.run([&busy](int percent) {
         if (busy) busy->setPercent(percent);
     });

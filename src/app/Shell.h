@@ -10,7 +10,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <optional>
 #include <functional>
 #include <memory>
 
@@ -115,22 +114,17 @@ private:
     TeamActivation teamActivation_;
     std::vector<std::function<void()>> startUpSteps_;
     DetailOpener* details_ = nullptr;
-    // While a late view is made: the steps it asks to run after a league connect and after a
-    // season reload, kept to run for it at once.
-    struct LateSteps {
+    // A view made late, with what it must run to catch up: the steps it asked to run after a
+    // league connect and after a season reload, and the marks of the staged steps it added.
+    struct LateView {
         std::vector<std::pair<QPointer<QObject>, std::function<void(const QString&)>>> connected;
         std::vector<std::pair<QPointer<QObject>, std::function<void()>>> reloaded;
-    };
-    std::optional<LateSteps> lateSteps_;
-    // A view made late, with what it must run to catch up.
-    struct LateView {
-        LateSteps steps;
         std::size_t reloadMark = 0;
         std::size_t activationMark = 0;
     };
     void catchUp(const std::shared_ptr<const LateView>& late);
     static constexpr int kCatchUpRetryMs = 100;
-    bool seasonShownOnce_ = false;
+    std::shared_ptr<LateView> making_;  // the late view being made, while it is
     int depth_ = 0;
     int commandLoopLevel_ = 0;  // the event-loop level the outermost command runs on
 };

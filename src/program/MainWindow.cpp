@@ -37,8 +37,9 @@ const QStringList& guidePageOfTab()
 } // namespace
 
 template <typename View>
-View* MainWindow::made(View*& view, const std::function<void(View*)>& wire)
+View* MainWindow::made(const std::function<void(View*)>& wire)
 {
+    View* view = nullptr;
     shell_->makeLateView([&]() -> QWidget* {
         view = new View(*shell_);
         // Wired before it catches up with the league, so what it says then is heard.
@@ -100,10 +101,10 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
         // The grids of a new tab take the theme's colours.
         if (tools_) tools_->ButtonGridColorClick();
     });
-    shelf_->add(tr(" [Игроки]  "), [this] { return made<PlayersTab>(players_); });
-    shelf_->add(tr(" [Команды]  "), [this] { return made<TeamsTab>(teams_); });
+    shelf_->add(tr(" [Игроки]  "), [this] { return made<PlayersTab>(); });
+    shelf_->add(tr(" [Команды]  "), [this] { return made<TeamsTab>(); });
     shelf_->add(tr(" [Матчи и Таблица]  "), [this] {
-        auto* games = made<GamesTab>(games_, [this](GamesTab* view) {
+        return made<GamesTab>([this](GamesTab* view) {
             // Its window of the day lists the newest season's days: the shell selects it at
             // once, inside the games tab's command, before the window opens.
             connect(view, &GamesTab::seasonWanted, shell_.get(), &Shell::selectSeason, Qt::DirectConnection);
@@ -118,11 +119,10 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
                 showTab(1);
             });
         });
-        return games;
     });
-    shelf_->add(tr(" [Fantasy NBA]  "), [this] { return made<FantasyTab>(fantasy_); });
+    shelf_->add(tr(" [Fantasy NBA]  "), [this] { return made<FantasyTab>(); });
     shelf_->add(tr(" [Аналитика]  "), [this] {
-        return made<AnalyticsTab>(analytics_, [this](AnalyticsTab* view) {
+        return made<AnalyticsTab>([this](AnalyticsTab* view) {
             // The player statistics point to the fuller ones of the fantasy tab.
             connect(view, &AnalyticsTab::fantasyRankingWanted, this, [this] {
                 fantasy().showRanking();
@@ -133,9 +133,9 @@ MainWindow::MainWindow(LeagueSession& session, Notifier& notifier, QWidget* pare
     shelf_->add(tr(" [Браузер]  "), [this] {
         // The calendar's game is the browser's: the games tab is made first.
         games();
-        auto* browser = made<BrowserTab>(browser_);
-        browser->showCalendarGame(calendarGame_.first, calendarGame_.second);
-        return browser;
+        browser_ = made<BrowserTab>();
+        browser_->showCalendarGame(calendarGame_.first, calendarGame_.second);
+        return browser_;
     });
     // The detail windows' manager lies on the window from the start-up on.
     shell_->setDetailOpener(this);

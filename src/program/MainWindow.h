@@ -16,13 +16,11 @@ class QStatusBar;
 
 namespace zorvex {
 
-class AnalyticsTab;
 class BrowserTab;
 class DetailWindows;
 class FantasyTab;
 class GamesTab;
 class PageShelf;
-class PlayersTab;
 class TeamsTab;
 class HelpWindow;
 class LeagueSession;
@@ -84,7 +82,7 @@ private:
     // Makes a tab's view through the shell (which brings it up to the open league and season),
     // wiring it first.
     template <typename View>
-    View* made(View*& view, const std::function<void(View*)>& wire = {});
+    View* made(const std::function<void(View*)>& wire = {});
     // The tabs the window routes to, made when asked for.
     TeamsTab& teams();
     GamesTab& games();
@@ -98,12 +96,7 @@ private:
     QWidget* mainPanel_;
     QTabWidget* pages_;
     PageShelf* shelf_;
-    PlayersTab* players_ = nullptr;
-    TeamsTab* teams_ = nullptr;
-    GamesTab* games_ = nullptr;
-    FantasyTab* fantasy_ = nullptr;
-    AnalyticsTab* analytics_ = nullptr;
-    BrowserTab* browser_ = nullptr;
+    BrowserTab* browser_ = nullptr;  // once made: it names the calendar's game
     // The calendar's current game (home, away), which the browser tab names.
     std::pair<QString, QString> calendarGame_;
     TopMenuPanel* topMenu_;
