@@ -5,6 +5,7 @@
 #include "data/JetRewrites.h"
 #include "data/JetTree.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -103,8 +104,8 @@ std::optional<JetSelectCore> JetPasses::aggregateFirst(const JetSelectCore& core
     }
     std::vector<JetExprPtr> groupWhere;
     for (const JetExpr* c : plan->ownConditions) groupWhere.push_back(JetTree::copy(*c));
-    for (const auto& narrowing : plan->narrowings) {
-        // key IN (SELECT the field it equals FROM the tables that narrow it WHERE their conditions)
+    // key IN (SELECT the field it equals FROM the tables that narrow it WHERE their conditions)
+    auto among = [&](const JetRewrites::AggregateFirst::Narrowing& narrowing) {
         JetSelectCore values;
         values.items.push_back(JetTree::item(JetTree::column(narrowing.source, narrowing.column)));
         for (size_t i : narrowing.tables) values.from.push_back(JetTree::copy(*core.from[i]));
@@ -113,9 +114,16 @@ std::optional<JetSelectCore> JetPasses::aggregateFirst(const JetSelectCore& core
         values.where = allOf(std::move(conditions));
         std::vector<JetExprPtr> key;
         key.push_back(JetTree::column(name, narrowing.key));
-        JetExprPtr among = JetTree::node(JetExpr::Kind::Among, std::move(key));
-        among->query = madeQuery(std::move(values));
-        groupWhere.push_back(std::move(among));
+        JetExprPtr term = JetTree::node(JetExpr::Kind::Among, std::move(key));
+        term->query = madeQuery(std::move(values));
+        return term;
+    };
+    for (const auto& semiJoin : plan->semiJoins) groupWhere.push_back(among(semiJoin));
+    for (const auto& narrowing : plan->narrowings) {
+        // With a semi-join's list beside it, SQLite would look up every pair of the two lists in
+        // an index of both fields: the semi-join's values lead, the narrowing's are only checked.
+        groupWhere.push_back(among(narrowing));
+        if (!plan->semiJoins.empty()) groupWhere.back()->text = "+";
     }
     grouped.where = allOf(std::move(groupWhere));
     grouped.from.push_back(JetTree::copy(table));
@@ -125,6 +133,7 @@ std::optional<JetSelectCore> JetPasses::aggregateFirst(const JetSelectCore& core
     out.offset = core.offset;
     for (const JetSelectItem& item : core.items) out.items.push_back(JetTree::item(fields.copyItem(*item.expr), item.alias));
     for (size_t i = 0; i < core.from.size(); ++i) {
+        if (std::find(plan->dropped.begin(), plan->dropped.end(), i) != plan->dropped.end()) continue;
         if (i != plan->table) {
             out.from.push_back(JetTree::copy(*core.from[i]));
             continue;

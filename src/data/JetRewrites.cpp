@@ -218,6 +218,34 @@ struct JoinFacts {
     }
 };
 
+// Fields, constants, comparisons and their logic: nothing that can stop a query with an error
+// (a function of a value of the wrong type, a division by zero, a pattern).
+bool cannotFail(const JetExpr& x)
+{
+    using Kind = JetExpr::Kind;
+    switch (x.kind) {
+    case Kind::Number: case Kind::String: case Kind::Date: case Kind::Null: case Kind::Boolean: case Kind::Column:
+    case Kind::Paren: case Kind::Between: case Kind::InList: case Kind::IsNull:
+        return true;
+    case Kind::Unary:
+        return x.text == "NOT";
+    case Kind::Binary:
+        for (const char* op : {"AND", "OR", "=", "<>", "<", ">", "<=", ">="})
+            if (x.text == op) return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// True when one field alone is a unique key of the table.
+bool isSingleKey(const SchemaCatalog& catalog, const std::string& table, const std::string& column)
+{
+    for (const auto& key : catalog.uniqueKeys(table))
+        if (key.size() == 1 && strcasecmp(key[0].c_str(), column.c_str()) == 0) return true;
+    return false;
+}
+
 bool isPlainAggregate(const std::string& name)
 {
     for (const char* aggregate : {"count", "sum", "avg", "min", "max"})
@@ -302,35 +330,97 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     }
     if (plan.table == core.from.size()) return std::nullopt;
 
-    // The WHERE's terms: those on the table alone go before the grouping, the others stay.
-    std::vector<const JetExpr*> conditions;
-    if (core.where) splitConjuncts(*core.where, conditions);
-    std::vector<std::set<std::string>> conditionSources;
-    for (const JetExpr* c : conditions) {
+    // The WHERE's terms and the tables each reads.
+    struct Term {
+        const JetExpr* condition;
         std::set<std::string> sources;
         std::map<JetField, JetScope::Resolved> fields;
+    };
+    std::vector<Term> terms;
+    std::vector<const JetExpr*> conditions;
+    if (core.where) splitConjuncts(*core.where, conditions);
+    for (const JetExpr* c : conditions) {
+        Term term{c, {}, {}};
         std::function<void(const JetExpr&)> read = [&](const JetExpr& e) {
             if (e.kind == JetExpr::Kind::Function && isAggregate(e.text)) fits = false;
             if (e.kind == JetExpr::Kind::Column) {
                 const auto field = localField(e, facts.local);
                 if (!field) fits = false;
                 else {
-                    sources.insert(jetLower(field->source));
-                    fields.emplace(fieldName(*field), *field);
+                    term.sources.insert(jetLower(field->source));
+                    term.fields.emplace(fieldName(*field), *field);
                 }
             }
             for (const auto& arg : e.args) read(*arg);
         };
         read(*c);
-        if (sources.size() == 1 && *sources.begin() == table) {
-            plan.ownConditions.push_back(c);
-        } else {
-            plan.otherConditions.push_back(c);
-            conditionSources.push_back(sources);
-            outside.insert(fields.begin(), fields.end());
-        }
+        terms.push_back(std::move(term));
     }
     if (!fits) return std::nullopt;
+
+    // A table that only sorts the rows out: nothing reads its fields but the WHERE, which
+    // joins it to the table by its unique key (each row meets one of its rows at most) and
+    // otherwise reads it alone. A row is kept when its field is among the key's values that
+    // the table's own terms leave, so the table is no part of the join.
+    std::set<std::string> readElsewhere;
+    for (const auto& [name, field] : outside) readElsewhere.insert(name.source);
+    for (const auto& term : core.groupBy)
+        if (const auto field = fieldOf(*term, facts.local)) readElsewhere.insert(field->source);
+    std::set<std::string> filtering;
+    for (size_t i = 0; i < core.from.size(); ++i) {
+        if (i == plan.table) continue;
+        const JetSource& source = *core.from[i];
+        const std::string name = jetLower(source.alias.empty() ? source.table : source.alias);
+        if (readElsewhere.count(name)) continue;
+        std::optional<AggregateFirst::Narrowing> semiJoin;
+        bool alone = true;
+        for (const Term& term : terms) {
+            if (!alone) break;
+            if (!term.sources.count(name)) continue;
+            if (term.sources.size() == 1) {
+                // Its own terms are read on rows the join may never reach: only those that cannot fail.
+                visitExpr(*term.condition, [&](const JetExpr& e) { alone = alone && !e.query && cannotFail(e); });
+                continue;
+            }
+            const JetExpr& c = jetUnwrap(*term.condition);
+            std::optional<JetScope::Resolved> key, field;
+            if (c.kind == JetExpr::Kind::Binary && c.text == "=" && term.sources.size() == 2 && term.sources.count(table)) {
+                key = localField(*c.args[0], facts.local);
+                field = localField(*c.args[1], facts.local);
+                if (key && jetLower(key->source) != name) std::swap(key, field);
+            }
+            alone = !semiJoin && key && field && jetLower(key->source) == name && jetLower(field->source) == table
+                    && key->type == field->type && key->type != JetType::Unknown
+                    && isSingleKey(catalog, source.table, key->column);
+            if (!alone) break;
+            semiJoin.emplace();
+            semiJoin->key = field->column;
+            semiJoin->source = key->source;
+            semiJoin->column = key->column;
+            semiJoin->tables = {i};
+        }
+        if (!alone || !semiJoin) continue;
+        for (const Term& term : terms)
+            if (term.sources.size() == 1 && term.sources.count(name)) semiJoin->conditions.push_back(term.condition);
+        plan.semiJoins.push_back(std::move(*semiJoin));
+        plan.dropped.push_back(i);
+        filtering.insert(name);
+    }
+
+    // The terms on the table alone go before the grouping, the others stay.
+    std::vector<std::set<std::string>> conditionSources;
+    for (const Term& term : terms) {
+        if (std::any_of(term.sources.begin(), term.sources.end(), [&](const std::string& s) { return filtering.count(s) > 0; }))
+            continue;
+        // A term of no field (the 1 = 0 of an empty period) holds or not before any grouping.
+        if (term.sources.empty() || (term.sources.size() == 1 && *term.sources.begin() == table)) {
+            plan.ownConditions.push_back(term.condition);
+        } else {
+            plan.otherConditions.push_back(term.condition);
+            conditionSources.push_back(term.sources);
+            outside.insert(term.fields.begin(), term.fields.end());
+        }
+    }
 
     // The groups: the table's fields that the rest reads, the grouped ones first.
     std::set<JetField> groupFields, keyFields;
@@ -349,7 +439,7 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     // Each row of the table meets at most one row of every other table, whatever its group...
     const auto byKeys = facts.determinedBy(keyFields);
     for (const auto& [name, ignored] : facts.tables)
-        if (name != table && !byKeys.wholeSources.count(name)) return std::nullopt;
+        if (name != table && !filtering.count(name) && !byKeys.wholeSources.count(name)) return std::nullopt;
     // ...and each group of the SELECT is one group of the table.
     const auto byGroup = facts.determinedBy(groupFields);
     for (const JetField& key : keyFields)
@@ -400,29 +490,6 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     return plan;
 }
 
-namespace {
-
-// Fields, constants, comparisons and their logic: nothing that can stop a query with an error
-// (a function of a value of the wrong type, a division by zero, a pattern).
-bool cannotFail(const JetExpr& x)
-{
-    using Kind = JetExpr::Kind;
-    switch (x.kind) {
-    case Kind::Number: case Kind::String: case Kind::Date: case Kind::Null: case Kind::Boolean: case Kind::Column:
-    case Kind::Paren: case Kind::Between: case Kind::InList: case Kind::IsNull:
-        return true;
-    case Kind::Unary:
-        return x.text == "NOT";
-    case Kind::Binary:
-        for (const char* op : {"AND", "OR", "=", "<>", "<", ">", "<=", ">="})
-            if (x.text == op) return true;
-        return false;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 std::vector<JetRewrites::Implied> JetRewrites::impliedConditions(const JetSelectCore& core, const JetScope& scope)
 {

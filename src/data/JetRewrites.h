@@ -65,6 +65,10 @@ public:
             std::vector<const JetExpr*> conditions;
         };
         std::vector<Narrowing> narrowings;
+        // Tables that only sort the rows out, joined by their unique key and read by no other
+        // term: the table's field among their key's values replaces each of them in the join.
+        std::vector<Narrowing> semiJoins;
+        std::vector<size_t> dropped;  // their FROM elements
     };
     // The plan, or nullopt when the SELECT is not of that form (or a fact is missing: keys,
     // plain fields, a FROM list of tables only, no sub-select).

@@ -563,6 +563,19 @@ const GroupingCase kGroupingCases[] = {
      "Select GDate, Sum(Pts) from sched, ps01 Where HTEAMADR = PTEAMADR Group by GDate, PTEAMADR", false},
     {"a join on the schedule's key: a row meets one game",
      "Select GDate, Sum(Pts) from sched, ps01 Where GKey = PGKey Group by GDate, PGKey", true},
+    {"the schedule only sorts the rows out, joined by its key",
+     "Select BPlayer, Count(*), Avg(Pts), Sum(FGA) from sched, plb, plpos, db1, ps01\n"
+     "Where GKey = PGKey And PADR = BADR And PTADR = BTADR And BPS = PPS And sched.Season = 1\n"
+     "And GDate Between {d'2009-01-01'} And {d'2009-01-11'}\nGroup by PADR, BPlayer",
+     true, "\"ps01\".\"PGKey\" IN (SELECT \"sched\".\"GKey\" FROM \"sched\" WHERE"},
+    {"the schedule sorts the rows out by a field of the game compared with the rows'",
+     "Select BPlayer, Count(*), Avg(Pts) from sched, plb, ps01\nWhere GKey = PGKey And PADR = BADR And PTeam = HTeam\n"
+     "Group by PADR, BPlayer",
+     false},
+    {"the schedule sorts the rows out by a term that could fail on games the rows never meet",
+     "Select BPlayer, Count(*), Avg(Pts) from sched, plb, ps01\nWhere GKey = PGKey And PADR = BADR And Len(GDate) = 10\n"
+     "Group by PADR, BPlayer",
+     false},
     {"a condition tying a field of the rows to another table",
      "Select BPlayer, Avg(Pts) from plb, ps01 Where BADR = PADR And PGKey < BH Group by PADR, BPlayer", false},
     {"an outer join", "Select BPlayer, Count(*) from plb Left Join ps01 On BADR = PADR Group by BADR, BPlayer", false},
@@ -650,6 +663,9 @@ const PassCase kPassCases[] = {
     {"aggregates of one table, names that its key determines",
      "Select BPlayer, Avg(Pts) from plb, ps01 Where BADR = PADR Group by PADR, BPlayer",
      {JetPass::AggregateFirst, JetPass::GroupTermsByKey}},
+    {"the schedule only sorts the rows out",
+     "Select PADR, Count(*), Sum(Pts) from sched, ps01 Where GKey = PGKey And GDate < {d'2009-01-11'} Group by PADR",
+     {JetPass::AggregateFirst}},
     {"a count of the joined rows, names that a key determines",
      "Select BPlayer, Count(*) from plb, ps01 Where BADR = PADR Group by PADR, BPlayer", {JetPass::GroupTermsByKey}},
     {"a table that a part of a UNION never reads",
