@@ -31,8 +31,7 @@ struct JetExpr {
         Paren,      // args[0]; kept for naming only
         // Written by the rewrite passes, never by the parser:
         AnyRows,    // text: a table; true when it has rows
-        Among,      // args[0] the value; query: one SELECT of one field, whose values it is among;
-                    // text "+": the value is checked, not looked up by an index
+        Among,      // args[0] the value; query: one SELECT of one field, whose values it is among
         AllOf,      // args: conditions that all hold
         AnyOf       // args: conditions of which one holds
     };

@@ -282,8 +282,7 @@ JetEmitter::Sql JetEmitter::emitPassCondition(const JetExpr& e, const JetScope& 
         const JetScope inner = scopeOf(core, &scope);
         std::string from;
         for (const auto& source : core.from) from += (from.empty() ? "" : ", ") + emitSource(*source, inner);
-        // A unary plus keeps SQLite from looking the value up by an index: it is only checked.
-        sql = (e.text == "+" ? "+" : "") + emitExpr(*e.args[0], scope, Context::Value).sql + " IN (SELECT "
+        sql = emitExpr(*e.args[0], scope, Context::Value).sql + " IN (SELECT "
               + emitExpr(*core.items.at(0).expr, inner, Context::Value).sql + " FROM " + from;
         if (core.where) sql += " WHERE " + emitExpr(*core.where, inner, Context::Condition).sql;
         sql += ")";

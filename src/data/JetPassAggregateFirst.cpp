@@ -119,12 +119,7 @@ std::optional<JetSelectCore> JetPasses::aggregateFirst(const JetSelectCore& core
         return term;
     };
     for (const auto& semiJoin : plan->semiJoins) groupWhere.push_back(among(semiJoin));
-    for (const auto& narrowing : plan->narrowings) {
-        // With a semi-join's list beside it, SQLite would look up every pair of the two lists in
-        // an index of both fields: the semi-join's values lead, the narrowing's are only checked.
-        groupWhere.push_back(among(narrowing));
-        if (!plan->semiJoins.empty()) groupWhere.back()->text = "+";
-    }
+    for (const auto& narrowing : plan->narrowings) groupWhere.push_back(among(narrowing));
     grouped.where = allOf(std::move(groupWhere));
     grouped.from.push_back(JetTree::copy(table));
 

@@ -279,6 +279,17 @@ size_t JetRewrites::neededGroupTerms(const JetSelectCore& core, const JetScope& 
 std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const JetSelectCore& core, const JetScope& scope,
                                                                        const SchemaCatalog& catalog)
 {
+    // Beside a narrowing's list, a semi-join's list would have SQLite look up every pair of the
+    // two in an index of both fields; which list is the short one is not known here, so the
+    // semi-joins are left out there and those tables stay joined.
+    auto plan = aggregateFirst(core, scope, catalog, true);
+    if (plan && !plan->semiJoins.empty() && !plan->narrowings.empty()) plan = aggregateFirst(core, scope, catalog, false);
+    return plan;
+}
+
+std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const JetSelectCore& core, const JetScope& scope,
+                                                                       const SchemaCatalog& catalog, bool semiJoins)
+{
     if (core.groupBy.empty() || core.from.size() < 2 || scope.outer) return std::nullopt;
     for (const auto& source : core.from)
         if (source->kind != JetSource::Kind::Table) return std::nullopt;
@@ -371,7 +382,7 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
         if (i == plan.table) continue;
         const JetSource& source = *core.from[i];
         const std::string name = jetLower(source.alias.empty() ? source.table : source.alias);
-        if (readElsewhere.count(name)) continue;
+        if (!semiJoins || readElsewhere.count(name)) continue;
         std::optional<AggregateFirst::Narrowing> semiJoin;
         bool alone = true;
         for (const Term& term : terms) {

@@ -89,6 +89,11 @@ public:
     };
     using Implied = std::vector<ImpliedTerm>;  // the terms, joined by OR
     static std::vector<Implied> impliedConditions(const JetSelectCore& core, const JetScope& scope);
+
+private:
+    // The plan, with or without the semi-joins.
+    static std::optional<AggregateFirst> aggregateFirst(const JetSelectCore& core, const JetScope& scope,
+                                                        const SchemaCatalog& catalog, bool semiJoins);
 };
 
 } // namespace zorvex

@@ -568,6 +568,11 @@ const GroupingCase kGroupingCases[] = {
      "Where GKey = PGKey And PADR = BADR And PTADR = BTADR And BPS = PPS And sched.Season = 1\n"
      "And GDate Between {d'2009-01-01'} And {d'2009-01-11'}\nGroup by PADR, BPlayer",
      true, "\"ps01\".\"PGKey\" IN (SELECT \"sched\".\"GKey\" FROM \"sched\" WHERE"},
+    {"the schedule sorts the rows out beside a team's roster: both lists unknown in length, the tables stay joined",
+     "Select BPlayer, Count(*), Avg(Pts) from sched, plb, db1, ps01\n"
+     "Where GKey = PGKey And PADR = BADR And PTADR = BTADR And TNAME = 'Boston' And GDate < {d'2009-01-11'}\n"
+     "Group by PADR, BPlayer",
+     false},
     {"the schedule sorts the rows out by a field of the game compared with the rows'",
      "Select BPlayer, Count(*), Avg(Pts) from sched, plb, ps01\nWhere GKey = PGKey And PADR = BADR And PTeam = HTeam\n"
      "Group by PADR, BPlayer",
