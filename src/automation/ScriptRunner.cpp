@@ -9,7 +9,6 @@
 #include "grid/TitleButton.h"
 
 #include <QAbstractButton>
-#include <ctime>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <ctime>
 
 namespace zorvex {
 
@@ -44,6 +44,14 @@ bool needsTarget(ScriptAction::Verb verb)
 
 QString colorName(const QVariant& v) { return v.value<QColor>().name(QColor::HexRgb).toUpper(); }
 
+// The processor time the program has spent so far, every thread, user and system.
+double processCpuMs()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1000.0 + double(spent.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 ScriptRunner::ScriptRunner(MainWindow& window, RecordingNotifier& notifier, QTextStream& out, QTextStream& err)
@@ -52,15 +60,6 @@ ScriptRunner::ScriptRunner(MainWindow& window, RecordingNotifier& notifier, QTex
     nextStep_.setSingleShot(true);
     connect(&nextStep_, &QTimer::timeout, this, &ScriptRunner::step);
 }
-
-namespace {
-double processCpuMs()
-{
-    timespec spent{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
-    return double(spent.tv_sec) * 1000.0 + double(spent.tv_nsec) / 1e6;
-}
-} // namespace
 
 bool ScriptRunner::prepare(const QStringList& lines)
 {

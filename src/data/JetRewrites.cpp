@@ -378,41 +378,37 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     for (const auto& term : core.groupBy)
         if (const auto field = fieldOf(*term, facts.local)) readElsewhere.insert(field->source);
     std::set<std::string> filtering;
-    for (size_t i = 0; i < core.from.size(); ++i) {
+    for (size_t i = 0; semiJoins && i < core.from.size(); ++i) {
         if (i == plan.table) continue;
         const JetSource& source = *core.from[i];
         const std::string name = jetLower(source.alias.empty() ? source.table : source.alias);
-        if (!semiJoins || readElsewhere.count(name)) continue;
+        if (readElsewhere.count(name)) continue;
         std::optional<AggregateFirst::Narrowing> semiJoin;
+        std::vector<const JetExpr*> ownTerms;
         bool alone = true;
         for (const Term& term : terms) {
-            if (!alone) break;
             if (!term.sources.count(name)) continue;
             if (term.sources.size() == 1) {
                 // Its own terms are read on rows the join may never reach: only those that cannot fail.
                 visitExpr(*term.condition, [&](const JetExpr& e) { alone = alone && !e.query && cannotFail(e); });
-                continue;
+                ownTerms.push_back(term.condition);
+            } else {
+                const JetExpr& c = jetUnwrap(*term.condition);
+                std::optional<JetScope::Resolved> key, field;
+                if (c.kind == JetExpr::Kind::Binary && c.text == "=" && term.sources.size() == 2 && term.sources.count(table)) {
+                    key = localField(*c.args[0], facts.local);
+                    field = localField(*c.args[1], facts.local);
+                    if (key && jetLower(key->source) != name) std::swap(key, field);
+                }
+                alone = !semiJoin && key && field && jetLower(key->source) == name && jetLower(field->source) == table
+                        && key->type == field->type && key->type != JetType::Unknown
+                        && isSingleKey(catalog, source.table, key->column);
+                if (alone) semiJoin = AggregateFirst::Narrowing{field->column, key->source, key->column, {i}, {}};
             }
-            const JetExpr& c = jetUnwrap(*term.condition);
-            std::optional<JetScope::Resolved> key, field;
-            if (c.kind == JetExpr::Kind::Binary && c.text == "=" && term.sources.size() == 2 && term.sources.count(table)) {
-                key = localField(*c.args[0], facts.local);
-                field = localField(*c.args[1], facts.local);
-                if (key && jetLower(key->source) != name) std::swap(key, field);
-            }
-            alone = !semiJoin && key && field && jetLower(key->source) == name && jetLower(field->source) == table
-                    && key->type == field->type && key->type != JetType::Unknown
-                    && isSingleKey(catalog, source.table, key->column);
             if (!alone) break;
-            semiJoin.emplace();
-            semiJoin->key = field->column;
-            semiJoin->source = key->source;
-            semiJoin->column = key->column;
-            semiJoin->tables = {i};
         }
         if (!alone || !semiJoin) continue;
-        for (const Term& term : terms)
-            if (term.sources.size() == 1 && term.sources.count(name)) semiJoin->conditions.push_back(term.condition);
+        semiJoin->conditions = std::move(ownTerms);
         plan.semiJoins.push_back(std::move(*semiJoin));
         plan.dropped.push_back(i);
         filtering.insert(name);
@@ -500,7 +496,6 @@ std::optional<JetRewrites::AggregateFirst> JetRewrites::aggregateFirst(const Jet
     }
     return plan;
 }
-
 
 std::vector<JetRewrites::Implied> JetRewrites::impliedConditions(const JetSelectCore& core, const JetScope& scope)
 {

@@ -3,7 +3,6 @@
 // whatever the user did before (another season, another league, a game clicked in the calendar).
 #include "app/Notifier.h"
 #include "app/Shell.h"
-#include "data/LeagueDatabase.h"
 #include "league/LeagueSession.h"
 #include "program/MainWindow.h"
 #include "support/HandFixture.h"
@@ -11,8 +10,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
